@@ -1,0 +1,9 @@
+#include "app/QuellixApplication.h"
+
+#include <QApplication>
+
+int quellixMain(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "foundation/QXLanguageManager.h"
+
+#include "mmkit/UserDefaults.h"
+
+namespace {
+
+const QString kUiLanguageIndexKey = QStringLiteral("uiLanguageIndexKey");
+const QString kAudioLanguageIndexKey = QStringLiteral("audioLanguageIndexKey");
+const QString kToLanguageIndexKey = QStringLiteral("toLanguageIndexKey");
+const QString kFromWordInputKey = QStringLiteral("QX_From_Word_Input_Key");
+const QString kWordInputKey = QStringLiteral("QX_Word_Input_Key");
+const QString kScreenshotsFromTagKey = QStringLiteral("QX_ScreenshotsFromTag_Key");
+const QString kScreenshotsTagKey = QStringLiteral("QX_ScreenshotsTag_Key");
+const QString kSearchEngineKey = QStringLiteral("QX_Search_Engine_Key");
+const QString kCopyCmdIndexKey = QStringLiteral("copyCmdIndexKey");
+const QString kAudioLanguageArrKey = QStringLiteral("audioLanguageArrKey");
+const QString kToLanguageArrKey = QStringLiteral("toLanguageArrKey");
+
+UserDefaults &store()
+{
+    return UserDefaults::standard();
+}
+
+quint64 storedIndex(const QString &key, quint64 fallback)
+{
+    return store().contains(key) ? quint64(store().integerForKey(key)) : fallback;
+}
+
+QVariantMap row(const char *code, const char *name, const char *tw, const char *en, const char *jp)
+{
+    return {{QStringLiteral("code"), QString::fromUtf8(code)},
+            {QStringLiteral("name"), QString::fromUtf8(name)},
+            {QStringLiteral("nameTw"), QString::fromUtf8(tw)},
+            {QStringLiteral("nameEn"), QString::fromUtf8(en)},
+            {QStringLiteral("nameJp"), QString::fromUtf8(jp)}};
+}
+
+} // namespace
+
+QXLanguageManager &QXLanguageManager::sharedInstance()
+{
+    static QXLanguageManager instance;
+    return instance;
+}
+
+QXLanguageManager::QXLanguageManager()
+{
+    m_fromWordInputTag = storedIndex(kFromWordInputKey, 0);
+    m_wordInputTag = storedIndex(kWordInputKey, 0);
+    m_screenshotsFromTag = storedIndex(kScreenshotsFromTagKey, 0);
+    m_screenshotsTag = storedIndex(kScreenshotsTagKey, 1);
+    m_searchEngineTag = storedIndex(kSearchEngineKey, 0);
+    m_copyCmdIndex = storedIndex(kCopyCmdIndexKey, 0);
+}
+
+const QStringList &QXLanguageManager::uiLanguageCodes()
+{
+    static const QStringList codes{"ZH_CN", "ZH_TW", "EN_US", "JA_JP", "VI_VN", "RU_RU",
+                                   "AR_EG", "DE_DE", "ES_ES", "FR_FR", "ID_ID", "IT_IT",
+                                   "KO_KR", "TR_TR", "TH_TH", "FIL_PH", "MAY_MAY"};
+    return codes;
+}
+
+const QStringList &QXLanguageManager::uiLanguageNameKeys()
+{
+    static const QStringList keys{"name",      "nameTw",    "nameEn",    "nameJp",    "nameVi_vn", "nameRu_ru",
+                                  "nameAr_sa", "nameDe_de", "nameEs_es", "nameFr_fr", "nameId_id", "nameIt_it",
+                                  "nameKo_kr", "nameTr_tr", "nameTh_th", "nameFil_ph", "nameMay_may"};
+    return keys;
+}
+
+QVariantList QXLanguageManager::builtInLanguageRows()
+{
+    return {row("ZH_CN", "中文简体", "中文簡體", "Chinese (Simplified)", "中国語簡体"),
+            row("KO_KR", "韩语", "韓語", "Korean", "韓国語"),
+            row("ZH_TW", "中文繁体", "中文繁體", "Chinese (Taiwan)", "中国語繁体"),
+            row("ZH_SC", "四川话", "四川話", "Sichuan Dialect (Sichuan, China)", "四川方言"),
+            row("ZH_GD", "粤语", "粵語", "Cantonese (China)", "広東語"),
+            row("EN_US", "英语（美国）", "英語（美國）", "English (United States)", "英語（米国）")};
+}
+
+void QXLanguageManager::setAsrLanguageType(qint64 type)
+{
+    m_asrLanguageType = type;
+    m_uiLanguageIndex = storedIndex(kUiLanguageIndexKey, 0);
+    m_audioLanguageIndex = storedIndex(kAudioLanguageIndexKey, 0);
+    m_toLanguageIndex = storedIndex(kToLanguageIndexKey, type != 0 ? 3 : 0);
+}
+
+void QXLanguageManager::setIndex(quint64 &field, const QString &key, quint64 value)
+{
+    if (field == value)
+        return;
+    field = value;
+    store().setValue(key, qint64(value));
+}
+
+void QXLanguageManager::setUiLanguageIndex(quint64 index)
+{
+    setIndex(m_uiLanguageIndex, kUiLanguageIndexKey, index);
+}
+
+quint64 QXLanguageManager::audioLanguageIndex()
+{
+    if (m_audioLanguageIndex >= quint64(audioLanguageArr().size()))
+        m_audioLanguageIndex = 0;
+    return m_audioLanguageIndex;
+}
+
+void QXLanguageManager::setAudioLanguageIndex(quint64 index)
+{
+    setIndex(m_audioLanguageIndex, kAudioLanguageIndexKey, index);
+}
+
+void QXLanguageManager::setToLanguageIndex(quint64 index)
+{
+    setIndex(m_toLanguageIndex, kToLanguageIndexKey, index);
+}
+
+void QXLanguageManager::setFromWordInputTag(quint64 tag)
+{
+    setIndex(m_fromWordInputTag, kFromWordInputKey, tag);
+}
+
+void QXLanguageManager::setWordInputTag(quint64 tag)
+{
+    setIndex(m_wordInputTag, kWordInputKey, tag);
+}
+
+void QXLanguageManager::setScreenshotsFromTag(quint64 tag)
+{
+    setIndex(m_screenshotsFromTag, kScreenshotsFromTagKey, tag);
+}
+
+void QXLanguageManager::setScreenshotsTag(quint64 tag)
+{
+    setIndex(m_screenshotsTag, kScreenshotsTagKey, tag);
+}
+
+void QXLanguageManager::setSearchEngineTag(quint64 tag)
+{
+    setIndex(m_searchEngineTag, kSearchEngineKey, tag);
+}
+
+void QXLanguageManager::setCopyCmdIndex(quint64 index)
+{
+    setIndex(m_copyCmdIndex, kCopyCmdIndexKey, index);
+}
+
+QVariantList QXLanguageManager::listFor(QVariantList &held, const QString &key)
+{
+    if (!held.isEmpty())
+        return held;
+    const QVariantList stored = store().arrayForKey(key);
+    if (!stored.isEmpty())
+        return stored;
+    held = builtInLanguageRows();
+    return held;
+}
+
+QVariantList QXLanguageManager::audioLanguageArr()
+{
+    return listFor(m_audioLanguageArr, kAudioLanguageArrKey);
+}
+
+void QXLanguageManager::setAudioLanguageArr(const QVariantList &rows)
+{
+    m_audioLanguageArr = rows;
+    if (rows.isEmpty())
+        store().remove(kAudioLanguageArrKey);
+    else
+        store().setValue(kAudioLanguageArrKey, rows);
+}
+
+QVariantList QXLanguageManager::toLanguageArr()
+{
+    return listFor(m_toLanguageArr, kToLanguageArrKey);
+}
+
+void QXLanguageManager::setToLanguageArr(const QVariantList &rows)
+{
+    m_toLanguageArr = rows;
+    if (rows.isEmpty())
+        store().remove(kToLanguageArrKey);
+    else
+        store().setValue(kToLanguageArrKey, rows);
+}
+
+QString QXLanguageManager::codeAt(const QVariantList &rows, quint64 index)
+{
+    if (index >= quint64(rows.size()))
+        return QStringLiteral("ZH_CN");
+    return rows.at(qsizetype(index)).toMap().value(QStringLiteral("code")).toString();
+}
+
+QString QXLanguageManager::readAudioLanguageCode()
+{
+    return codeAt(audioLanguageArr(), m_audioLanguageIndex);
+}
+
+QString QXLanguageManager::readToLanguageCode()
+{
+    return codeAt(toLanguageArr(), m_toLanguageIndex);
+}
+
+QString QXLanguageManager::readFromHyperTranslateLanguageCode()
+{
+    QVariantList rows{QVariantMap{{QStringLiteral("code"), QStringLiteral("auto")}}};
+    rows.append(toLanguageArr());
+    return codeAt(rows, m_fromWordInputTag);
+}
+
+QString QXLanguageManager::readToHyperTranslateLanguageCode()
+{
+    return codeAt(toLanguageArr(), m_wordInputTag);
+}
+
+QString QXLanguageManager::readToScreenshotsTranslateFromLanguageCode()
+{
+    return codeAt(m_screenshotsFrom, m_screenshotsFromTag);
+}
+
+QString QXLanguageManager::readToScreenshotsTranslateLanguageCode()
+{
+    return codeAt(toLanguageArr(), m_screenshotsTag);
+}
+
+QString QXLanguageManager::readUILanguageCode()
+{
+    if (m_uiLanguageIndex >= quint64(uiLanguageCodes().size()))
+        setUiLanguageIndex(0);
+    return uiLanguageCodes().at(qsizetype(m_uiLanguageIndex));
+}
+
+QString QXLanguageManager::convertTranslateCodeWithFromLanguageCode(const QString &code)
+{
+    if (code == QLatin1String("ZH_CN") || code == QLatin1String("ZH_SC"))
+        return QStringLiteral("zh-Hans");
+    if (code == QLatin1String("KO_KR"))
+        return QStringLiteral("ko");
+    if (code == QLatin1String("ZH_TW"))
+        return QStringLiteral("zh-Hant");
+    if (code == QLatin1String("ZH_GD"))
+        return QStringLiteral("yue");
+    if (code == QLatin1String("EN_US"))
+        return QStringLiteral("en");
+    return QString();
+}

@@ -1,0 +1,6 @@
+#include "app/QuellixApplication.h"
+
+int main(int argc, char **argv)
+{
+    return quellixMain(argc, argv);
+}

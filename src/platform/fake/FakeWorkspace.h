@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+#include <QMap>
+#include <QStringList>
+
+class FakeWorkspace : public Workspace {
+public:
+    QMap<QString, QString> installed; // application id -> entry path
+    QStringList launched;
+    QList<QUrl> opened;
+
+    QString applicationPathForId(const QString &applicationId) const override
+    {
+        return installed.value(applicationId);
+    }
+    bool launchApplication(const QString &desktopEntryPath) override
+    {
+        launched << desktopEntryPath;
+        return true;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+};

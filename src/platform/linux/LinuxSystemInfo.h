@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/SystemInfo.h"
+
+class LinuxSystemInfo : public SystemInfo {
+public:
+    // sysNetRoot is /sys/class/net; tests point it at a folder of their own.
+    explicit LinuxSystemInfo(QString sysNetRoot = QStringLiteral("/sys/class/net"));
+
+    QString hostName() const override;
+    QString systemVersion() const override;
+    QString primaryInterfaceName() const override;
+    QString primaryHardwareAddressHex() const override;
+    QStringList preferredLanguages() const override;
+
+private:
+    void findPrimaryInterface() const;
+
+    QString m_root;
+    mutable bool m_scanned = false;
+    mutable QString m_ifName;
+    mutable QString m_hex;
+};
