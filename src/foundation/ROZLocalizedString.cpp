@@ -1,0 +1,6 @@
+#include "foundation/ROZLocalizedString.h"
+
+QString rozAppLocalizedString(const QString &key)
+{
+    return key;
+}
