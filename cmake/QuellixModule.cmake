@@ -18,6 +18,7 @@ function(quellix_add_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(test_${folder} ${sources})
   target_link_libraries(test_${folder} PRIVATE quellix_testsupport ${ARG_DEPS})
+  target_compile_options(test_${folder} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(test_${folder} PRIVATE
     QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${folder}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class LaunchServices;
+
+// The application's start-up: configData starts every service, configUI
+// builds the pages and left menu, then the permissions are checked, the
+// network is probed once and a companion application is opened.
+class AppDelegate {
+public:
+    explicit AppDelegate(LaunchServices &services);
+    ~AppDelegate();
+    AppDelegate(const AppDelegate &) = delete;
+    AppDelegate &operator=(const AppDelegate &) = delete;
+
+    // The delegate of the running application, or nullptr.
+    static AppDelegate *shared();
+
+    void applicationDidFinishLaunching();
+    void configData();
+    void configUI();
+
+    // The UI language index picked for a preferred-language tag, or -1 when
+    // none of the known codes is a prefix of it.
+    static int uiLanguageIndexForPreferredLanguage(const QString &tag);
+
+    // The screenshot-translate shortcut's action.
+    void snipAction();
+
+    bool isFirstShow() const { return m_isFirstShow; }
+    void setIsFirstShow(bool v) { m_isFirstShow = v; }
+    bool isShowAIWindow() const { return m_isShowAIWindow; }
+    void setIsShowAIWindow(bool v) { m_isShowAIWindow = v; }
+    qint64 selectIndex() const { return m_selectIndex; }
+    void setSelectIndex(qint64 v) { m_selectIndex = v; }
+
+    LaunchServices &services() { return m_services; }
+
+    // Host and port of the one reachability probe at start-up; the default
+    // host can be replaced through the user-defaults key QX_ReachabilityHost_Key.
+    static QString reachabilityHost();
+    static constexpr quint16 kReachabilityPort = 443;
+    static constexpr int kReachabilityTimeoutMs = 1000;
+    // Application id of the companion application opened at start-up.
+    static const QString kCompanionApplicationId;
+    static const QString kSnipShortcutKey;
+
+private:
+    void addObservers();
+
+    LaunchServices &m_services;
+    bool m_isFirstShow = false;
+    bool m_isShowAIWindow = false;
+    qint64 m_selectIndex = 0;
+};
