@@ -1,5 +1,6 @@
 #include "foundation/QXLanguageManager.h"
 
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/UserDefaults.h"
 
 namespace {
@@ -89,10 +90,12 @@ void QXLanguageManager::setAsrLanguageType(qint64 type)
 
 void QXLanguageManager::setIndex(quint64 &field, const QString &key, quint64 value)
 {
-    if (field == value)
-        return;
     field = value;
+    const QVariant stored = store().value(key);
+    if (stored.isValid() && stored.canConvert<qint64>() && quint64(stored.toLongLong()) == value)
+        return;
     store().setValue(key, qint64(value));
+    store().synchronize();
 }
 
 void QXLanguageManager::setUiLanguageIndex(quint64 index)
@@ -245,4 +248,135 @@ QString QXLanguageManager::convertTranslateCodeWithFromLanguageCode(const QStrin
     if (code == QLatin1String("EN_US"))
         return QStringLiteral("en");
     return QString();
+}
+
+const QStringList &QXLanguageManager::uiLanguageNameSources()
+{
+    static const QStringList names{
+        ROZ_NOOP("简体中文"), ROZ_NOOP("繁体中文"), ROZ_NOOP("英语"),     ROZ_NOOP("日语"),   ROZ_NOOP("越南语"),
+        ROZ_NOOP("俄罗斯语"), ROZ_NOOP("阿拉伯语"), ROZ_NOOP("德语"),     ROZ_NOOP("西班牙语"), ROZ_NOOP("法语"),
+        ROZ_NOOP("印尼语"),   ROZ_NOOP("意大利语"), ROZ_NOOP("韩语"),     ROZ_NOOP("土耳其语"), ROZ_NOOP("泰语"),
+        ROZ_NOOP("菲律宾语"), ROZ_NOOP("马来语")};
+    return names;
+}
+
+const QStringList &QXLanguageManager::searchEngineNameSources()
+{
+    static const QStringList names{ROZ_NOOP("百度"), ROZ_NOOP("谷歌"), ROZ_NOOP("雅虎")};
+    return names;
+}
+
+namespace {
+
+QStringList localized(const QStringList &sources)
+{
+    QStringList names;
+    names.reserve(sources.size());
+    for (const QString &source : sources)
+        names.append(rozAppLocalizedString(source));
+    return names;
+}
+
+} // namespace
+
+QStringList QXLanguageManager::readUiLanguageNameList()
+{
+    if (m_uiLanguageNames.isEmpty())
+        m_uiLanguageNames = localized(uiLanguageNameSources());
+    return m_uiLanguageNames;
+}
+
+QStringList QXLanguageManager::readSearchEngineNameList()
+{
+    if (m_searchEngineNames.isEmpty())
+        m_searchEngineNames = localized(searchEngineNameSources());
+    return m_searchEngineNames;
+}
+
+void QXLanguageManager::shouldRefreshData()
+{
+    m_uiLanguageNames = localized(uiLanguageNameSources());
+    m_searchEngineNames = localized(searchEngineNameSources());
+}
+
+QString QXLanguageManager::rowName(const QVariantMap &row) const
+{
+    const qsizetype keyIndex = qsizetype(qMin<quint64>(16, m_uiLanguageIndex));
+    const QVariant own = row.value(uiLanguageNameKeys().at(keyIndex));
+    if (own.isValid() && !own.isNull())
+        return own.toString();
+    const QVariant fallback = row.value(QStringLiteral("name"));
+    if (fallback.isValid() && !fallback.isNull())
+        return fallback.toString();
+    return QString(QLatin1String(""));
+}
+
+QStringList QXLanguageManager::namesOf(const QVariantList &rows) const
+{
+    QStringList names;
+    names.reserve(rows.size());
+    for (const QVariant &row : rows)
+        names.append(rowName(row.toMap()));
+    return names;
+}
+
+QStringList QXLanguageManager::readAudioLanguageNameList()
+{
+    return namesOf(audioLanguageArr());
+}
+
+QStringList QXLanguageManager::readToLanguageNameList()
+{
+    return namesOf(toLanguageArr());
+}
+
+QStringList QXLanguageManager::readWordInputNameList()
+{
+    return readToLanguageNameList();
+}
+
+QStringList QXLanguageManager::readScreenshotsNameList()
+{
+    return readToLanguageNameList();
+}
+
+QStringList QXLanguageManager::readFromWordInputNameList()
+{
+    QStringList names{rozAppLocalizedString(QStringLiteral("自动检测"))};
+    names.append(readToLanguageNameList());
+    return names;
+}
+
+QStringList QXLanguageManager::readToLanguageFromNameList()
+{
+    return namesOf(m_screenshotsFrom);
+}
+
+QStringList QXLanguageManager::readScreenshotsFromNameList()
+{
+    return namesOf(m_screenshotsFrom);
+}
+
+const QStringList &QXLanguageManager::microsoftLanguageArray()
+{
+    static const QStringList codes{
+        "af",  "ar",   "bn",  "bs",      "bg",      "yue", "ca",  "zh-Hans", "zh-Hant", "hr",  "cs",
+        "da",  "nl",   "en",  "et",      "fj",      "fil", "fi",  "fr",      "de",      "el",  "uk",
+        "ht",  "he",   "hi",  "mww",     "hu",      "is",  "id",  "ur",      "it",      "ja",  "vi",
+        "sw",  "tlh",  "ko",  "lv",      "lt",      "mg",  "ms",  "cy",      "mt",      "yua", "nb",
+        "fa",  "pl",   "pt",  "otq",     "uz",      "ro",  "ru",  "sm",      "sr-Cyrl", "sr-Latn", "sk",
+        "sl",  "es",   "sv",  "ty",      "ta",      "te",  "th",  "to",      "tr"};
+    return codes;
+}
+
+quint64 QXLanguageManager::convertTranslateIndexWithFromLanguageCode(const QString &code) const
+{
+    const QString converted = convertTranslateCodeWithFromLanguageCode(code);
+    const qsizetype index = converted.isEmpty() ? -1 : microsoftLanguageArray().indexOf(converted);
+    return index < 0 ? m_toLanguageIndex : quint64(index);
+}
+
+bool QXLanguageManager::isSameLanguageFromLanguageCode(const QString &fromCode, const QString &toCode)
+{
+    return convertTranslateCodeWithFromLanguageCode(fromCode) == toCode;
 }

@@ -56,12 +56,48 @@ public:
     QString readToScreenshotsTranslateLanguageCode();
     QString readUILanguageCode();
 
+    // Display names in the current UI language, for the settings pages.
+    // The UI-language and search-engine lists are built on first use and kept
+    // until shouldRefreshData(); the others are built on every call from the
+    // rows, one entry per row (an empty entry for a row without a name).
+    QStringList readUiLanguageNameList();
+    QStringList readSearchEngineNameList();
+    QStringList readAudioLanguageNameList();
+    QStringList readToLanguageNameList();
+    QStringList readWordInputNameList();
+    QStringList readScreenshotsNameList();
+    QStringList readFromWordInputNameList(); // localized "自动检测", then readToLanguageNameList()
+    QStringList readToLanguageFromNameList();
+    QStringList readScreenshotsFromNameList();
+    // Rebuilds the UI-language and search-engine name lists; pages call it
+    // after the UI language changed.
+    void shouldRefreshData();
+
+    // The Chinese source texts of the 17 UI-language names and the three
+    // search engines (looked up through rozAppLocalizedString when listed).
+    static const QStringList &uiLanguageNameSources();
+    static const QStringList &searchEngineNameSources();
+    // Name of one row in the current UI language: the row's name key of index
+    // min(16, uiLanguageIndex), else "name", else "".
+    QString rowName(const QVariantMap &row) const;
+
     static QString convertTranslateCodeWithFromLanguageCode(const QString &code);
+    // The 64 translator codes; only the two operations below read them, and
+    // nothing in the system calls those.
+    static const QStringList &microsoftLanguageArray();
+    // Position of the converted code in microsoftLanguageArray(); the held
+    // toLanguageIndex when the code converts to nothing or is not listed.
+    quint64 convertTranslateIndexWithFromLanguageCode(const QString &code) const;
+    static bool isSameLanguageFromLanguageCode(const QString &fromCode, const QString &toCode);
 
 private:
+    // Mend: compares the new value with the one in the store (not only with
+    // the held one), so an index that was reset in memory (audioLanguageIndex,
+    // or an index not yet loaded) is written when set to its held value.
     void setIndex(quint64 &field, const QString &key, quint64 value);
     QVariantList listFor(QVariantList &held, const QString &key);
     static QString codeAt(const QVariantList &rows, quint64 index);
+    QStringList namesOf(const QVariantList &rows) const;
 
     quint64 m_uiLanguageIndex = 0;
     quint64 m_audioLanguageIndex = 0;
@@ -76,4 +112,6 @@ private:
     QVariantList m_audioLanguageArr;
     QVariantList m_toLanguageArr;
     QVariantList m_screenshotsFrom;
+    QStringList m_uiLanguageNames;
+    QStringList m_searchEngineNames;
 };
