@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The system clipboard the user copies and pastes with.
+class Pasteboard {
+public:
+    virtual ~Pasteboard() = default;
+
+    virtual void clearContents() = 0;
+    // Makes text the clipboard's only content; false when it did not take.
+    virtual bool setString(const QString &text) = 0;
+    // The clipboard's text; empty when it holds none.
+    virtual QString string() = 0;
+};

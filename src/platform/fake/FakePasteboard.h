@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+
+#include <QStringList>
+
+// A clipboard in memory that records "clear" and "set <text>".
+class FakePasteboard : public Pasteboard {
+public:
+    QString text;
+    bool refuseWrites = false;
+    QStringList calls;
+
+    void clearContents() override
+    {
+        calls << QStringLiteral("clear");
+        text.clear();
+    }
+    bool setString(const QString &t) override
+    {
+        calls << QStringLiteral("set ") + t;
+        if (refuseWrites)
+            return false;
+        text = t;
+        return true;
+    }
+    QString string() override { return text; }
+};
