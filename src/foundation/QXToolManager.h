@@ -1,14 +1,61 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+#include <QFont>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-// The system tool service: the app log, the application's folders and the
-// machine's identity. Class operations only.
+// Modifier flags of synthesised keystrokes, in the numbering the stored
+// shortcuts use.
+enum QXEventFlags : quint64 {
+    QXEventFlagNonCoalesced = 0x100, // the flags of a key without modifiers
+    QXEventFlagShift = 0x20000,
+    QXEventFlagControl = 0x40000,
+    QXEventFlagOption = 0x80000,
+    QXEventFlagCommand = 0x100000,
+};
+
+// Key codes callers post (positions on a US keyboard).
+enum QXKeyCode : quint16 {
+    QXKeyCodeA = 0,
+    QXKeyCodeC = 8,
+    QXKeyCodeV = 9,
+    QXKeyCodeB = 11,
+    QXKeyCodeTab = 48,
+    QXKeyCodeDelete = 51,
+    QXKeyCodeKeypadEnter = 76,
+    QXKeyCodeLeftArrow = 123,
+    QXKeyCodeRightArrow = 124,
+};
+
+// Posts one keystroke of the key to the application that has the keyboard
+// focus: the modifiers of flags go down, the key goes down and up, the
+// modifiers come up, so nothing is left held. These are the application's
+// own chords: Command stands for the platform's shortcut modifier, Control,
+// and copy and paste (Command+C, Command+V) become Control+Shift+C and
+// Control+Shift+V in a terminal emulator, where Control+C would interrupt
+// the running program. A key-up alone (keyDown false) posts nothing.
+void PostKeyboardEvent(quint16 keyCode, bool keyDown, quint64 flags);
+
+// The pointer's position on the screen it is on, from that screen's top-left
+// corner; (0, 0) when no screen holds it.
+QPointF MouseLocationInScreen();
+
+// The system tool service: the app log, the application's folders, files,
+// synthesised keystrokes and the clipboard, WAV files, the machine's identity,
+// the standard error alert and a few conversions. Most operations are class
+// operations; the others run on the one shared instance. Main thread.
 class QXToolManager {
 public:
+    static QXToolManager &sharedInstance();
+    QXToolManager(const QXToolManager &) = delete;
+    QXToolManager &operator=(const QXToolManager &) = delete;
+
     // Appends one entry to today's log: a newline, the local time
     // "yyyy-MM-dd HH:mm:ss" and the message. A message made only of newlines
     // (or empty) is appended as it is, without a time. The file is created with
@@ -27,4 +74,82 @@ public:
     // The clock the log reads; tests fix it to a known instant.
     static void setClockForTesting(std::function<QDateTime()> clock);
     static QDateTime now();
+
+    // Folders a path can be asked for. Documents and Caches are the
+    // application's own private folders; the others are the user's.
+    enum class Directory { Documents, Caches, ApplicationSupport, Desktop, Downloads, Pictures, Music, Movies };
+
+    // <folder>/<component>; empty when the platform names no such folder.
+    static QString getFilePath(const QString &component);
+    static QString getFilePath(const QString &component, Directory directory);
+
+    // A write handle that appends every write, created with mode 0644 when
+    // absent; with append false an existing file is removed first. Null for
+    // an empty path or when the file cannot be opened.
+    static std::unique_ptr<QFile> createFileHandleWithPath(const QString &path, bool isAppend);
+    // True only when an existing file was removed.
+    static bool deleteFileWithPath(const QString &path);
+    // True when the text holds a character other than white space and line breaks.
+    static bool isHaveText(const QString &text);
+
+    // Puts the text on the clipboard as its only content and, when that
+    // took, pastes it into the focused application with the system's paste
+    // chord.
+    void copyAndPaste(const QString &text);
+    // Replays a stored shortcut: JSON text with "keyCode" (a key code) and
+    // "modifierFlagsString" (glyphs ⇧ ⌃ ⌥ ⌘). The keys go out as recorded
+    // (⌘ is the Super key). Text that is not such JSON posts nothing and is
+    // logged.
+    void handleShortcut(const QString &shortcut);
+    // Opens the file or folder whose location is stored in the user defaults
+    // under key (the path or a file URL, as text or bytes); nothing when none
+    // is stored or it no longer exists. False when nothing was opened.
+    bool openFileWithPath(const QString &key);
+    // Opens a web address (http or https; a bare host gets https) in the
+    // default browser. Other schemes are refused. False when nothing opened.
+    bool openBrowserWithCmdString(const QString &text);
+
+    // The sample rate the connected device's recordings have (8000 or 16000).
+    static int wavSampleRate();
+    // Writes the 44-byte WAV header for the PCM file's length followed by
+    // its bytes, at the rate of the connected device. A missing PCM file
+    // gives a header-only file. Any path the file system takes is accepted.
+    // When the WAV file cannot be opened, prints "Error opening out file "
+    // and writes nothing. True when the whole file was written.
+    static bool pcmConvertToWav(const QString &pcmPath, const QString &wavPath);
+    static bool pcmConvertToWav(const QString &pcmPath, const QString &wavPath, int sampleRate);
+    // The header of 16-bit mono PCM of dataLength bytes.
+    static QByteArray wavHeader(quint32 dataLength, quint32 sampleRate);
+
+    // The primary network card's address as six upper-case hex pairs joined
+    // by ':'; empty when there is none.
+    static QString macAddressText();
+    static QString systemVersion();
+
+    // The little-endian value of the first four bytes at most, sign-extended
+    // from 32 bits.
+    qint64 numIntWithData(const QByteArray &data) const;
+    static QByteArray intToData(qint32 value);
+    // Each UTF-16 unit's decimal code followed by one space.
+    static QString convertASCII(const QString &text);
+    // The USB keyboard usage of one character: a-z 4-29, 1-9 30-38, 0 39,
+    // '-' 45, ':' 51, '.' 55, '/' 56; 0 otherwise.
+    static int keyCodeForString(const QString &character);
+    // The upper-case character code of a one-character text; 0 otherwise.
+    static int upperCaseCharacterCode(const QString &character);
+    // Width of the text on one line at the given height, plus 2.0.
+    static qreal textWidth(const QString &text, qreal height, const QFont &font);
+    // Height of the text wrapped to the given width, plus 2.0.
+    static qreal textHeight(const QString &text, qreal width, const QFont &font);
+
+    // An informational alert on the main window with the title, the detail
+    // and one button "知道了" (localised).
+    void showErrorMsg(const QString &title, const QString &detail);
+
+    bool isAuthMicphone() const { return m_isAuthMicphone; }
+    void setIsAuthMicphone(bool value) { m_isAuthMicphone = value; }
+
+private:
+    QXToolManager() = default;
+    bool m_isAuthMicphone = false;
 };

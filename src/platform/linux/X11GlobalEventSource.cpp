@@ -102,7 +102,9 @@ struct X11GlobalEventSource::Reader {
         XISetMask(bits, XI_RawMotion);
         XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
         XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-        XFlush(display);
+        // A round trip: the server has taken the selection before the
+        // constructor returns, so no event after it is missed.
+        XSync(display, False);
         return pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) == 0;
     }
 

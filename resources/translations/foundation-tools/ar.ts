@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>知道了</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+</TS>
