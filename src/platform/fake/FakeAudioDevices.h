@@ -30,7 +30,8 @@ public:
     QStringList calls;
 
     // Adds an output device with the given controls and makes it the default.
-    Output &addDefaultOutput(const QString &id, Output output = {})
+    Output &addDefaultOutput(const QString &id) { return addDefaultOutput(id, Output()); }
+    Output &addDefaultOutput(const QString &id, const Output &output)
     {
         list.append({id, id, false, true});
         defaultOutput = id;
