@@ -23,9 +23,6 @@ public:
     GrabId grab(quint16 macKeyCode, quint64 macModifierFlags, Handler onPress) override;
     void ungrab(GrabId id) override;
 
-    // X key symbol of a macOS virtual key code, 0 when the key is not known.
-    static unsigned long keysymForMacKeyCode(quint16 macKeyCode);
-
 private:
     struct Grab {
         int keycode;
