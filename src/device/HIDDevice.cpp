@@ -14,7 +14,9 @@
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/NotificationCenter.h"
+#include "foundation/ISSoundAdditions.h"
 #include "platform/AudioDevices.h"
+#include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
 
 namespace {
@@ -78,7 +80,7 @@ bool isKeptReportId(quint8 id)
 
 HIDDevice::HIDDevice(const Collaborators &c)
     : m_info(*c.info), m_notifications(*c.notifications), m_scheduler(*c.scheduler), m_commands(*c.commands),
-      m_facade(*c.facade), m_shortcuts(c.shortcuts), m_audio(c.audio), m_inbound(&g_nullInbound),
+      m_facade(*c.facade), m_shortcuts(c.shortcuts), m_inbound(&g_nullInbound),
       m_laserPen(&g_nullLaserPen), m_voiceSession(&g_nullVoice), m_ble(&g_nullBle), m_tips(&g_nullTips)
 {
 }
@@ -712,16 +714,14 @@ void HIDDevice::invalidateVolumeTimer()
 
 void HIDDevice::changeSystemVolume()
 {
-    if (!m_audio)
+    if (!Service<AudioDevices>::isInstalled())
         return;
-    const QString output = m_audio->defaultOutputDevice();
-    const std::optional<float> volume = m_audio->volume(output);
-    if (output.isEmpty() || !volume)
-        return;
-    const float next = qBound(0.0f, *volume + (m_isIncreaseSystemVolume ? 0.1f : -0.1f), 1.0f);
-    m_audio->setVolume(output, next);
+    if (m_isIncreaseSystemVolume)
+        ISSoundAdditions::increaseSystemVolumeBy(kVolumeStep);
+    else
+        ISSoundAdditions::decreaseSystemVolumeBy(kVolumeStep);
     QString text = rozAppLocalizedString(QStringLiteral("当前音量 %ld"));
-    text.replace(QLatin1String("%ld"), QString::number(qRound(next * 100)));
+    text.replace(QLatin1String("%ld"), QString::number(qRound(ISSoundAdditions::systemVolume() * 100)));
     showTip(text, m_isIncreaseSystemVolume ? QStringLiteral("laserPen_icon-10") : QStringLiteral("laserPen_icon-11"));
 }
 

@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class AudioDevices;
 class NotificationCenter;
 class QXBleLinkService;
 class QXHidCommandManager;
@@ -41,6 +40,7 @@ public:
     static constexpr qint64 kSendSpacingMs = 50;
     static constexpr qint64 kInfoDebounceMs = 1000;
     static constexpr qint64 kVolumeStepMs = 200;
+    static constexpr float kVolumeStep = 0.1f;
     static constexpr int kMaxOpenRetries = 20;
 
     struct Collaborators {
@@ -50,7 +50,6 @@ public:
         QXHidCommandManager *commands = nullptr;
         QXMouseCommandManager *facade = nullptr;
         ShortcutBinder *shortcuts = nullptr; // may be null: no hot keys
-        AudioDevices *audio = nullptr;       // may be null: volume keys do nothing
     };
 
     explicit HIDDevice(const Collaborators &collaborators);
@@ -138,7 +137,6 @@ private:
     QXHidCommandManager &m_commands;
     QXMouseCommandManager &m_facade;
     ShortcutBinder *m_shortcuts;
-    AudioDevices *m_audio;
     QXInboundReportHandler *m_inbound;
     QXLaserPenService *m_laserPen;
     QXVoiceSessionService *m_voiceSession;

@@ -8,7 +8,6 @@
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
-#include "platform/AudioDevices.h"
 #include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/ReplayHidBackend.h"
@@ -59,7 +58,6 @@ QXDeviceLink::QXDeviceLink() : d(std::make_unique<Parts>())
     c.commands = d->commands.get();
     c.facade = d->facade.get();
     c.shortcuts = &ShortcutBinder::shared();
-    c.audio = Service<AudioDevices>::isInstalled() ? &Service<AudioDevices>::get() : nullptr;
     d->hid = std::make_unique<HIDDevice>(c);
     d->sink.target = d->hid.get();
     d->hid->setBackendProvider([this] { return chooseBackend(); });

@@ -14,6 +14,7 @@
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/Scheduler.h"
+#include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeAudioDevices.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
@@ -105,7 +106,6 @@ public:
         c.commands = commands.get();
         c.facade = facade.get();
         c.shortcuts = &shortcuts;
-        c.audio = &audio;
         hid = std::make_unique<HIDDevice>(c);
         sink.target = hid.get();
         hid->setInboundReportHandler(&inbound);
@@ -113,6 +113,7 @@ public:
         hid->setVoiceSessionService(&voice);
         hid->setBleLinkService(&ble);
         hid->setTipService(&tips);
+        Service<AudioDevices>::install(&audio);
         if (!transcript.isEmpty())
             useTranscript(transcript);
         for (const QString &name : {QXDeviceNotifications::kUSBInsertNotification,
@@ -124,6 +125,7 @@ public:
     {
         hid.reset();
         replay.reset();
+        Service<AudioDevices>::install(nullptr);
     }
 
     bool useTranscript(const QByteArray &text)
