@@ -11,12 +11,13 @@
 
 namespace {
 
-// Runs the main loop until `count` events arrived or five seconds passed;
+// Runs the main loop until `count` items arrived or five seconds passed;
 // the events come from the server through the reader thread.
-void waitForEvents(const std::vector<MMEvent> &events, size_t count)
+template <class List>
+void waitForEvents(const List &events, size_t count)
 {
     const QDeadlineTimer deadline(5000);
-    while (events.size() < count && !deadline.hasExpired())
+    while (size_t(events.size()) < count && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -70,8 +71,11 @@ TEST_F(X11GlobalEventSourceTest, OnlyTheMaskedTypesArriveWithTheirButtonNumbers)
     source.addMonitor(MMEventMaskForType(MMEventTypeRightMouseDown) | MMEventMaskForType(MMEventTypeOtherMouseDown),
                       record);
 
+    // The reader asks where the pointer is when it handles an event, so each
+    // wanted click is let through before the pointer moves on.
     click(client.display(), 10, 10, 1);
     click(client.display(), 20, 20, 3);
+    waitForEvents(events, 1);
     click(client.display(), 30, 30, 4);
     click(client.display(), 40, 40, 2);
     waitForEvents(events, 2);
@@ -117,7 +121,8 @@ TEST_F(X11GlobalEventSourceTest, ClicksOnTheApplicationsOwnWindowsArePassedOver)
     });
     source.addMonitor(MMEventMaskForType(MMEventTypeLeftMouseDown), record);
 
-    click(client.display(), 50, 50);   // on the "own" window
+    click(client.display(), 50, 50); // on the "own" window
+    waitForEvents(asked, 1);
     click(client.display(), 700, 500); // on the bare root
     waitForEvents(events, 1);
     QCoreApplication::processEvents();

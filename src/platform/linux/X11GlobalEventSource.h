@@ -15,6 +15,9 @@
 // event that lands in one of this application's windows is passed over, as
 // the local source reports those.
 //
+// The position is the pointer's when the reader handles the event, which
+// trails the event itself by the reader's latency.
+//
 // Delivers button presses and releases, motion and drags (only while some
 // monitor asks for them), and wheel steps. Keys are not watched.
 class X11GlobalEventSource : public MMEventSourceBase {
