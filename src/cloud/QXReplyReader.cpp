@@ -1,5 +1,7 @@
 #include "cloud/QXReplyReader.h"
 
+#include "cloud/QXJsonMapping.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,19 +48,6 @@ QString mimeOf(const QByteArray &contentType)
 {
     const qsizetype semicolon = contentType.indexOf(';');
     return QString::fromLatin1(semicolon < 0 ? contentType : contentType.left(semicolon)).trimmed().toLower();
-}
-
-QString textOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        const qint64 i = value.toInteger(std::numeric_limits<qint64>::min());
-        return i != std::numeric_limits<qint64>::min() || d == double(i) ? QString::number(i)
-                                                                          : QString::number(d, 'g', 17);
-    }
-    return QString();
 }
 
 } // namespace
@@ -245,7 +234,7 @@ QXNetResult QXReplyReader::readOcrReply(const QJsonValue &reply)
         return {false, reply.isUndefined() ? QXNetError::system().toVariant() : reply.toVariant()};
     QStringList texts;
     for (const QJsonValue &word : data.toObject().value(QStringLiteral("words")).toArray())
-        texts << textOf(word.toObject().value(QStringLiteral("text")));
+        texts << QXJsonMapping::text(word.toObject().value(QStringLiteral("text")));
     return QXNetResult::success(joinLines(texts));
 }
 
@@ -259,17 +248,17 @@ QXNetResult QXReplyReader::readDocumentOcrReply(const QJsonValue &reply)
     QStringList texts;
     for (const QJsonValue &block : blocks) {
         const QJsonArray lines = block.toObject().value(QStringLiteral("lines")).toArray();
-        texts << textOf(lines.first().toObject().value(QStringLiteral("text")));
+        texts << QXJsonMapping::text(lines.first().toObject().value(QStringLiteral("text")));
     }
     return QXNetResult::success(joinLines(texts));
 }
 
 QXNetResult QXReplyReader::readChipTokenReply(const QJsonValue &reply)
 {
-    const QString token = textOf(reply.toObject().value(QStringLiteral("token")));
+    const QString token = QXJsonMapping::text(reply.toObject().value(QStringLiteral("token")));
     if (!reply.isObject() || token.isEmpty())
         return {false, reply.isUndefined() ? QXNetError::system().toVariant() : reply.toVariant()};
-    const QString expireAt = textOf(reply.toObject().value(QStringLiteral("expireAt")));
+    const QString expireAt = QXJsonMapping::text(reply.toObject().value(QStringLiteral("expireAt")));
     return QXNetResult::success(QVariantMap{{QStringLiteral("token"), token},
                                             {QStringLiteral("expireAt"), expireAt.isNull() ? QStringLiteral("") : expireAt}});
 }
@@ -289,7 +278,7 @@ QString pieceAnswer(const QString &piece)
     const QJsonValue data = QJsonDocument::fromJson(piece.toUtf8()).object().value(QStringLiteral("data"));
     if (!data.isObject())
         return QString();
-    const QString text = textOf(data.toObject().value(QStringLiteral("text")));
+    const QString text = QXJsonMapping::text(data.toObject().value(QStringLiteral("text")));
     return text.isNull() ? QStringLiteral("") : text;
 }
 

@@ -10,7 +10,18 @@
 #include <QThread>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
+
+// A scene of that class, filled by `fill`.
+template <class Scene>
+std::shared_ptr<Scene> make(std::function<void(Scene &)> fill = {})
+{
+    auto scene = std::make_shared<Scene>();
+    if (fill)
+        fill(*scene);
+    return scene;
+}
 
 // One callback as it arrived.
 struct CallbackRecord {

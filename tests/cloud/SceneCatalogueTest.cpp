@@ -28,15 +28,6 @@ protected:
     }
 };
 
-template <class Scene>
-std::shared_ptr<Scene> make(std::function<void(Scene &)> fill = {})
-{
-    auto scene = std::make_shared<Scene>();
-    if (fill)
-        fill(*scene);
-    return scene;
-}
-
 } // namespace
 
 TEST_F(CatalogueTest, ScenesNothingSendsStillBuildTheirRequests)

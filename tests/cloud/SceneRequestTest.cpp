@@ -20,15 +20,6 @@ QXMouseInfoItem &device()
     return QXUserInfoData::sharedInstance().mouseInfoItem();
 }
 
-template <class Scene>
-std::shared_ptr<QXNetSceneInterface> make(std::function<void(Scene &)> fill = {})
-{
-    auto scene = std::make_shared<Scene>();
-    if (fill)
-        fill(*scene);
-    return scene;
-}
-
 // The decoded name/value pairs of a raw target's query, in order.
 QList<QPair<QString, QString>> queryPairs(const QByteArray &target)
 {
