@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxKeyboardEvents.h"
 
 #include "platform/linux/MacKeyTable.h"
+#include "platform/linux/X11ErrorTrap.h"
 
 #include <QList>
 
@@ -66,8 +67,10 @@ LinuxKeyboardEvents::LinuxKeyboardEvents(QByteArray displayName) : m_displayName
 
 LinuxKeyboardEvents::~LinuxKeyboardEvents()
 {
-    if (m_display)
+    if (m_display) {
+        X11ErrorTrap::release(m_display);
         XCloseDisplay(m_display);
+    }
 }
 
 Display *LinuxKeyboardEvents::display()
@@ -84,6 +87,8 @@ Display *LinuxKeyboardEvents::display()
         XCloseDisplay(m_display);
         m_display = nullptr;
     }
+    if (m_display)
+        X11ErrorTrap::adopt(m_display);
     return m_display;
 }
 

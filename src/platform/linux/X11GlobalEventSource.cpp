@@ -1,6 +1,7 @@
 #include "platform/linux/X11GlobalEventSource.h"
 
 #include "mmkit/MainThread.h"
+#include "platform/linux/X11ErrorTrap.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -73,8 +74,10 @@ struct X11GlobalEventSource::Reader {
     ~Reader()
     {
         stop();
-        if (display)
+        if (display) {
+            X11ErrorTrap::release(display);
             XCloseDisplay(display);
+        }
         for (int fd : wakeFds) {
             if (fd >= 0)
                 ::close(fd);
@@ -86,12 +89,14 @@ struct X11GlobalEventSource::Reader {
         display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
         if (!display)
             return false;
+        X11ErrorTrap::adopt(display);
         int event = 0;
         int error = 0;
         int major = 2;
         int minor = 1; // raw events reach the root whatever grabs are active
         if (!XQueryExtension(display, "XInputExtension", &xiOpcode, &event, &error) ||
             XIQueryVersion(display, &major, &minor) != Success) {
+            X11ErrorTrap::release(display);
             XCloseDisplay(display);
             display = nullptr;
             return false;
