@@ -350,6 +350,13 @@ void HIDDevice::openHIDDevice()
     if (const QXReceiverModel *model = QXReceiverTable::find(quint16(m_currentVid), quint16(m_currentPid)))
         classify(*model, serial);
 
+    QXToolManager::writeLog(QStringLiteral("receiver %1/%2 open: chip plan %3, device kind %4, edition %5, key settings %6")
+                                .arg(m_currentVid, 4, 16, QLatin1Char('0'))
+                                .arg(m_currentPid, 4, 16, QLatin1Char('0'))
+                                .arg(m_info.chipPlan())
+                                .arg(m_info.mouseInfoItem().deviceType())
+                                .arg(m_info.mouseInfoItem().mouseSource())
+                                .arg(m_info.isSupportKeySetting() ? QStringLiteral("YES") : QStringLiteral("NO")));
     m_info.setUsbConnect(true);
     m_ble->cancelPeripheralConnection();
     m_notifications.post(kUSBInsertNotification);

@@ -112,6 +112,7 @@ HidBackend *QXDeviceLink::chooseBackend()
                 return nullptr;
             }
             QXToolManager::writeLog(QStringLiteral("HID replay: %1").arg(replayPath));
+            d->replay->setTrace([](const QString &line) { QXToolManager::writeLog(QStringLiteral("HID replay %1").arg(line)); });
         }
         return d->replay.get();
     }

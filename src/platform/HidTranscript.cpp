@@ -124,10 +124,18 @@ bool HidTranscript::parse(const QByteArray &text)
             line.kind = HidTranscriptLine::Kind::Output;
         else if (dir == QLatin1String("f"))
             line.kind = HidTranscriptLine::Kind::Feature;
+        else if (dir == QLatin1String("="))
+            line.kind = HidTranscriptLine::Kind::Wait;
         else
             return fail(number, QStringLiteral("unknown direction \"%1\"").arg(dir));
 
         int next = 2;
+        if (line.kind == HidTranscriptLine::Kind::Wait) {
+            if (words.size() != 2)
+                return fail(number, QStringLiteral("a wait takes nothing but its time"));
+            m_lines << line;
+            continue;
+        }
         if (next < words.size() && words[next].startsWith(QLatin1Char('@'))) {
             line.interfaceName = words[next].mid(1);
             if (line.interfaceName.isEmpty())

@@ -17,6 +17,7 @@ struct HidTranscriptLine {
         Input,   // '<': the receiver sends an input report
         Output,  // '>': the application writes an output report
         Feature, // 'f': the receiver answers feature-report reads with these bytes from now on
+        Wait,    // '=': time passes; ends the answer of the '>' line above
     };
     qint64 offsetMs = 0; // after the line before it
     Kind kind = Kind::Input;

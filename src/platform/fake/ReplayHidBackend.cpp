@@ -144,6 +144,8 @@ int ReplayHidBackend::write(const QString &path, const QByteArray &report)
     }
     if (!w.answered)
         ++m_unanswered;
+    if (m_trace)
+        m_trace(QStringLiteral("> %1 %2%3").arg(name, QString::fromLatin1(report.toHex()), w.answered ? QString() : QStringLiteral(" (unexpected)")));
     m_writes.push_back(std::move(w));
     if (int(m_writes.size()) > kMaxRecordedWrites)
         m_writes.pop_front();
@@ -220,6 +222,8 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
         HidInterfaceInfo info = line.info;
         info.path = pathForInterface(name);
         m_present.insert(name, info);
+        if (m_trace)
+            m_trace(QStringLiteral("+ %1 %2/%3").arg(name).arg(info.vendorId, 4, 16, QLatin1Char('0')).arg(info.productId, 4, 16, QLatin1Char('0')));
         if (m_watching && wanted(info) && m_arrived)
             m_arrived(info);
         break;
@@ -232,6 +236,8 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
         m_present.erase(it);
         m_open.remove(name);
         m_feature.remove(name);
+        if (m_trace)
+            m_trace(QStringLiteral("- %1").arg(name));
         if (m_watching && wanted(info) && m_removed)
             m_removed(info);
         break;
@@ -242,6 +248,8 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
             ++m_droppedInputs;
             break;
         }
+        if (m_trace)
+            m_trace(QStringLiteral("< %1 %2").arg(name, QString::fromLatin1(line.bytes.toHex())));
         const ReportHandler handler = *it; // the handler may close the interface
         if (handler)
             handler(line.bytes);
@@ -251,6 +259,7 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
         m_feature.insert(name, line.bytes);
         break;
     case Kind::Output:
+    case Kind::Wait:
         break;
     }
 }

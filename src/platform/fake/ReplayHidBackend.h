@@ -16,7 +16,8 @@
 // Lines play in order. '+', '-', '<' and 'f' lines happen their offset after
 // the line before them. A '>' line waits until the application writes that
 // report (the bytes given, then only zeros) to that interface; the lines after
-// it are its answer. Once passed, a '>' line keeps answering: a later write of
+// it are its answer, up to the next line of another kind ('=' ends an answer
+// without doing anything else). Once passed, a '>' line keeps answering: a later write of
 // the same report gets the same answer again, so a status poll is answered for
 // as long as the session runs.
 class ReplayHidBackend : public HidBackend {
@@ -46,6 +47,10 @@ public:
     bool isOpen(const QString &path) const override;
     int write(const QString &path, const QByteArray &report) override;
     int getFeatureReport(const QString &path, quint8 reportId, int maxLength, QByteArray &out) override;
+
+    // Called with a line of text for every report that passes ("> name hex",
+    // "< name hex") and every arrival and removal, for a readable trace.
+    void setTrace(std::function<void(const QString &)> trace) { m_trace = std::move(trace); }
 
     const std::deque<Write> &writes() const { return m_writes; }
     int unansweredWriteCount() const { return m_unanswered; }
@@ -83,6 +88,7 @@ private:
     QHash<QString, ReportHandler> m_open;       // by interface name
     QHash<QString, QByteArray> m_feature;       // by interface name
 
+    std::function<void(const QString &)> m_trace;
     std::deque<Write> m_writes;
     int m_unanswered = 0;
     int m_droppedInputs = 0;

@@ -1,0 +1,155 @@
+#include "DeviceTestRig.h"
+
+#include "device/QXDeviceLink.h"
+#include "device/QXReceiverTable.h"
+#include "foundation/QXToolManager.h"
+#include "mmkit/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString transcriptPath(const QString &name)
+{
+    return QStringLiteral(QUELLIX_SOURCE_DIR "/tests/peers/transcripts/") + name;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct SessionCase {
+    const char *file;
+    qint64 chipPlan;
+    quint64 deviceKind;
+    int reportLength;
+};
+
+const SessionCase kSessions[] = {
+    {"chip-plan-1-older-25ba-24ab.hid", 1, 1, 16},
+    {"chip-plan-2-mouse-3151-22ab.hid", 2, 1, 64},
+    {"chip-plan-3-voice-interface-4c4a-5055.hid", 1, 1, 16},
+    {"chip-plan-4-mouse-3151-10ab.hid", 4, 1, 21},
+    {"chip-plan-6-mouse-248a-60ab.hid", 6, 1, 33},
+    {"chip-plan-7-receiver-248a-67ac.hid", 7, 1, 21},
+};
+
+TEST(ReplaySession, EveryTranscriptIsListedAndClassifiesItsReceiver)
+{
+    const QStringList files = QDir(transcriptPath({})).entryList({"*.hid"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), int(std::size(kSessions)));
+    for (const SessionCase &c : kSessions) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(files.contains(c.file));
+        DeviceRig rig;
+        ASSERT_TRUE(rig.useTranscript(readFile(transcriptPath(c.file)))) << rig.parseError.toStdString();
+        rig.hid->startMonitor();
+        rig.scheduler.advance(2500);
+        EXPECT_EQ(rig.info->chipPlan(), c.chipPlan);
+        EXPECT_EQ(rig.info->mouseInfoItem().deviceType(), c.deviceKind);
+        EXPECT_EQ(rig.hid->reportLength(), c.reportLength);
+        // The first queries are the ones the transcript waits for.
+        ASSERT_FALSE(rig.replay->writes().empty());
+        for (const auto &w : rig.replay->writes())
+            EXPECT_TRUE(w.answered) << w.bytes.toHex().constData();
+    }
+}
+
+TEST(ReplaySession, OlderReceiverSessionDeliversItsKeys)
+{
+    DeviceRig rig(readFile(transcriptPath("chip-plan-1-older-25ba-24ab.hid")));
+    rig.hid->startMonitor();
+    rig.scheduler.advance(10000);
+    EXPECT_EQ(rig.voice.pressTypes, (QList<qint64>{0, 33, 34, 35, 36}));
+    EXPECT_EQ(rig.info->mouseInfoItem().powerPercent(), 86.0);
+    EXPECT_EQ(rig.info->mouseInfoItem().dpi(), 1);
+    EXPECT_TRUE(rig.info->mouseIsConnect());
+    EXPECT_TRUE(rig.replay->isFinished());
+}
+
+TEST(ReplaySession, VoiceInterfaceSessionReachesTheSink)
+{
+    DeviceRig rig(readFile(transcriptPath("chip-plan-3-voice-interface-4c4a-5055.hid")));
+    QList<QByteArray> chunks;
+    rig.facade->setSendVoiceDataBlock([&](bool, const QByteArray &d) { chunks << d; });
+    rig.hid->startMonitor();
+    rig.scheduler.advance(10000);
+    EXPECT_TRUE(rig.hid->hasVoiceInterface());
+    ASSERT_EQ(chunks.size(), 3); // not streaming: each report is handed on at once
+    EXPECT_EQ(chunks[0].size(), 32);
+}
+
+// The application as it starts: the shared link, the replay chosen through
+// the user-defaults key, virtual time as the main scheduler.
+TEST(ReplaySession, SharedLinkRunsTheChipPlan2ReceiverFromTheDefaultsKey)
+{
+    TestFolders folders;
+    VirtualScheduler scheduler;
+    Scheduler::setMain(&scheduler);
+    QXUserInfoData::resetSharedInstanceForTesting();
+    QXDeviceLink::resetSharedForTesting();
+    UserDefaults::standard().setValue(QXDeviceLink::kReplayFileKey, transcriptPath("chip-plan-2-mouse-3151-22ab.hid"));
+
+    HIDDevice &hid = HIDDevice::sharedInstance();
+    hid.startMonitor();
+    scheduler.advance(10000);
+
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    EXPECT_EQ(hid.currentVid(), 0x3151);
+    EXPECT_EQ(hid.currentPid(), 0x22AB);
+    EXPECT_EQ(info.chipPlan(), 2);
+    EXPECT_TRUE(info.isSupportKeySetting());
+    EXPECT_TRUE(info.usbConnect());
+    EXPECT_TRUE(QXHidCommandManager::sharedInstance().isTimerRunning());
+
+    const QString log = QString::fromUtf8(readFile(QXToolManager::logFilePathForDate(QXToolManager::now().date())));
+    EXPECT_TRUE(log.contains("HID replay: " + transcriptPath("chip-plan-2-mouse-3151-22ab.hid")));
+    EXPECT_TRUE(log.contains("接收器插入"));
+    EXPECT_TRUE(log.contains("receiver 3151/22ab open: chip plan 2, device kind 1, edition 0, key settings YES"));
+    // First queries at 1 s, then the status poll at 3, 6 and 9 s, each answered.
+    EXPECT_EQ(log.count("HID replay > ctl 0da54d04694c"), 4);
+    EXPECT_EQ(log.count("HID replay < ctl 0d5a4d69004c"), 4);
+    EXPECT_EQ(log.count("HID replay > ctl 0da54d04674c"), 1);
+
+    QXDeviceLink::resetSharedForTesting();
+    QXUserInfoData::resetSharedInstanceForTesting();
+    Scheduler::setMain(nullptr);
+}
+
+TEST(ReplaySession, UnreadableReplayFileLeavesTheLinkWithoutABackend)
+{
+    TestFolders folders;
+    VirtualScheduler scheduler;
+    Scheduler::setMain(&scheduler);
+    QXUserInfoData::resetSharedInstanceForTesting();
+    QXDeviceLink::resetSharedForTesting();
+    UserDefaults::standard().setValue(QXDeviceLink::kReplayFileKey, folders.root() + "/missing.hid");
+    HIDDevice::sharedInstance().startMonitor();
+    scheduler.advance(1000);
+    EXPECT_EQ(HIDDevice::sharedInstance().backend(), nullptr);
+    EXPECT_EQ(QXUserInfoData::sharedInstance().chipPlan(), 0);
+    QXDeviceLink::resetSharedForTesting();
+    QXUserInfoData::resetSharedInstanceForTesting();
+    Scheduler::setMain(nullptr);
+}
+
+TEST(UdevRules, CommittedFileIsWhatTheReceiverTableGenerates)
+{
+    const QString committed =
+        QString::fromUtf8(readFile(QStringLiteral(QUELLIX_SOURCE_DIR "/resources/udev/70-quellix-receivers.rules")));
+    EXPECT_EQ(committed, QXReceiverTable::udevRules())
+        << "regenerate: build quellix_udev_rules and run it > resources/udev/70-quellix-receivers.rules";
+    for (const QXReceiverModel &m : QXReceiverTable::receivers()) {
+        const QString line = QStringLiteral("ATTRS{idVendor}==\"%1\", ATTRS{idProduct}==\"%2\", TAG+=\"uaccess\"")
+                                 .arg(m.vendorId, 4, 16, QLatin1Char('0'))
+                                 .arg(m.productId, 4, 16, QLatin1Char('0'));
+        EXPECT_EQ(committed.count(line), 1) << line.toStdString();
+    }
+}
+
+} // namespace
