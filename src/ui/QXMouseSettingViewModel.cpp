@@ -1,7 +1,0 @@
-#include "ui/QXMouseSettingViewModel.h"
-
-QXMouseSettingViewModel &QXMouseSettingViewModel::sharedInstance()
-{
-    static QXMouseSettingViewModel instance;
-    return instance;
-}

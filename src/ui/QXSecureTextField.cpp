@@ -1,6 +1,0 @@
-#include "ui/QXSecureTextField.h"
-
-QXSecureTextField::QXSecureTextField(QWidget *parent) : QXTextField(parent)
-{
-    setEchoMode(QLineEdit::Password);
-}
