@@ -158,14 +158,14 @@ void PostKeyboardEvent(quint16 keyCode, bool keyDown, quint64 flags)
     if (!keyDown)
         return; // the keystroke below always brings its own key-up
     KeyboardEvents &keyboard = Service<KeyboardEvents>::get();
-    if (flags & QXEventFlagCommand) {
-        flags = (flags & ~quint64(QXEventFlagCommand)) | QXEventFlagControl;
-        const bool copyOrPaste = keyCode == QXKeyCodeC || keyCode == QXKeyCodeV;
-        if (copyOrPaste && (flags & kModifierFlags) == QXEventFlagControl &&
-            isTerminalWindow(keyboard.focusedWindowClass()))
+    flags &= kModifierFlags;
+    const bool copyOrPaste = keyCode == QXKeyCodeC || keyCode == QXKeyCodeV;
+    if (flags == QXEventFlagCommand && (copyOrPaste || keyCode == QXKeyCodeA)) {
+        flags = QXEventFlagControl;
+        if (copyOrPaste && isTerminalWindow(keyboard.focusedWindowClass()))
             flags |= QXEventFlagShift;
     }
-    if (!keyboard.postKey(keyCode, flags & kModifierFlags))
+    if (!keyboard.postKey(keyCode, flags))
         QXToolManager::writeLog(QStringLiteral("PostKeyboardEvent: key %1 flags 0x%2 could not be posted")
                                     .arg(keyCode)
                                     .arg(flags, 0, 16));

@@ -35,11 +35,12 @@ enum QXKeyCode : quint16 {
 
 // Posts one keystroke of the key to the application that has the keyboard
 // focus: the modifiers of flags go down, the key goes down and up, the
-// modifiers come up, so nothing is left held. These are the application's
-// own chords: Command stands for the platform's shortcut modifier, Control,
-// and copy and paste (Command+C, Command+V) become Control+Shift+C and
-// Control+Shift+V in a terminal emulator, where Control+C would interrupt
-// the running program. A key-up alone (keyDown false) posts nothing.
+// modifiers come up, so nothing is left held. The system's own chords for
+// copy, paste and select-all (Command+C, Command+V, Command+A) use the
+// platform's modifier, Control; in a terminal emulator copy and paste are
+// Control+Shift+C and Control+Shift+V, as Control+C there would interrupt
+// the running program. Any other Command chord holds the Super key. A key-up
+// alone (keyDown false) posts nothing.
 void PostKeyboardEvent(quint16 keyCode, bool keyDown, quint64 flags);
 
 // The pointer's position on the screen it is on, from that screen's top-left

@@ -96,7 +96,7 @@ const QStringList kEditor{"gedit", "Gedit"};
 
 } // namespace
 
-TEST_P(ToolManagerChords, SystemChordsUseControlAndShiftInTerminals)
+TEST_P(ToolManagerChords, CopyPasteAndSelectAllUseControlAndShiftInTerminals)
 {
     keyboard.windowClass = GetParam().windowClass;
     PostKeyboardEvent(GetParam().keyCode, true, GetParam().flags);
@@ -113,9 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChordCase{QXKeyCodeV, QXEventFlagCommand, kTerminal, Key{9, 0x60000}},
                       ChordCase{QXKeyCodeC, QXEventFlagCommand, {"XTerm", "xterm"}, Key{8, 0x60000}},
                       ChordCase{QXKeyCodeC, QXEventFlagCommand, {"konsole", "Konsole"}, Key{8, 0x60000}},
-                      // Only plain copy and paste change in a terminal.
-                      ChordCase{QXKeyCodeTab, QXEventFlagCommand, kTerminal, Key{48, 0x40000}},
-                      ChordCase{QXKeyCodeV, QXEventFlagCommand | QXEventFlagOption, kTerminal, Key{9, 0xC0000}},
+                      ChordCase{QXKeyCodeA, QXEventFlagCommand, kEditor, Key{0, 0x40000}},
+                      ChordCase{QXKeyCodeA, QXEventFlagCommand, kTerminal, Key{0, 0x40000}},
+                      // Other Command chords keep Command (the Super key).
+                      ChordCase{QXKeyCodeTab, QXEventFlagCommand, kTerminal, Key{48, 0x100000}},
+                      ChordCase{QXKeyCodeLeftArrow, QXEventFlagCommand, kEditor, Key{123, 0x100000}},
+                      ChordCase{QXKeyCodeV, QXEventFlagCommand | QXEventFlagOption, kTerminal, Key{9, 0x180000}},
                       ChordCase{QXKeyCodeB, QXEventFlagControl, kTerminal, Key{11, 0x40000}},
                       // The non-coalesced bit alone means no modifier.
                       ChordCase{QXKeyCodeDelete, QXEventFlagNonCoalesced, kEditor, Key{51, 0}},
