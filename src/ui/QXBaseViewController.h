@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+// The base of every page of the main window. A page is loaded the first time
+// its view is read; loading registers it to re-set its texts whenever the UI
+// language changes (kUpdateTitleNotification). Subclasses call configUI and
+// configData themselves, in the order they need.
+class QXBaseViewController : public QWidget {
+    Q_OBJECT
+  public:
+    explicit QXBaseViewController(QWidget *parent = nullptr);
+    ~QXBaseViewController() override;
+
+    // The page's view, loaded on first read.
+    QWidget *view();
+    bool isViewLoaded() const { return m_loaded; }
+
+    // Creates and lays out the subviews.
+    virtual void configUI() {}
+    // Loads data, adds observers, sends first requests.
+    virtual void configData() {}
+    // Sets every user-visible text; safe to call again at any time.
+    virtual void configTitle() {}
+
+  protected:
+    // Runs once, from the first view(); overrides call this first.
+    virtual void viewDidLoad();
+
+  private:
+    bool m_loaded = false;
+};

@@ -1,0 +1,138 @@
+#include "ui/QXButton.h"
+
+#include "ui/QXHoverCursor.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kImageTitleSpacing = 4;
+} // namespace
+
+QXButton::QXButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void QXButton::setTitle(const QString &title)
+{
+    setText(title);
+    update();
+}
+
+void QXButton::setTitleColor(const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    m_titleColor = color;
+    update();
+}
+
+void QXButton::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void QXButton::setBorderColor(const QColor &color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void QXButton::setBorderWidth(qreal width)
+{
+    m_borderWidth = width;
+    update();
+}
+
+void QXButton::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void QXButton::setImage(const QPixmap &image)
+{
+    m_image = image;
+    update();
+}
+
+void QXButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = m_borderWidth / 2;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QPainterPath shape;
+    shape.addRoundedRect(box, m_cornerRadius, m_cornerRadius);
+    painter.fillPath(shape, m_backgroundColor);
+    if (m_borderWidth > 0 && m_borderColor.alpha() > 0)
+        painter.strokePath(shape, QPen(m_borderColor, m_borderWidth));
+
+    const QString title = text();
+    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
+    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
+    const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
+    qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
+    if (!m_image.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize), m_image,
+                           QRectF(m_image.rect()));
+        x += imageSize.width() + spacing;
+    }
+    if (!title.isEmpty()) {
+        painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(QRectF(x, 0, titleWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    }
+}
+
+void QXButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    m_originalColor = m_titleColor;
+    m_originalBackgroundColor = m_backgroundColor;
+    m_originalBorderColor = m_borderColor;
+    if (m_highlightTitleColor.isValid())
+        setTitleColor(m_highlightTitleColor);
+    if (m_highlightBorderColor.isValid())
+        setBorderColor(m_highlightBorderColor);
+    if (m_highlightBackGroundColor.isValid())
+        setBackgroundColor(m_highlightBackGroundColor);
+}
+
+void QXButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    setTitleColor(m_originalColor);
+    setBorderColor(m_originalBorderColor);
+    setBackgroundColor(m_originalBackgroundColor);
+    click();
+}
+
+void QXButton::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void QXButton::enterEvent(QEnterEvent *event)
+{
+    QXHoverCursor::pointerEntered(this);
+    QAbstractButton::enterEvent(event);
+}
+
+void QXButton::leaveEvent(QEvent *event)
+{
+    QXHoverCursor::pointerLeft(this);
+    QAbstractButton::leaveEvent(event);
+}

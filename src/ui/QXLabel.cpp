@@ -1,0 +1,59 @@
+#include "ui/QXLabel.h"
+
+#include "ui/QXBaseTextFieldCell.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+// The text sits this far inside the left and right edges.
+constexpr int kHorizontalPadding = 2;
+} // namespace
+
+QXLabel::QXLabel(QWidget *parent) : QLabel(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+QColor QXLabel::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void QXLabel::setTextColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+void QXLabel::setBackgroundColor(const QColor &color)
+{
+    QPalette p = palette();
+    if (color.isValid())
+        p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(color.isValid());
+}
+
+void QXLabel::paintEvent(QPaintEvent *event)
+{
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    if (!plain || text().isEmpty() || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font())
+                           .adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);
+    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop);
+    if (wordWrap())
+        flags |= int(Qt::TextWordWrap);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(box, flags, text());
+}

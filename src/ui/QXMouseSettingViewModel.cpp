@@ -1,0 +1,7 @@
+#include "ui/QXMouseSettingViewModel.h"
+
+QXMouseSettingViewModel &QXMouseSettingViewModel::sharedInstance()
+{
+    static QXMouseSettingViewModel instance;
+    return instance;
+}

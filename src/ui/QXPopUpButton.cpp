@@ -1,0 +1,209 @@
+#include "ui/QXPopUpButton.h"
+
+#include "ui/ImageMM.h"
+#include "ui/QXFont.h"
+#include "ui/QXHoverCursor.h"
+#include "ui/QXLabel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kTitleInset = 14;
+constexpr int kMenuGap = 5;
+constexpr int kArrowGapAfterTitle = 5;
+} // namespace
+
+QXPopUpButton::QXPopUpButton(QWidget *parent)
+    : QAbstractButton(parent), m_titleLabel(new QXLabel(this)), m_imageView(new QLabel(this))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCheckable(false);
+    m_titleLabel->setFont(QXFont::systemFontOfSize(12));
+    m_titleLabel->setTextColor(QColor(116, 116, 116));
+    m_titleLabel->setAlignment(Qt::AlignLeft);
+    m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_imageView->setAlignment(Qt::AlignCenter);
+    showArrow(m_downImageName);
+    connect(this, &QAbstractButton::clicked, this, &QXPopUpButton::showMenu);
+    layoutParts();
+}
+
+QMenu *QXPopUpButton::myMenu()
+{
+    if (m_menu == nullptr) {
+        m_menu = new QMenu(this);
+        connect(m_menu, &QMenu::aboutToShow, this, &QXPopUpButton::menuWillOpen);
+        connect(m_menu, &QMenu::aboutToHide, this, &QXPopUpButton::menuDidClose);
+    }
+    return m_menu;
+}
+
+void QXPopUpButton::setItemsArr(const QStringList &items)
+{
+    m_itemsArr = items;
+    QMenu *menu = myMenu();
+    menu->clear();
+    m_allMenuItem.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QAction(items[i], menu);
+        item->setCheckable(true);
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, item] { selectItem1(item); });
+        menu->addAction(item);
+        m_allMenuItem.append(item);
+    }
+    setSelectIndex(m_selectIndex);
+}
+
+void QXPopUpButton::setSelectIndex(qint64 row)
+{
+    showSelectIndex(row, false);
+}
+
+void QXPopUpButton::showSelectIndex(qint64 row, bool isCallback)
+{
+    m_selectIndex = row;
+    for (int i = 0; i < m_allMenuItem.size(); ++i) {
+        QAction *item = m_allMenuItem[i];
+        const bool chosen = i == row;
+        item->setChecked(chosen);
+        if (chosen)
+            m_titleLabel->setText(item->text());
+    }
+    setImageAlignment(m_imageAlignment);
+    if (isCallback && m_selectBlock)
+        m_selectBlock(row);
+}
+
+void QXPopUpButton::selectItem1(QAction *item)
+{
+    m_titleLabel->setText(item->text());
+    showSelectIndex(item->data().toLongLong(), true);
+}
+
+void QXPopUpButton::showMenu()
+{
+    QMenu *menu = myMenu();
+    menu->setMinimumWidth(width());
+    menu->popup(mapToGlobal(QPoint(0, height() + kMenuGap)));
+}
+
+void QXPopUpButton::menuWillOpen()
+{
+    showArrow(m_upImageName);
+}
+
+void QXPopUpButton::menuDidClose()
+{
+    showArrow(m_downImageName);
+}
+
+void QXPopUpButton::setImageAlignment(quint64 alignment)
+{
+    m_imageAlignment = alignment;
+    if (alignment == 0 || alignment == 1)
+        m_appliedAlignment = alignment;
+    layoutParts();
+}
+
+void QXPopUpButton::setUpImageName(const QString &name)
+{
+    m_upImageName = name;
+    showArrow(name);
+}
+
+void QXPopUpButton::setDownImageName(const QString &name)
+{
+    m_downImageName = name;
+    showArrow(name);
+}
+
+void QXPopUpButton::showArrow(const QString &name)
+{
+    m_shownImageName = name;
+    m_imageView->setPixmap(ImageMM::imageNamed(name));
+    layoutParts();
+}
+
+void QXPopUpButton::setHiddenImageView(bool hidden)
+{
+    m_hiddenImageView = hidden;
+    m_imageView->setHidden(hidden);
+}
+
+void QXPopUpButton::setTextAlignment(Qt::Alignment alignment)
+{
+    m_titleLabel->setAlignment(alignment);
+}
+
+void QXPopUpButton::setTextColor(const QColor &color)
+{
+    m_titleLabel->setTextColor(color);
+}
+
+QString QXPopUpButton::stringValue() const
+{
+    return m_titleLabel->text();
+}
+
+void QXPopUpButton::setStringValue(const QString &text)
+{
+    m_titleLabel->setText(text);
+}
+
+void QXPopUpButton::setBgColor(const QColor &color)
+{
+    QPalette p = m_imageView->palette();
+    p.setColor(QPalette::Window, color);
+    m_imageView->setPalette(p);
+    m_imageView->setAutoFillBackground(true);
+}
+
+void QXPopUpButton::layoutParts()
+{
+    const QPixmap shown = m_imageView->pixmap();
+    const QPixmap down = ImageMM::imageNamed(m_downImageName);
+    if (m_appliedAlignment == 1) {
+        const QSize own = shown.isNull() ? QSize() : shown.deviceIndependentSize().toSize();
+        m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, width() - 2 * kTitleInset), height());
+        const qreal textWidth = m_titleLabel->fontMetrics().horizontalAdvance(m_titleLabel->text());
+        const int x = int(width() / 2.0 + textWidth / 2.0 + kArrowGapAfterTitle);
+        m_imageView->setGeometry(x, (height() - own.height()) / 2, own.width(), own.height());
+        return;
+    }
+    const QSize arrow = down.isNull() ? QSize() : down.deviceIndependentSize().toSize();
+    const int arrowX = width() - arrow.width();
+    m_imageView->setGeometry(arrowX, (height() - arrow.height()) / 2, arrow.width(), arrow.height());
+    m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, arrowX - kTitleInset), height());
+}
+
+void QXPopUpButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter.strokePath(shape, QPen(QColor(0, 0, 0, 51), 1));
+}
+
+void QXPopUpButton::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    layoutParts();
+}
+
+void QXPopUpButton::enterEvent(QEnterEvent *event)
+{
+    QXHoverCursor::pointerEntered(this);
+    QAbstractButton::enterEvent(event);
+}
+
+void QXPopUpButton::leaveEvent(QEvent *event)
+{
+    QXHoverCursor::pointerLeft(this);
+    QAbstractButton::leaveEvent(event);
+}

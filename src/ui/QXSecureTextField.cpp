@@ -1,0 +1,6 @@
+#include "ui/QXSecureTextField.h"
+
+QXSecureTextField::QXSecureTextField(QWidget *parent) : QXTextField(parent)
+{
+    setEchoMode(QLineEdit::Password);
+}

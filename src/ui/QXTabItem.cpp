@@ -1,0 +1,82 @@
+#include "ui/QXTabItem.h"
+
+#include "ui/ImageMM.h"
+#include "ui/QXFont.h"
+#include "ui/QXLabel.h"
+
+namespace {
+constexpr int kIconSize = 24;
+constexpr int kIconLeft = 24;
+constexpr int kTitleGap = 5;
+constexpr int kTitleHeight = 20;
+} // namespace
+
+QXTabItem::QXTabItem(QWidget *parent) : QXButton(parent)
+{
+    setTitle(QString());
+    imageView();
+    titleLabel();
+}
+
+QLabel *QXTabItem::imageView()
+{
+    if (m_imageView == nullptr) {
+        m_imageView = new QLabel(this);
+        m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_imageView->setAlignment(Qt::AlignCenter);
+        layoutParts();
+    }
+    return m_imageView;
+}
+
+QXLabel *QXTabItem::titleLabel()
+{
+    if (m_titleLabel == nullptr) {
+        m_titleLabel = new QXLabel(this);
+        m_titleLabel->setFont(QXFont::systemFontOfSize(14));
+        m_titleLabel->setTextColor(QColor(38, 12, 12));
+        m_titleLabel->setAlignment(Qt::AlignLeft);
+        layoutParts();
+    }
+    return m_titleLabel;
+}
+
+void QXTabItem::setImageName(const QString &name)
+{
+    m_imageName = name;
+    const QPixmap image = ImageMM::imageNamed(name);
+    imageView()->setPixmap(image.isNull() ? image
+                                          : image.scaled(QSize(kIconSize, kIconSize) * image.devicePixelRatio(),
+                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void QXTabItem::setTitleName(const QString &name)
+{
+    m_titleName = name;
+    titleLabel()->setText(name);
+}
+
+void QXTabItem::setTitleColor(const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    QXButton::setTitleColor(color);
+    titleLabel()->setTextColor(color);
+}
+
+void QXTabItem::resizeEvent(QResizeEvent *event)
+{
+    QXButton::resizeEvent(event);
+    layoutParts();
+}
+
+void QXTabItem::layoutParts()
+{
+    const int iconTop = (height() - kIconSize) / 2;
+    if (m_imageView)
+        m_imageView->setGeometry(kIconLeft, iconTop, kIconSize, kIconSize);
+    if (m_titleLabel) {
+        const int left = kIconLeft + kIconSize + kTitleGap;
+        m_titleLabel->setGeometry(left, (height() - kTitleHeight) / 2, qMax(0, width() - left), kTitleHeight);
+    }
+}

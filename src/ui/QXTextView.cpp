@@ -1,0 +1,91 @@
+#include "ui/QXTextView.h"
+
+#include "ui/QXFont.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Lays text out in lines of the given width, leading included, each line
+// followed by the view's line spacing; answers the total height.
+qreal layOut(QTextLayout &layout, qreal width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    qreal y = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height() + QXTextView::kLineSpacing;
+    }
+    layout.endLayout();
+    return y;
+}
+
+} // namespace
+
+QXTextView::QXTextView(QWidget *parent) : QWidget(parent)
+{
+    setFont(QXFont::systemFontOfSize(kFontSize));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+qreal QXTextView::measuredHeight(const QString &text, const QFont &font, qreal width)
+{
+    if (text.isEmpty())
+        return 0;
+    QTextLayout layout(text, font);
+    return layOut(layout, width);
+}
+
+void QXTextView::setString(const QString &string)
+{
+    m_string = string;
+    m_textH = std::ceil(measuredHeight(string, font(), kMeasureWidth)) + kExtraHeight;
+    update();
+}
+
+void QXTextView::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void QXTextView::paintEvent(QPaintEvent *)
+{
+    if (m_string.isEmpty())
+        return;
+    // Drawn with the wrapping it was measured with, so that it never needs
+    // more lines than measured; the last line that fits is cut short with an
+    // ellipsis when more text follows.
+    QTextLayout layout(m_string, font());
+    layOut(layout, width());
+    QPainter painter(this);
+    painter.setPen(m_textColor);
+    painter.setFont(font());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const bool fits = line.y() + line.height() <= height();
+        const bool nextFits =
+            i + 1 < layout.lineCount() && layout.lineAt(i + 1).y() + layout.lineAt(i + 1).height() <= height();
+        if (!fits)
+            break;
+        if (i + 1 < layout.lineCount() && !nextFits) {
+            const QString rest = m_string.mid(line.textStart()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString elided = painter.fontMetrics().elidedText(rest, Qt::ElideRight, width());
+            painter.drawText(QPointF(0, line.y() + line.ascent()), elided);
+            break;
+        }
+        line.draw(&painter, QPointF(0, 0));
+    }
+}

@@ -1,0 +1,208 @@
+#include "UiTestSupport.h"
+
+#include "ui/NSAnimateImageView.h"
+#include "ui/QXButton.h"
+#include "ui/QXPopContentView.h"
+#include "ui/QXPopupWindow.h"
+#include "ui/QXWordView.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString longText(int words)
+{
+    QString text;
+    for (int i = 0; i < words; ++i)
+        text += QStringLiteral("recognised ");
+    return text;
+}
+
+struct PopupWindowTest : FloatingWindowTest {
+    std::unique_ptr<QXPopupWindow> popup = std::make_unique<QXPopupWindow>(&scheduler);
+
+    QXPopContentView &content() { return *popup->popContentView(); }
+
+    void translating(const QString &text)
+    {
+        session.started = true;
+        popup->showSpeechView(text, 37);
+    }
+};
+
+struct PopupGeometryCase {
+    const char *name;
+    int fanWords;
+    int yiWords;        // -1: no translation shown
+    int expectedHeight; // 0: follows the live card
+};
+
+class PopupGeometry : public PopupWindowTest, public ::testing::WithParamInterface<PopupGeometryCase> {};
+
+} // namespace
+
+TEST_P(PopupGeometry, SitsAtTheBottomRightAndGrowsUpwards)
+{
+    const PopupGeometryCase c = GetParam();
+    translating(c.fanWords == 0 ? QStringLiteral("") : longText(c.fanWords));
+    if (c.yiWords >= 0)
+        popup->showYiText(longText(c.yiWords));
+    const QRect screen = WindowMM::mainScreenFrame();
+    const QRect frame = popup->geometry();
+    const int expected =
+        c.expectedHeight > 0 ? c.expectedHeight : qMax(140, int(content().fanWordView()->viewHeight()) + 40);
+    EXPECT_EQ(frame.height(), expected) << c.name;
+    EXPECT_EQ(frame.width(), 320) << c.name;
+    EXPECT_EQ(frame.x(), screen.x() + screen.width() - 340) << c.name;
+    EXPECT_EQ(frame.y() + frame.height(), screenBottom() - 100) << c.name;
+    EXPECT_EQ(content().geometry(), QRect(0, 0, 320, frame.height())) << c.name;
+    EXPECT_EQ(content().typeImageView()->geometry(), QRect(120, frame.height() - 80, 80, 80)) << c.name;
+    EXPECT_EQ(popup->closeBtn()->geometry(), QRect(290, 0, 30, 30)) << c.name;
+    EXPECT_EQ(content().fanWordView()->geometry().topLeft(), QPoint(2, 2)) << c.name;
+    EXPECT_EQ(content().fanWordView()->width(), 316) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PopupGeometry,
+                         ::testing::Values(PopupGeometryCase{"empty", 0, -1, 140},
+                                           PopupGeometryCase{"one line", 2, -1, 0},
+                                           PopupGeometryCase{"six lines", 40, -1, 0},
+                                           PopupGeometryCase{"capped", 400, -1, 290},
+                                           PopupGeometryCase{"capped with capped translation", 400, 400, 555}));
+
+TEST_F(PopupWindowTest, TranslationCardSitsUnderTheWaveStrip)
+{
+    translating(QStringLiteral("你好"));
+    popup->showYiText(QStringLiteral("Hello"));
+    const QRect fan = content().fanWordView()->geometry();
+    const QRect wave = content().waveView()->geometry();
+    const QRect yi = content().yiWordView()->geometry();
+    EXPECT_TRUE(content().yiWordView()->isVisible());
+    EXPECT_TRUE(content().waveView()->isVisible());
+    EXPECT_EQ(wave.top(), fan.bottom() + 1 - 10);
+    EXPECT_EQ(wave.height(), 35);
+    EXPECT_EQ(yi.top(), wave.bottom() + 1 - 12);
+    EXPECT_EQ(yi.top(), fan.bottom() + 1 + 13);
+    EXPECT_EQ(popup->height(),
+              qMax(140, int(content().fanWordView()->viewHeight() + content().yiWordView()->viewHeight() + 55)));
+}
+
+TEST_F(PopupWindowTest, TranslationOnlyDuringARunningTranslationSession)
+{
+    session.started = true;
+    popup->showSpeechView(QStringLiteral("typing"), 33);
+    popup->showYiText(QStringLiteral("ignored"));
+    EXPECT_TRUE(content().yiText().isEmpty());
+    EXPECT_FALSE(content().yiWordView()->isVisibleTo(popup.get()));
+
+    popup->showSpeechView(QStringLiteral("translating"), 37);
+    session.started = false;
+    popup->showYiText(QStringLiteral("ended"));
+    EXPECT_TRUE(content().yiText().isEmpty());
+
+    session.started = true;
+    popup->showYiText(QStringLiteral("shown"));
+    EXPECT_EQ(content().yiText(), QStringLiteral("shown"));
+}
+
+TEST_F(PopupWindowTest, ShowingAgainKeepsTheTranslationAndOnlyAFreshShowClears)
+{
+    translating(QStringLiteral("first"));
+    popup->showYiText(QStringLiteral("erste"));
+    popup->showSpeechView(QStringLiteral("first words"), 37);
+    EXPECT_EQ(content().yiText(), QStringLiteral("erste"));
+    EXPECT_EQ(content().fanText(), QStringLiteral("first words"));
+
+    popup->dismissSpeechView();
+    EXPECT_FALSE(popup->isShow());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(content().fanText().isEmpty());
+    EXPECT_EQ(content().pressType(), 0);
+    EXPECT_EQ(session.lastPressTypes, (QList<qint64>{0}));
+
+    translating(QStringLiteral("second"));
+    EXPECT_TRUE(content().yiText().isEmpty());
+    EXPECT_FALSE(content().waveView()->isVisibleTo(popup.get()));
+    EXPECT_EQ(popup->height(), qMax(140, int(content().fanWordView()->viewHeight()) + 40));
+}
+
+TEST_F(PopupWindowTest, IconPlaysTheKindThenTheListeningLoop)
+{
+    NSAnimateImageView *icon = content().typeImageView();
+    popup->showSpeechView(QStringLiteral("请说话..."), 35);
+    EXPECT_EQ(icon->images().size(), 13);
+    scheduler.advance(100);
+    EXPECT_EQ(icon->currentFrameIndex(), 1);
+    scheduler.advance(400);
+    EXPECT_EQ(icon->images().size(), 39);
+    EXPECT_EQ(icon->currentFrameIndex(), 0);
+
+    // The same kind again keeps the loop running.
+    scheduler.advance(33 * 5);
+    popup->showSpeechView(QStringLiteral("more"), 35);
+    EXPECT_EQ(icon->images().size(), 39);
+    EXPECT_EQ(icon->currentFrameIndex(), 5);
+
+    // A plain message: no kind frames for half a second, then the loop.
+    popup->showSpeechView(QStringLiteral("连接服务器失败,请检查网络"), 0);
+    EXPECT_TRUE(icon->images().isEmpty());
+    EXPECT_EQ(icon->currentFrameIndex(), -1);
+    scheduler.advance(500);
+    EXPECT_EQ(icon->images().size(), 39);
+}
+
+TEST_F(PopupWindowTest, AiChatDevicesShowNothing)
+{
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    info.setKeyAction(18);
+    for (const char *code : {"41", "209", "285abc"}) {
+        info.setProductCode(QString::fromLatin1(code));
+        popup->showSpeechView(QStringLiteral("text"), 33);
+        EXPECT_FALSE(popup->isShow()) << code;
+        EXPECT_FALSE(popup->isVisible()) << code;
+    }
+    info.setProductCode(QStringLiteral("41"));
+    info.setKeyAction(17);
+    popup->showSpeechView(QStringLiteral("text"), 33);
+    EXPECT_TRUE(popup->isShow());
+    EXPECT_FALSE(QXPopupWindow::isAiChatDevice(QStringLiteral("410"), 18));
+    EXPECT_TRUE(QXPopupWindow::isAiChatDevice(QStringLiteral(" 209"), 18));
+}
+
+TEST_F(PopupWindowTest, CloseButtonCancelsTheSessionAndHides)
+{
+    translating(QStringLiteral("words"));
+    popup->showYiText(QStringLiteral("Wörter"));
+    QTest::mouseClick(popup->closeBtn(), Qt::LeftButton, {}, QPoint(15, 15));
+    EXPECT_EQ(session.cancels, 1);
+    EXPECT_FALSE(popup->isShow());
+    EXPECT_FALSE(popup->isVisible());
+    popup->showSpeechView(QStringLiteral("next"), 33);
+    EXPECT_EQ(content().fanText(), QStringLiteral("next"));
+    EXPECT_TRUE(content().yiText().isEmpty());
+}
+
+TEST_F(PopupWindowTest, NeverTakesFocusFromTheWindowTheUserIsIn)
+{
+    QWidget editor;
+    editor.resize(200, 100);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+
+    popup->showSpeechView(QStringLiteral("请说话..."), 33);
+    drainMainQueue();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(popup->isActiveWindow());
+    EXPECT_EQ(QApplication::activeWindow(), &editor);
+
+    QTest::mouseClick(popup->closeBtn(), Qt::LeftButton, {}, QPoint(15, 15));
+    drainMainQueue();
+    EXPECT_EQ(QApplication::activeWindow(), &editor);
+}

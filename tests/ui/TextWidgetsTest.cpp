@@ -1,0 +1,188 @@
+#include "ui/OnlyIntegerValueFormatter.h"
+#include "ui/QXBaseTextFieldCell.h"
+#include "ui/QXFont.h"
+#include "ui/QXLabel.h"
+#include "ui/QXSecureTextField.h"
+#include "ui/QXTableHeaderCell.h"
+#include "ui/QXTextField.h"
+#include "ui/QXTextView.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CentringCase {
+    qreal height;
+    qreal inset;
+};
+
+class VerticalCentring : public ::testing::TestWithParam<CentringCase> {};
+
+} // namespace
+
+TEST_P(VerticalCentring, InsetsTopAndBottomByTheCellRule)
+{
+    const QRectF box(5, 10, 120, GetParam().height);
+    const QRectF text = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(box, 13.3, -3.4);
+    EXPECT_EQ(text, box.adjusted(0, GetParam().inset, 0, -GetParam().inset)) << GetParam().height;
+}
+
+// d = floor(h / 2 - 9.9) + 2 for ascender 13.3 and descender -3.4.
+INSTANTIATE_TEST_SUITE_P(Heights, VerticalCentring,
+                         ::testing::Values(CentringCase{30, 7}, CentringCase{20, 2}, CentringCase{40, 12},
+                                           CentringCase{10, -3}));
+
+TEST(QXBaseTextFieldCell, UsesTheFontsOwnMetrics)
+{
+    const QFont font = QXFont::systemFontOfSize(14);
+    const QFontMetricsF m(font);
+    const QRectF box(0, 0, 100, 30);
+    const qreal d = std::floor(15 - (m.ascent() - m.descent())) + 2;
+    EXPECT_EQ(QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(box, font), box.adjusted(0, d, 0, -d));
+}
+
+TEST(QXLabel, ClickOnALabelOverAButtonReachesTheButton)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *button = new QPushButton(&window);
+    button->setGeometry(10, 10, 180, 40);
+    auto *label = new QXLabel(&window);
+    label->setText(QStringLiteral("over the button"));
+    label->setGeometry(10, 10, 180, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(100, 30));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(QXLabel, DrawsItsTextInTheChosenColour)
+{
+    QXLabel label;
+    label.resize(120, 30);
+    label.setFont(QXFont::systemFontOfSize(20, QFont::Bold));
+    label.setTextColor(QColor(255, 0, 0));
+    label.setText(QStringLiteral("MMMM"));
+    const QImage shot = label.grab().toImage();
+    bool red = false;
+    for (int y = 0; y < shot.height() && !red; ++y) {
+        for (int x = 0; x < shot.width() && !red; ++x)
+            red = shot.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    EXPECT_TRUE(red);
+}
+
+namespace {
+
+struct IntegerCase {
+    const char *text;
+    bool accepted;
+};
+
+class IntegerFormatter : public ::testing::TestWithParam<IntegerCase> {};
+
+} // namespace
+
+TEST_P(IntegerFormatter, AcceptsOnlyOneIntegerWithSpacesAroundAndBeepsOtherwise)
+{
+    OnlyIntegerValueFormatter formatter;
+    int beeps = 0;
+    formatter.setBeep([&] { ++beeps; });
+    QString text = QString::fromUtf8(GetParam().text);
+    int pos = 0;
+    const QValidator::State state = formatter.validate(text, pos);
+    EXPECT_EQ(state == QValidator::Acceptable, GetParam().accepted) << GetParam().text;
+    EXPECT_EQ(beeps, GetParam().accepted ? 0 : 1) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, IntegerFormatter,
+                         ::testing::Values(IntegerCase{"", true}, IntegerCase{"12", true}, IntegerCase{"-5", true},
+                                           IntegerCase{" 42 ", true}, IntegerCase{"+7", true},
+                                           IntegerCase{"1.5", false}, IntegerCase{"12a", false},
+                                           IntegerCase{"+", false}, IntegerCase{"1 2", false},
+                                           IntegerCase{"abc", false}));
+
+TEST(OnlyIntegerValueFormatter, KeepsRefusedKeystrokesOutOfAField)
+{
+    QXTextField field;
+    auto *formatter = new OnlyIntegerValueFormatter(&field);
+    formatter->setBeep([] {});
+    field.setValidator(formatter);
+    QTest::keyClicks(&field, QStringLiteral("12a3"));
+    EXPECT_EQ(field.text(), QStringLiteral("123"));
+}
+
+TEST(QXTextView, EmptyTextNeedsOnlyTheExtraThirty)
+{
+    QXTextView view;
+    view.setString(QString());
+    EXPECT_EQ(view.textH(), 30);
+}
+
+TEST(QXTextView, GrowsByLinesAndIgnoresMaxWidth)
+{
+    QXTextView view;
+    view.setString(QStringLiteral("one line"));
+    const double oneLine = view.textH();
+    const qreal lineHeight = QFontMetricsF(QXFont::systemFontOfSize(14)).lineSpacing();
+    EXPECT_NEAR(oneLine, std::ceil(lineHeight + 10) + 30, 1.0);
+
+    view.setMaxWidth(80);
+    view.setString(QStringLiteral("one line"));
+    EXPECT_EQ(view.textH(), oneLine);
+
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("word%1 ").arg(i);
+    view.setString(longText);
+    EXPECT_GT(view.textH(), oneLine + 2 * 10);
+    EXPECT_EQ(view.string(), longText);
+}
+
+TEST(QXSecureTextField, HidesTypedCharactersAndUsesTheAccentCaret)
+{
+    QXSecureTextField field;
+    QTest::keyClicks(&field, QStringLiteral("secret"));
+    EXPECT_EQ(field.text(), QStringLiteral("secret"));
+    EXPECT_EQ(field.echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field.displayText(), QString(6, QChar(field.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
+    EXPECT_EQ(QXTextField::caretColor(), QColor(0, 175, 204));
+}
+
+TEST(QXTextField, FocusedFieldDrawsTheAccentCaret)
+{
+    QWidget window;
+    auto *field = new QXTextField(&window);
+    field->setGeometry(0, 0, 120, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage shot = field->grab().toImage();
+    int accent = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            accent += shot.pixelColor(x, y) == QColor(0, 175, 204) ? 1 : 0;
+    }
+    EXPECT_GT(accent, 5);
+}
+
+TEST(QXTableHeaderCell, PaintsDarkWithTheTitleBelowTheTop)
+{
+    EXPECT_EQ(QXTableHeaderCell::titleRect(QRect(0, 0, 100, 40)), QRect(0, 7, 100, 24));
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Name")});
+    QXTableHeaderCell header;
+    header.setModel(&model);
+    header.resize(100, 40);
+    const QImage shot = header.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(90, 2), QColor(60, 60, 60));
+}
