@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     static const int statuses[] = {200, 204, 299, 301, 404, 500};
-    static const QByteArray types[] = {"application/json", "text/html; charset=utf-8", "text/plain", "", "image/png",
-                                       "TEXT/JSON", "text/javascript", "application/json;"};
+    static const QByteArray types[] = {
+        "application/json", "text/html; charset=utf-8", "text/plain",       "", "image/png",
+        "TEXT/JSON",        "text/javascript",          "application/json;"};
     const int status = statuses[(data[0] >> 3) % 6];
     const QByteArray &type = types[data[0] & 7];
     const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));

@@ -7,13 +7,20 @@ using Field = QXJsonMapping::TextField<KeySettingModel>;
 std::span<const Field> KeySettingModel::fields()
 {
     static const Field table[] = {
-        {"id", &KeySettingModel::m_idStr},         {"operation", &KeySettingModel::m_operation},
-        {"name", &KeySettingModel::m_name},        {"selectKey", &KeySettingModel::m_selectKey},
-        {"selectValue", &KeySettingModel::m_selectValue}, {"edit", &KeySettingModel::m_edit},
-        {"keyName", &KeySettingModel::m_keyName},  {"opId", &KeySettingModel::m_opId},
-        {"keyId", &KeySettingModel::m_keyId},      {"sort", &KeySettingModel::m_sort},
-        {"parentId", &KeySettingModel::m_parentId}, {"cmdId", &KeySettingModel::m_cmdId},
-        {"opName", &KeySettingModel::m_opName},    {"productModelId", &KeySettingModel::m_productModelId},
+        {"id", &KeySettingModel::m_idStr},
+        {"operation", &KeySettingModel::m_operation},
+        {"name", &KeySettingModel::m_name},
+        {"selectKey", &KeySettingModel::m_selectKey},
+        {"selectValue", &KeySettingModel::m_selectValue},
+        {"edit", &KeySettingModel::m_edit},
+        {"keyName", &KeySettingModel::m_keyName},
+        {"opId", &KeySettingModel::m_opId},
+        {"keyId", &KeySettingModel::m_keyId},
+        {"sort", &KeySettingModel::m_sort},
+        {"parentId", &KeySettingModel::m_parentId},
+        {"cmdId", &KeySettingModel::m_cmdId},
+        {"opName", &KeySettingModel::m_opName},
+        {"productModelId", &KeySettingModel::m_productModelId},
         {"first", &KeySettingModel::m_first},
     };
     return table;

@@ -6,7 +6,7 @@
 // selectable for it. The assigned function is the option marked `first` "1";
 // the selection fields remember it once found and then follow the user.
 class KeySettingModel {
-public:
+  public:
     static std::shared_ptr<KeySettingModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -48,7 +48,7 @@ public:
     QX_JSON_TEXT(productModelId, setProductModelId)
     QX_JSON_TEXT(first, setFirst)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<KeySettingModel>> fields();
     void findSelection();
 

@@ -8,7 +8,7 @@
 // (`cmd`), whether it is the assigned one (`first` "1") and the user's values
 // for it (`attr0`: a shortcut, web address, path or text to type).
 class KeySettingSubModel {
-public:
+  public:
     static std::shared_ptr<KeySettingSubModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -40,7 +40,7 @@ public:
     QX_JSON_TEXT(parentId, setParentId)
     QX_JSON_TEXT(productModelId, setProductModelId)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<KeySettingSubModel>> fields();
 
     QString m_name;

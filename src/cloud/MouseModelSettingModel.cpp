@@ -5,10 +5,14 @@ using Field = QXJsonMapping::TextField<MouseModelSettingModel>;
 std::span<const Field> MouseModelSettingModel::fields()
 {
     static const Field table[] = {
-        {"id", &MouseModelSettingModel::m_modelId},     {"productId", &MouseModelSettingModel::m_productId},
-        {"productModelId", &MouseModelSettingModel::m_productModelId}, {"type", &MouseModelSettingModel::m_type},
-        {"name", &MouseModelSettingModel::m_name},      {"memberId", &MouseModelSettingModel::m_memberId},
-        {"sno", &MouseModelSettingModel::m_sno},        {"first", &MouseModelSettingModel::m_first},
+        {"id", &MouseModelSettingModel::m_modelId},
+        {"productId", &MouseModelSettingModel::m_productId},
+        {"productModelId", &MouseModelSettingModel::m_productModelId},
+        {"type", &MouseModelSettingModel::m_type},
+        {"name", &MouseModelSettingModel::m_name},
+        {"memberId", &MouseModelSettingModel::m_memberId},
+        {"sno", &MouseModelSettingModel::m_sno},
+        {"first", &MouseModelSettingModel::m_first},
     };
     return table;
 }

@@ -6,7 +6,7 @@
 // `modelId` goes back to the server as userModelId when a key is saved or the
 // keys are reset.
 class MouseModelSettingModel {
-public:
+  public:
     static std::shared_ptr<MouseModelSettingModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -23,7 +23,7 @@ public:
     QX_JSON_TEXT(sno, setSno)
     QX_JSON_TEXT(first, setFirst)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<MouseModelSettingModel>> fields();
 
     QList<MouseSettingModelPtr> m_keyInfos;

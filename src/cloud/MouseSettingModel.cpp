@@ -11,13 +11,20 @@ using Field = QXJsonMapping::TextField<MouseSettingModel>;
 std::span<const Field> MouseSettingModel::fields()
 {
     static const Field table[] = {
-        {"id", &MouseSettingModel::m_idStr},        {"key", &MouseSettingModel::m_key},
-        {"name", &MouseSettingModel::m_name},       {"edit", &MouseSettingModel::m_edit},
-        {"keyName", &MouseSettingModel::m_keyName}, {"opId", &MouseSettingModel::m_opId},
-        {"keyId", &MouseSettingModel::m_keyId},     {"keyUp", &MouseSettingModel::m_keyUp},
-        {"sort", &MouseSettingModel::m_sort},       {"parentId", &MouseSettingModel::m_parentId},
-        {"cmdId", &MouseSettingModel::m_cmdId},     {"keyDown", &MouseSettingModel::m_keyDown},
-        {"productModelId", &MouseSettingModel::m_productModelId}, {"first", &MouseSettingModel::m_first},
+        {"id", &MouseSettingModel::m_idStr},
+        {"key", &MouseSettingModel::m_key},
+        {"name", &MouseSettingModel::m_name},
+        {"edit", &MouseSettingModel::m_edit},
+        {"keyName", &MouseSettingModel::m_keyName},
+        {"opId", &MouseSettingModel::m_opId},
+        {"keyId", &MouseSettingModel::m_keyId},
+        {"keyUp", &MouseSettingModel::m_keyUp},
+        {"sort", &MouseSettingModel::m_sort},
+        {"parentId", &MouseSettingModel::m_parentId},
+        {"cmdId", &MouseSettingModel::m_cmdId},
+        {"keyDown", &MouseSettingModel::m_keyDown},
+        {"productModelId", &MouseSettingModel::m_productModelId},
+        {"first", &MouseSettingModel::m_first},
     };
     return table;
 }
@@ -99,12 +106,11 @@ quint64 MouseSettingModel::keyType() const
 
 quint64 MouseSettingModel::keyTypeForKey(const QString &key)
 {
-    static const QStringList keys{QStringLiteral("dpi_set"),  QStringLiteral("center_key"),
-                                  QStringLiteral("voice_key"), QStringLiteral("search_key"),
-                                  QStringLiteral("translate_key"), QStringLiteral("M_key"),
-                                  QStringLiteral("AI_key"),   QStringLiteral("M_key1"),
-                                  QStringLiteral("M_key2"),   QStringLiteral("M_key3"),
-                                  QStringLiteral("M_key4")};
+    static const QStringList keys{
+        QStringLiteral("dpi_set"),    QStringLiteral("center_key"),    QStringLiteral("voice_key"),
+        QStringLiteral("search_key"), QStringLiteral("translate_key"), QStringLiteral("M_key"),
+        QStringLiteral("AI_key"),     QStringLiteral("M_key1"),        QStringLiteral("M_key2"),
+        QStringLiteral("M_key3"),     QStringLiteral("M_key4")};
     return quint64(keys.indexOf(key) + 1);
 }
 

@@ -14,7 +14,7 @@ using MouseSettingModelPtr = std::shared_ptr<MouseSettingModel>;
 // One configurable key of the device (or a group of settings), with one
 // child per press kind.
 class MouseSettingModel {
-public:
+  public:
     static MouseSettingModelPtr fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -70,7 +70,7 @@ public:
     QX_JSON_TEXT(productModelId, setProductModelId)
     QX_JSON_TEXT(first, setFirst)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<MouseSettingModel>> fields();
     static void fillOptions(const KeySettingModelPtr &group, const QStringList &entries, const QString &cmd,
                             const std::function<bool(qsizetype, const QString &)> &isCurrent);

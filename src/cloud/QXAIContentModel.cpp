@@ -4,8 +4,7 @@
 
 #include <QDateTime>
 
-QXAIContentModel::QXAIContentModel()
-    : m_clientId(QStringLiteral("clientId%1").arg(QDateTime::currentSecsSinceEpoch()))
+QXAIContentModel::QXAIContentModel() : m_clientId(QStringLiteral("clientId%1").arg(QDateTime::currentSecsSinceEpoch()))
 {
 }
 

@@ -10,7 +10,7 @@
 // reads the question and final answer of earlier turns; the AI window owns
 // the turns and shares them with the request.
 class QXAIContentModel {
-public:
+  public:
     QXAIContentModel(); // clientId from the creation time
 
     QString question() const { return m_question; }
@@ -26,7 +26,7 @@ public:
     // `answer` unchanged when it holds no such piece.
     QString lastAnswer() const;
 
-private:
+  private:
     QString m_question;
     QString m_answer;
     bool m_isFinished = false;

@@ -65,7 +65,8 @@ QString networkCheckURL()
 
 QString translatorURL()
 {
-    return configured(kTranslatorURLKey, QStringLiteral("https://translator.quellix.invalid/translate?api-version=3.0"));
+    return configured(kTranslatorURLKey,
+                      QStringLiteral("https://translator.quellix.invalid/translate?api-version=3.0"));
 }
 
 QString oauthTokenURL()

@@ -26,19 +26,19 @@ inline constexpr char kDictationURLKey[] = "QX_DictationURL_Key";
 inline constexpr char kSemanticURLKey[] = "QX_SemanticURL_Key";
 inline constexpr char kWebOcrURLKey[] = "QX_WebOcrURL_Key";
 
-QString apiBaseURL();       // the cloud API
-QString auxApiBaseURL();    // the cloud's second host (app keys, language lists)
-QString ocrURL();           // screenshot OCR upload; default <api base>/ocr
-QString chatURL();          // AI chat; default <api base>/chat
-QString chipTokenURL();     // speech-chip access tokens
-QString appVersionURL();    // the text file naming the newest application version
-QString asrServerURL();     // websocket speech recognizer
-QString networkCheckURL();  // public JSON page used as a connectivity probe
-QString translatorURL();    // text translator, up to and including its api-version query
-QString oauthTokenURL();    // speech-service token endpoint
-QString shortSpeechURL();   // short-speech recognition
-QString dictationURL();     // web dictation
-QString semanticURL();      // semantic analysis
-QString webOcrURL();        // document OCR of the dictation vendor
+QString apiBaseURL();      // the cloud API
+QString auxApiBaseURL();   // the cloud's second host (app keys, language lists)
+QString ocrURL();          // screenshot OCR upload; default <api base>/ocr
+QString chatURL();         // AI chat; default <api base>/chat
+QString chipTokenURL();    // speech-chip access tokens
+QString appVersionURL();   // the text file naming the newest application version
+QString asrServerURL();    // websocket speech recognizer
+QString networkCheckURL(); // public JSON page used as a connectivity probe
+QString translatorURL();   // text translator, up to and including its api-version query
+QString oauthTokenURL();   // speech-service token endpoint
+QString shortSpeechURL();  // short-speech recognition
+QString dictationURL();    // web dictation
+QString semanticURL();     // semantic analysis
+QString webOcrURL();       // document OCR of the dictation vendor
 
 } // namespace QXCloudURLs

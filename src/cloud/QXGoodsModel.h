@@ -4,7 +4,7 @@
 
 // A product on sale with its purchasable specifications.
 class QXGoodsModel {
-public:
+  public:
     static std::shared_ptr<QXGoodsModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -21,7 +21,7 @@ public:
     QX_JSON_TEXT(type, setType)
     QX_JSON_TEXT(status, setStatus)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<QXGoodsModel>> fields();
 
     QList<QXGoodsSpecsModelPtr> m_goodsSpecs;

@@ -5,11 +5,16 @@ using Field = QXJsonMapping::TextField<QXGoodsSpecsModel>;
 std::span<const Field> QXGoodsSpecsModel::fields()
 {
     static const Field table[] = {
-        {"unit", &QXGoodsSpecsModel::m_unit},           {"createTime", &QXGoodsSpecsModel::m_createTime},
-        {"goodsId", &QXGoodsSpecsModel::m_goodsId},     {"price", &QXGoodsSpecsModel::m_price},
-        {"num", &QXGoodsSpecsModel::m_num},             {"name", &QXGoodsSpecsModel::m_name},
-        {"remark", &QXGoodsSpecsModel::m_remark},       {"id", &QXGoodsSpecsModel::m_idStr},
-        {"goodsName", &QXGoodsSpecsModel::m_goodsName}, {"priceShow", &QXGoodsSpecsModel::m_priceShow},
+        {"unit", &QXGoodsSpecsModel::m_unit},
+        {"createTime", &QXGoodsSpecsModel::m_createTime},
+        {"goodsId", &QXGoodsSpecsModel::m_goodsId},
+        {"price", &QXGoodsSpecsModel::m_price},
+        {"num", &QXGoodsSpecsModel::m_num},
+        {"name", &QXGoodsSpecsModel::m_name},
+        {"remark", &QXGoodsSpecsModel::m_remark},
+        {"id", &QXGoodsSpecsModel::m_idStr},
+        {"goodsName", &QXGoodsSpecsModel::m_goodsName},
+        {"priceShow", &QXGoodsSpecsModel::m_priceShow},
         {"status", &QXGoodsSpecsModel::m_status},
     };
     return table;

@@ -6,7 +6,7 @@
 
 // One purchasable specification of a product (a recharge option).
 class QXGoodsSpecsModel {
-public:
+  public:
     static std::shared_ptr<QXGoodsSpecsModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -25,7 +25,7 @@ public:
     QX_JSON_TEXT(priceShow, setPriceShow) // the price as displayed
     QX_JSON_TEXT(status, setStatus)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<QXGoodsSpecsModel>> fields();
 
     bool m_isSelected = false;

@@ -147,7 +147,8 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
         if (*timedOut) {
             outcome.failure = QXNetError{rozAppLocalizedString(QStringLiteral("请求超时")), QXNetError::TimedOut};
         } else if (!status.isValid()) {
-            outcome.failure = QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure};
+            outcome.failure =
+                QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure};
         } else {
             outcome.status = status.toInt();
             const bool success = outcome.status >= 200 && outcome.status <= 299;
@@ -223,10 +224,10 @@ void QXHttpRequestManager::startScene(const std::shared_ptr<QXNetSceneInterface>
     transfer->body = scene->requestBody();
 
     send(transfer, [scene, callback](const Outcome &outcome) {
-        const QXNetResult result =
-            outcome.failure ? QXNetResult::failure(*outcome.failure)
-                            : QXReplyReader::readSceneReply(QXReplyFields::of(*scene), outcome.status,
-                                                            outcome.contentType, outcome.body);
+        const QXNetResult result = outcome.failure
+                                       ? QXNetResult::failure(*outcome.failure)
+                                       : QXReplyReader::readSceneReply(QXReplyFields::of(*scene), outcome.status,
+                                                                       outcome.contentType, outcome.body);
         call(callback, result);
     });
 }
@@ -243,17 +244,19 @@ void QXHttpRequestManager::doubleMonkeyOcrWithBase64ImageData(const QByteArray &
         auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         form->append(formField(QStringLiteral("language"), language.toUtf8()));
         QHttpPart file;
-        file.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1.png\"").arg(QXCloudCodec::timeStampText()));
+        file.setHeader(
+            QNetworkRequest::ContentDispositionHeader,
+            QStringLiteral("form-data; name=\"file\"; filename=\"%1.png\"").arg(QXCloudCodec::timeStampText()));
         file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image"));
         file.setBody(imageData);
         form->append(file);
 
         auto transfer = std::make_shared<Transfer>(QUrl(QXCloudURLs::ocrURL()));
         transfer->form = form;
-        sendForJson(transfer, QXReplyReader::oneOffContentTypes(), [callback](const QXNetResult &parsed, const QJsonValue &json) {
-            call(callback, parsed.ok ? QXReplyReader::readOcrReply(json) : parsed);
-        });
+        sendForJson(transfer, QXReplyReader::oneOffContentTypes(),
+                    [callback](const QXNetResult &parsed, const QJsonValue &json) {
+                        call(callback, parsed.ok ? QXReplyReader::readOcrReply(json) : parsed);
+                    });
     });
 }
 
@@ -265,10 +268,10 @@ void QXHttpRequestManager::ocrWithBase64ImageData(const QByteArray &imageData, Q
         QXUserInfoData &settings = QXUserInfoData::sharedInstance();
         const QString time = QXCloudCodec::timeStampText();
         const QByteArray engine = QByteArrayLiteral("recognize_document");
-        const QString param = QString::fromLatin1(
-            QJsonDocument(QJsonObject{{QStringLiteral("engine_type"), QString::fromLatin1(engine)}})
-                .toJson(QJsonDocument::Compact)
-                .toBase64());
+        const QString param =
+            QString::fromLatin1(QJsonDocument(QJsonObject{{QStringLiteral("engine_type"), QString::fromLatin1(engine)}})
+                                    .toJson(QJsonDocument::Compact)
+                                    .toBase64());
 
         auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         form->append(formField(QStringLiteral("engine_type"), engine));
@@ -281,9 +284,10 @@ void QXHttpRequestManager::ocrWithBase64ImageData(const QByteArray &imageData, Q
         transfer->request.setRawHeader("X-Param", param.toUtf8());
         transfer->request.setRawHeader("X-CheckSum",
                                        QXCloudCodec::md5Hex(settings.xunFeiAppKey() + time + param).toUtf8());
-        sendForJson(transfer, QXReplyReader::oneOffContentTypes(), [callback](const QXNetResult &parsed, const QJsonValue &json) {
-            call(callback, parsed.ok ? QXReplyReader::readDocumentOcrReply(json) : parsed);
-        });
+        sendForJson(transfer, QXReplyReader::oneOffContentTypes(),
+                    [callback](const QXNetResult &parsed, const QJsonValue &json) {
+                        call(callback, parsed.ok ? QXReplyReader::readDocumentOcrReply(json) : parsed);
+                    });
     });
 }
 
@@ -304,19 +308,20 @@ void QXHttpRequestManager::getIFlytekTokenWithCallback(QXNetCallback callback)
         auto transfer = std::make_shared<Transfer>(QUrl(QXCloudURLs::chipTokenURL()));
         transfer->request.setRawHeader("Content-Type", "application/json");
         transfer->body = QJsonDocument(request).toJson(QJsonDocument::Compact);
-        sendForJson(transfer, QXReplyReader::oneOffContentTypes(), [callback](const QXNetResult &parsed, const QJsonValue &json) {
-            const QXNetResult result = parsed.ok ? QXReplyReader::readChipTokenReply(json) : parsed;
-            if (!result.ok) {
-                call(callback, result);
-                return;
-            }
-            const QVariantMap values = result.result.toMap();
-            const QString token = values.value(QStringLiteral("token")).toString();
-            QXUserInfoData &store = QXUserInfoData::sharedInstance();
-            store.setIFlytekChip_token(token);
-            store.setIFlytekChip_tokenExpireAt(values.value(QStringLiteral("expireAt")).toString());
-            call(callback, QXNetResult::success(token));
-        });
+        sendForJson(transfer, QXReplyReader::oneOffContentTypes(),
+                    [callback](const QXNetResult &parsed, const QJsonValue &json) {
+                        const QXNetResult result = parsed.ok ? QXReplyReader::readChipTokenReply(json) : parsed;
+                        if (!result.ok) {
+                            call(callback, result);
+                            return;
+                        }
+                        const QVariantMap values = result.result.toMap();
+                        const QString token = values.value(QStringLiteral("token")).toString();
+                        QXUserInfoData &store = QXUserInfoData::sharedInstance();
+                        store.setIFlytekChip_token(token);
+                        store.setIFlytekChip_tokenExpireAt(values.value(QStringLiteral("expireAt")).toString());
+                        call(callback, QXNetResult::success(token));
+                    });
     });
 }
 
@@ -354,7 +359,8 @@ void QXHttpRequestManager::chatGPT(const QList<QXAIContentModelPtr> &turns, QXAI
         transfer->body = chatRequestBody(turns);
         send(transfer, [this, current, callback](const Outcome &outcome) {
             if (outcome.failure || outcome.status < 200 || outcome.status > 299 || !current) {
-                call(callback, QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
+                call(callback,
+                     QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
                 return;
             }
             deliverChatPieces(QXReplyReader::chatAnswers(QString::fromUtf8(outcome.body)), 0, current, callback);
@@ -369,9 +375,8 @@ void QXHttpRequestManager::deliverChatPieces(const QStringList &answers, qsizety
         current->setAnswer(answers.at(index));
         call(callback, QXNetResult::success(turnVariant(current)));
         // A short pause between pieces lets the window show each one.
-        scheduler().after(5, [this, answers, index, current, callback] {
-            deliverChatPieces(answers, index + 1, current, callback);
-        });
+        scheduler().after(
+            5, [this, answers, index, current, callback] { deliverChatPieces(answers, index + 1, current, callback); });
         return;
     }
     if (!current->isFinished()) {
@@ -391,7 +396,8 @@ void QXHttpRequestManager::resumeDataTaskWithRequest(const QNetworkRequest &requ
         transfer->body = body;
         send(transfer, [this, current, callback](const Outcome &outcome) {
             if (outcome.failure || outcome.status < 200 || outcome.status > 299 || !current) {
-                call(callback, QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
+                call(callback,
+                     QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
                 return;
             }
             deliverReaderPieces(outcome.body, 0, current, callback);

@@ -26,7 +26,7 @@ class Scheduler;
 // callback runs exactly once. A reply is read only when it arrived complete
 // with a 2xx status. Time-outs run on the scheduler.
 class QXHttpRequestManager {
-public:
+  public:
     static QXHttpRequestManager &sharedInstance();
 
     // A manager of its own (tests). A null scheduler means Scheduler::main()
@@ -70,7 +70,7 @@ public:
 
     QNetworkAccessManager &urlSessionManager();
 
-private:
+  private:
     struct Transfer;
     struct Outcome;
     using JsonDone = std::function<void(const QXNetResult &parsed, const QJsonValue &json)>;

@@ -17,17 +17,22 @@
 
 // A text property: `name()` and `setter()`.
 #define QX_JSON_TEXT(name, setter)                                                                                     \
-public:                                                                                                                \
-    QString name() const { return m_##name; }                                                                          \
-    void setter(const QString &value) { m_##name = value; }                                                            \
+  public:                                                                                                              \
+    QString name() const                                                                                               \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
+    void setter(const QString &value)                                                                                  \
+    {                                                                                                                  \
+        m_##name = value;                                                                                              \
+    }                                                                                                                  \
                                                                                                                        \
-private:                                                                                                               \
+  private:                                                                                                             \
     QString m_##name;
 
 namespace QXJsonMapping {
 
-template <class Record>
-struct TextField {
+template <class Record> struct TextField {
     const char *key;
     QString Record::*member;
 };
@@ -54,8 +59,7 @@ void writeTexts(QJsonObject &json, const Record &record, std::span<const TextFie
 QString displayName(const QVariantMap &names, const QString &storedName);
 
 // Containers of shared records, filled from the object elements of an array.
-template <class Record>
-QList<std::shared_ptr<Record>> readList(const QJsonValue &value)
+template <class Record> QList<std::shared_ptr<Record>> readList(const QJsonValue &value)
 {
     QList<std::shared_ptr<Record>> list;
     for (const QJsonValue &element : value.toArray())
@@ -64,8 +68,7 @@ QList<std::shared_ptr<Record>> readList(const QJsonValue &value)
     return list;
 }
 
-template <class Record>
-QJsonArray writeList(const QList<std::shared_ptr<Record>> &list)
+template <class Record> QJsonArray writeList(const QList<std::shared_ptr<Record>> &list)
 {
     QJsonArray array;
     for (const auto &record : list)

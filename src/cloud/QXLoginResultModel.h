@@ -8,7 +8,7 @@
 // replies deliver it. The settings store keeps it as `loginResult`, a
 // QVariant holding a QXLoginResultModelPtr.
 class QXLoginResultModel {
-public:
+  public:
     static std::shared_ptr<QXLoginResultModel> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
@@ -32,7 +32,7 @@ public:
     QX_JSON_TEXT(lastLoginIp, setLastLoginIp)
     QX_JSON_TEXT(status, setStatus)
 
-private:
+  private:
     static std::span<const QXJsonMapping::TextField<QXLoginResultModel>> fields();
 
     QString m_expiredTime;

@@ -10,7 +10,7 @@
 // common parameters, 10 s to wait, and a reply of the form
 // {"rc": 0, "msg": …, "data": …}. Endpoints override what differs.
 class QXNetBaseScene : public QXNetSceneInterface {
-public:
+  public:
     void setMyParameters(const QXStringMap &parameters) override { m_myParam = parameters; }
     void setMyRequestHeader(const QXStringMap &header) override { m_myHeaderParam = header; }
     void setMyRequestBody(const QByteArray &body) override { m_myBodyData = body; }
@@ -40,10 +40,10 @@ public:
     // The connected device's serial number, the empty text when none is stored.
     static QString deviceSerial();
 
-protected:
+  protected:
     bool hasMyParameters() const { return m_myParam.has_value(); }
 
-private:
+  private:
     std::optional<QXStringMap> m_myParam;
     std::optional<QXStringMap> m_myHeaderParam;
     std::optional<QByteArray> m_myBodyData;

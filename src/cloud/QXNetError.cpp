@@ -9,9 +9,7 @@ QXNetError QXNetError::system(int code)
 
 QXNetError QXNetError::fromResult(const QVariant &result)
 {
-    return result.canConvert<QXNetError>() && result.metaType() == QMetaType::fromType<QXNetError>()
-               ? result.value<QXNetError>()
-               : QXNetError{};
+    return result.metaType() == QMetaType::fromType<QXNetError>() ? result.value<QXNetError>() : QXNetError{};
 }
 
 QVariant QXNetError::toVariant() const

@@ -15,14 +15,14 @@ struct QXNetError {
 
     // Codes of failures found on this side of the wire.
     enum Code {
-        SystemError = -2,           // the reply carried nothing to read
-        UnexpectedReply = -3,       // JSON of another shape than the reply mode reads
-        NetworkFailure = -1000,     // refused, reset, closed without a reply, ...
-        BadURL = -1002,             // the request could not be built
-        TimedOut = -1001,           // no complete reply within the scene's time-out
-        BadStatus = -1011,          // HTTP status outside 200 to 299
-        BadContentType = -1016,     // a content type the reply mode does not accept
-        NotJSON = 3840,             // the body does not parse as a JSON object or array
+        SystemError = -2,       // the reply carried nothing to read
+        UnexpectedReply = -3,   // JSON of another shape than the reply mode reads
+        NetworkFailure = -1000, // refused, reset, closed without a reply, ...
+        BadURL = -1002,         // the request could not be built
+        TimedOut = -1001,       // no complete reply within the scene's time-out
+        BadStatus = -1011,      // HTTP status outside 200 to 299
+        BadContentType = -1016, // a content type the reply mode does not accept
+        NotJSON = 3840,         // the body does not parse as a JSON object or array
     };
 
     static QXNetError system(int code = SystemError);

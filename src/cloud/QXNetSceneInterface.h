@@ -19,7 +19,7 @@ enum QXResultBackType {
 // What the request manager asks of an endpoint: where, how, with what, how
 // long to wait, and how to read the reply.
 class QXNetSceneInterface {
-public:
+  public:
     virtual ~QXNetSceneInterface() = default;
 
     virtual void setMyParameters(const QXStringMap &parameters) = 0;

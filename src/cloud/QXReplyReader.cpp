@@ -54,8 +54,12 @@ QString mimeOf(const QByteArray &contentType)
 
 QXReplyFields QXReplyFields::of(const QXNetSceneInterface &scene)
 {
-    return {scene.resultBackType(),           scene.resultCodeParsingField(),         scene.resultSuccessCode(),
-            scene.resultMessageParsingField(), scene.resultDataOneFloorParsingField(), scene.resultDataTwoFloorParsingField()};
+    return {scene.resultBackType(),
+            scene.resultCodeParsingField(),
+            scene.resultSuccessCode(),
+            scene.resultMessageParsingField(),
+            scene.resultDataOneFloorParsingField(),
+            scene.resultDataTwoFloorParsingField()};
 }
 
 const QStringList &QXReplyReader::sceneContentTypes()
@@ -118,8 +122,8 @@ QXNetResult QXReplyReader::readScene(const QXReplyFields &fields, const QJsonVal
         const qint64 code = fields.codeField.isEmpty() ? 0 : integerValue(object.value(fields.codeField));
         if (qint64(qint32(code)) != fields.successCode)
             return QXNetResult::failure(serverError(object, fields.messageField, code));
-        const QJsonValue data = fields.dataField.isEmpty() ? QJsonValue(QJsonValue::Undefined)
-                                                           : object.value(fields.dataField);
+        const QJsonValue data =
+            fields.dataField.isEmpty() ? QJsonValue(QJsonValue::Undefined) : object.value(fields.dataField);
         if (data.isObject() && !fields.secondDataField.isEmpty())
             return QXNetResult::success(data.toObject().value(fields.secondDataField).toVariant());
         return QXNetResult::success(data.toVariant());
@@ -259,8 +263,9 @@ QXNetResult QXReplyReader::readChipTokenReply(const QJsonValue &reply)
     if (!reply.isObject() || token.isEmpty())
         return {false, reply.isUndefined() ? QXNetError::system().toVariant() : reply.toVariant()};
     const QString expireAt = QXJsonMapping::text(reply.toObject().value(QStringLiteral("expireAt")));
-    return QXNetResult::success(QVariantMap{{QStringLiteral("token"), token},
-                                            {QStringLiteral("expireAt"), expireAt.isNull() ? QStringLiteral("") : expireAt}});
+    return QXNetResult::success(
+        QVariantMap{{QStringLiteral("token"), token},
+                    {QStringLiteral("expireAt"), expireAt.isNull() ? QStringLiteral("") : expireAt}});
 }
 
 const QString &QXReplyReader::chatMarker()

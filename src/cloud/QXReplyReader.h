@@ -32,7 +32,7 @@ struct QXReplyFields {
 // Reads the bytes that come back from the cloud and the outside services.
 // Pure functions of their input, so they can be fed anything.
 class QXReplyReader {
-public:
+  public:
     // Content types a scene reply may carry, and those of the one-off requests.
     static const QStringList &sceneContentTypes();
     static const QStringList &oneOffContentTypes();

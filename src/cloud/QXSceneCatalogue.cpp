@@ -157,7 +157,8 @@ QString QXProductImageScene::requestURL()
 
 QString QXUploadBurnerInfoScene::requestURL()
 {
-    return api("/addHardware?channel=%@&firmwareVersion=%@&softVersion=%@", {m_channel, m_firmwareVersion, m_softVersion});
+    return api("/addHardware?channel=%@&firmwareVersion=%@&softVersion=%@",
+               {m_channel, m_firmwareVersion, m_softVersion});
 }
 
 QString QXCanUploadMouseScene::requestURL()

@@ -9,24 +9,33 @@
 
 // A text property: `name()` and `setter()`.
 #define QX_SCENE_TEXT(name, setter)                                                                                    \
-public:                                                                                                                \
-    QString name() const { return m_##name; }                                                                          \
-    void setter(const QString &value) { m_##name = value; }                                                            \
+  public:                                                                                                              \
+    QString name() const                                                                                               \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
+    void setter(const QString &value)                                                                                  \
+    {                                                                                                                  \
+        m_##name = value;                                                                                              \
+    }                                                                                                                  \
                                                                                                                        \
-private:                                                                                                               \
+  private:                                                                                                             \
     QString m_##name;
 
 #define QX_SCENE_POST                                                                                                  \
-public:                                                                                                                \
-    QString httpMethod() const override { return QStringLiteral("POST"); }
+  public:                                                                                                              \
+    QString httpMethod() const override                                                                                \
+    {                                                                                                                  \
+        return QStringLiteral("POST");                                                                                 \
+    }
 
 #define QX_SCENE_URL                                                                                                   \
-public:                                                                                                                \
+  public:                                                                                                              \
     QString requestURL() override;
 
 // Member and shop endpoints answer {"statusCode": 200, "message": …, "data": …}.
 class QXAccountScene : public QXNetBaseScene {
-public:
+  public:
     QString resultCodeParsingField() const override { return QStringLiteral("statusCode"); }
     qint64 resultSuccessCode() const override { return 200; }
     QString resultMessageParsingField() const override { return QStringLiteral("message"); }
@@ -34,7 +43,7 @@ public:
 
 // Replies of mode 1: a non-zero "rc" fails, otherwise the whole reply.
 class QXCodeOnlyScene : public QXNetBaseScene {
-public:
+  public:
     int resultBackType() const override { return QXResultBackTypeCodeOnly; }
 };
 
@@ -91,7 +100,7 @@ class QXOTAUpdateScene : public QXNetBaseScene {
 // device's product code, the UI language and the serial number; the sender
 // reads productCode() and sn() back to key its local cache.
 class QXGetCustomerKeyScene : public QXNetBaseScene {
-public:
+  public:
     QXGetCustomerKeyScene();
     QX_SCENE_URL
     QX_SCENE_TEXT(productCode, setProductCode)
@@ -99,7 +108,7 @@ public:
     QX_SCENE_TEXT(sn, setSn)
     QX_SCENE_TEXT(modelId, setModelId)
 
-private:
+  private:
     void fillFromDevice();
 };
 
@@ -132,7 +141,7 @@ class QXCommonCmdListScene : public QXCodeOnlyScene {
 // without the common parameters.
 class QXCustomInstructionScene : public QXCodeOnlyScene {
     QX_SCENE_URL
-public:
+  public:
     QXStringMap requestParameters() const override { return {}; }
 };
 
@@ -214,7 +223,7 @@ class QXAIScene : public QXNetBaseScene {
     QX_SCENE_POST
     QX_SCENE_URL
     QX_SCENE_TEXT(prompt, setPrompt)
-public:
+  public:
     int timeOutInterval() const override { return 60; }
 };
 
@@ -223,14 +232,14 @@ class QXMicrosoftTransNetScene : public QXNetBaseScene {
     QX_SCENE_URL
     QX_SCENE_TEXT(fromLanguageCode, setFromLanguageCode)
     QX_SCENE_TEXT(toLanguageCode, setToLanguageCode) // empty: the chosen translation target
-public:
+  public:
     QXStringMap requestHeader() const override;
     int resultBackType() const override { return QXResultBackTypeTranslatorArray; }
 };
 
 class QXBaiduAccessNetScene : public QXNetBaseScene {
     QX_SCENE_URL
-public:
+  public:
     QXStringMap requestHeader() const override;
     QString resultCodeParsingField() const override { return QStringLiteral(""); }
     QString resultMessageParsingField() const override { return QStringLiteral(""); }
@@ -241,7 +250,7 @@ class QXBaiduAsrNetScene : public QXNetBaseScene {
     QX_SCENE_POST
     QX_SCENE_URL
     QX_SCENE_TEXT(myRequestURL, setMyRequestURL) // replaces the default endpoint when not empty
-public:
+  public:
     QXStringMap requestHeader() const override;
     QString resultCodeParsingField() const override { return QStringLiteral("err_no"); }
     QString resultMessageParsingField() const override { return QStringLiteral("err_msg"); }
@@ -251,14 +260,14 @@ public:
 class QXiFlyAsrNetScene : public QXNetBaseScene {
     QX_SCENE_POST
     QX_SCENE_URL
-public:
+  public:
     QString resultCodeParsingField() const override { return QStringLiteral("code"); }
     QString resultMessageParsingField() const override { return QStringLiteral("desc"); }
 };
 
 class QXSemanticAnalysisScene : public QXNetBaseScene {
     QX_SCENE_URL
-public:
+  public:
     int resultBackType() const override { return QXResultBackTypeSemanticArray; }
     QString resultDataOneFloorParsingField() const override { return QStringLiteral("semantic"); }
 };

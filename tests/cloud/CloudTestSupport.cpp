@@ -32,7 +32,8 @@ CloudTest::CloudTest()
     defaults.setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey), base + QStringLiteral("/api"));
     defaults.setValue(QLatin1String(QXCloudURLs::kAuxApiBaseURLKey), base + QStringLiteral("/aux"));
     defaults.setValue(QLatin1String(QXCloudURLs::kChipTokenURLKey), base + QStringLiteral("/v1/auth/tokens"));
-    defaults.setValue(QLatin1String(QXCloudURLs::kNetworkCheckURLKey), base + QStringLiteral("/data/sk/101010100.html"));
+    defaults.setValue(QLatin1String(QXCloudURLs::kNetworkCheckURLKey),
+                      base + QStringLiteral("/data/sk/101010100.html"));
     defaults.setValue(QLatin1String(QXCloudURLs::kWebOcrURLKey), base + QStringLiteral("/webocr"));
 
     QXMouseInfoItem &device = QXUserInfoData::sharedInstance().mouseInfoItem();

@@ -14,8 +14,7 @@
 #include <vector>
 
 // A scene of that class, filled by `fill`.
-template <class Scene>
-std::shared_ptr<Scene> make(std::function<void(Scene &)> fill = {})
+template <class Scene> std::shared_ptr<Scene> make(std::function<void(Scene &)> fill = {})
 {
     auto scene = std::make_shared<Scene>();
     if (fill)
@@ -42,7 +41,7 @@ struct CallbackLog {
 // A private settings store, a known host and device, and every cloud address
 // pointed at a loopback peer.
 class CloudTest : public ::testing::Test {
-protected:
+  protected:
     CloudTest();
     ~CloudTest() override;
 

@@ -34,7 +34,7 @@ const char kVoiceKey[] = R"({
 })";
 
 class KeyLayoutModelTest : public ::testing::Test {
-protected:
+  protected:
     KeyLayoutModelTest()
     {
         QXUserInfoData::resetSharedInstanceForTesting();
@@ -49,14 +49,18 @@ protected:
 
 TEST_F(KeyLayoutModelTest, OperationTypesFollowTheCommandTextExactly)
 {
-    const QStringList commands{
-        "Action_IT", "Action_VI", "Action_VS", "Action_VT", "Action_SK", "Action_OW", "Action_OF",
-        "Action_OFJ", "Action_ST", "Action_FT", "GO_HOME", "DEL_OPT", "Action_ENTER", "Action_VI_VT",
-        "Action_VI_VT_CHANGE", "Action_W_TAB", "Action_DPI", "Action_GPT", "Action_copy", "Action_paste",
-        "Action_forward", "Action_back", "Action_LockScreen", "Action_GetWord_Trans", "Action_ReportRate",
-        "Action_OM_AI", "Action_OW_OFFICIAL"};
+    const QStringList commands{"Action_IT",         "Action_VI",         "Action_VS",
+                               "Action_VT",         "Action_SK",         "Action_OW",
+                               "Action_OF",         "Action_OFJ",        "Action_ST",
+                               "Action_FT",         "GO_HOME",           "DEL_OPT",
+                               "Action_ENTER",      "Action_VI_VT",      "Action_VI_VT_CHANGE",
+                               "Action_W_TAB",      "Action_DPI",        "Action_GPT",
+                               "Action_copy",       "Action_paste",      "Action_forward",
+                               "Action_back",       "Action_LockScreen", "Action_GetWord_Trans",
+                               "Action_ReportRate", "Action_OM_AI",      "Action_OW_OFFICIAL"};
     for (qsizetype i = 0; i < commands.size(); ++i)
-        EXPECT_EQ(KeySettingSubModel::operationTypeForCmd(commands.at(i)), quint64(i + 1)) << commands.at(i).toStdString();
+        EXPECT_EQ(KeySettingSubModel::operationTypeForCmd(commands.at(i)), quint64(i + 1))
+            << commands.at(i).toStdString();
     for (const char *near : {"action_vi", "ACTION_VI", " Action_VI", "Action_VI ", "", "Action_Copy"})
         EXPECT_EQ(KeySettingSubModel::operationTypeForCmd(QString::fromLatin1(near)), 0u) << near;
 }
@@ -75,7 +79,8 @@ TEST_F(KeyLayoutModelTest, KeyTypesAndPressKinds)
         quint64 kind;
     } kinds[] = {{"sk", 1}, {"dk", 2}, {"lk", 3}, {"SK", 0}, {"tk", 0}, {"", 0}};
     for (const auto &row : kinds)
-        EXPECT_EQ(KeySettingModel::keyPressTypeForOperation(QString::fromLatin1(row.operation)), row.kind) << row.operation;
+        EXPECT_EQ(KeySettingModel::keyPressTypeForOperation(QString::fromLatin1(row.operation)), row.kind)
+            << row.operation;
 }
 
 TEST_F(KeyLayoutModelTest, ComputedCodesIgnoreStoredNumbers)
@@ -154,7 +159,16 @@ TEST_F(KeyLayoutModelTest, JsonRoundTripKeepsIdsAndRecomputesCodes)
     const QJsonObject key = written.value("keyInfos").toArray().at(0).toObject();
     EXPECT_EQ(key.value("id").toString(), "11");
     EXPECT_EQ(key.value("keyType").toInt(), 3);
-    EXPECT_EQ(key.value("childs").toArray().at(0).toObject().value("childs").toArray().at(1).toObject().value("attr0").toString(),
+    EXPECT_EQ(key.value("childs")
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value("childs")
+                  .toArray()
+                  .at(1)
+                  .toObject()
+                  .value("attr0")
+                  .toString(),
               "https://example.org/?a=1&b=2");
 
     // Numbers carried in the JSON never win over the texts they come from.

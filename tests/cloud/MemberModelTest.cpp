@@ -39,8 +39,8 @@ TEST(MemberModel, ExpiryReadsInSeconds)
 
 TEST(MemberModel, MapsTheMemberRecord)
 {
-    auto member = QXLoginResultModel::fromJson(object(
-        R"({"id":42,"token":"tok","account":"a@b.c","status":"1","lastLoginIp":"10.0.0.1","unknown":"x"})"));
+    auto member = QXLoginResultModel::fromJson(
+        object(R"({"id":42,"token":"tok","account":"a@b.c","status":"1","lastLoginIp":"10.0.0.1","unknown":"x"})"));
     EXPECT_EQ(member->idStr(), "42");
     EXPECT_EQ(member->token(), "tok");
     EXPECT_EQ(member->account(), "a@b.c");

@@ -78,10 +78,11 @@ QByteArray decipher(const QByteArray &base64, const QByteArray &key)
     QByteArray plain(sealed.size() + 16, '\0');
     int written = 0;
     int tail = 0;
-    const bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, keyBuffer, nullptr) == 1 &&
-                    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(plain.data()), &written,
-                                      reinterpret_cast<const unsigned char *>(sealed.constData()), int(sealed.size())) == 1 &&
-                    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(plain.data()) + written, &tail) == 1;
+    const bool ok =
+        EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, keyBuffer, nullptr) == 1 &&
+        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char *>(plain.data()), &written,
+                          reinterpret_cast<const unsigned char *>(sealed.constData()), int(sealed.size())) == 1 &&
+        EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(plain.data()) + written, &tail) == 1;
     EVP_CIPHER_CTX_free(ctx);
     return ok ? plain.left(written + tail) : QByteArray();
 }
@@ -98,7 +99,7 @@ QXAIContentModelPtr turn(const QString &question, const QString &answer, bool fi
 } // namespace
 
 class OneOffRequestTest : public CloudTest {
-protected:
+  protected:
     OneOffRequestTest()
     {
         UserDefaults &defaults = UserDefaults::standard();
@@ -150,18 +151,22 @@ TEST_F(OneOffRequestTest, OcrReplies)
         bool ok;
         QVariant result;
     } rows[] = {
-        {"empty first text adds nothing", HttpPeerAnswer::json(R"({"data":{"words":[{"text":""},{"text":"X"},{"text":"Y"}]}})"),
-         true, QStringLiteral("X\nY")},
-        {"entry without text", HttpPeerAnswer::json(R"({"data":{"words":[{"text":"X"},{}]}})"), true, QStringLiteral("X\n")},
+        {"empty first text adds nothing",
+         HttpPeerAnswer::json(R"({"data":{"words":[{"text":""},{"text":"X"},{"text":"Y"}]}})"), true,
+         QStringLiteral("X\nY")},
+        {"entry without text", HttpPeerAnswer::json(R"({"data":{"words":[{"text":"X"},{}]}})"), true,
+         QStringLiteral("X\n")},
         {"no words", HttpPeerAnswer::json(R"({"data":{}})"), true, QStringLiteral("")},
         {"words not an array", HttpPeerAnswer::json(R"({"data":{"words":"X"}})"), true, QStringLiteral("")},
         {"data not an object", HttpPeerAnswer::json(R"({"code":3,"data":"no"})"), false,
          QJsonDocument::fromJson(R"({"code":3,"data":"no"})").toVariant()},
-        {"javascript content type accepted", [] {
+        {"javascript content type accepted",
+         [] {
              HttpPeerAnswer a = HttpPeerAnswer::json(R"({"data":{"words":[{"text":"J"}]}})");
              a.contentType = "text/javascript";
              return a;
-         }(), true, QStringLiteral("J")},
+         }(),
+         true, QStringLiteral("J")},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -206,7 +211,8 @@ TEST_F(OneOffRequestTest, ChatSendsTheLastFiveTurnsEnciphered)
         {"role":"user","content":"q4"},{"role":"assistant","content":"full 4"},
         {"role":"user","content":"q5"},{"role":"assistant","content":"a5"},
         {"role":"user","content":"q6"},{"role":"assistant","content":"a6"},
-        {"role":"user","content":"q7"}])").array();
+        {"role":"user","content":"q7"}])")
+                                    .array();
     EXPECT_EQ(messages, expected) << plain.constData();
 }
 
@@ -343,7 +349,8 @@ TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachPieceAndStops)
 {
     QByteArray reply(1500, ' ');
     reply.replace(0, 25, R"({"data":{"text":"first"}})");
-    reply += "=====end=====" R"({"data":{"text":"second"}})";
+    reply += "=====end====="
+             R"({"data":{"text":"second"}})";
     peer.enqueue(HttpPeerAnswer::json(reply));
     QXAIContentModelPtr current = turn(QStringLiteral("q"), {}, false);
     std::vector<QString> answers;
@@ -351,9 +358,9 @@ TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachPieceAndStops)
     QNetworkRequest request(QUrl(peer.baseUrl() + QStringLiteral("/api/chat")));
     request.setRawHeader("Content-Type", "application/json");
     manager.resumeDataTaskWithRequest(request, "POST", "body", current, [&](bool ok, const QVariant &result) {
-                                          answers.push_back(current->answer());
-                                          log.callback()(ok, result);
-                                      });
+        answers.push_back(current->answer());
+        log.callback()(ok, result);
+    });
     ASSERT_TRUE(log.waitFor(3));
     QTest::qWait(120);
     // The first 1024 bytes hold no marker, so only the second piece names an answer.

@@ -19,7 +19,7 @@
 namespace {
 
 class RawScene : public QXNetBaseScene {
-public:
+  public:
     int resultBackType() const override { return QXResultBackTypeRaw; }
 };
 
@@ -39,15 +39,16 @@ TEST_F(CloudTest, ReplyModesOverTheWire)
 {
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kTranslatorURLKey),
                                       peer.baseUrl() + QStringLiteral("/translate?api-version=3.0"));
-    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kSemanticURLKey), peer.baseUrl() + QStringLiteral("/nlp"));
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kSemanticURLKey),
+                                      peer.baseUrl() + QStringLiteral("/nlp"));
 
     struct Row {
         const char *name;
         std::function<std::shared_ptr<QXNetSceneInterface>()> scene;
         HttpPeerAnswer answer;
         bool ok;
-        QVariant result;     // on success
-        QXNetError error;    // on failure
+        QVariant result;  // on success
+        QXNetError error; // on failure
     };
     const auto raw = [] { return std::make_shared<RawScene>(); };
     const auto codeOnly = [] { return std::make_shared<QXCommonCmdListScene>(); };
@@ -68,38 +69,80 @@ TEST_F(CloudTest, ReplyModesOverTheWire)
 
     const std::vector<Row> rows = {
         {"raw", raw, HttpPeerAnswer::json(R"([1,2])"), true, json("[1,2]"), {}},
-        {"mode 1, rc 200 fails", codeOnly, HttpPeerAnswer::json(R"({"rc":200,"msg":"busy"})"), false, {},
+        {"mode 1, rc 200 fails",
+         codeOnly,
+         HttpPeerAnswer::json(R"({"rc":200,"msg":"busy"})"),
+         false,
+         {},
          {"busy", 200}},
-        {"mode 1, rc as the text \"0\"", codeOnly, HttpPeerAnswer::json(R"({"rc":"0","list":[1]})"), true,
-         json(R"({"rc":"0","list":[1]})"), {}},
+        {"mode 1, rc as the text \"0\"",
+         codeOnly,
+         HttpPeerAnswer::json(R"({"rc":"0","list":[1]})"),
+         true,
+         json(R"({"rc":"0","list":[1]})"),
+         {}},
         {"mode 1, no rc", codeOnly, HttpPeerAnswer::json(R"({"list":[]})"), true, json(R"({"list":[]})"), {}},
-        {"mode 2, data", data, HttpPeerAnswer::json(R"({"rc":0,"msg":"","data":{"a":1}})"), true, json(R"({"a":1})"),
+        {"mode 2, data",
+         data,
+         HttpPeerAnswer::json(R"({"rc":0,"msg":"","data":{"a":1}})"),
+         true,
+         json(R"({"a":1})"),
          {}},
         {"mode 2, rc as the text \"0\"", data, HttpPeerAnswer::json(R"({"rc":"0","data":[3]})"), true, json("[3]"), {}},
-        {"mode 2, server failure", data, HttpPeerAnswer::json(R"({"rc":5,"msg":"参数错误"})"), false, {},
+        {"mode 2, server failure",
+         data,
+         HttpPeerAnswer::json(R"({"rc":5,"msg":"参数错误"})"),
+         false,
+         {},
          {QString::fromUtf8("参数错误"), 5}},
-        {"mode 2, failure without a message", data, HttpPeerAnswer::json(R"({"rc":"7x"})"), false, {},
+        {"mode 2, failure without a message",
+         data,
+         HttpPeerAnswer::json(R"({"rc":"7x"})"),
+         false,
+         {},
          {systemText(), 7}},
-        {"mode 2, account fields", account,
-         HttpPeerAnswer::json(R"({"statusCode":200,"message":"ok","data":{"token":"t"}})"), true,
-         json(R"({"token":"t"})"), {}},
-        {"mode 2, account rc 0 fails", account, HttpPeerAnswer::json(R"({"statusCode":0,"message":"no"})"), false, {},
+        {"mode 2, account fields",
+         account,
+         HttpPeerAnswer::json(R"({"statusCode":200,"message":"ok","data":{"token":"t"}})"),
+         true,
+         json(R"({"token":"t"})"),
+         {}},
+        {"mode 2, account rc 0 fails",
+         account,
+         HttpPeerAnswer::json(R"({"statusCode":0,"message":"no"})"),
+         false,
+         {},
          {"no", 0}},
-        {"mode 3", translator, HttpPeerAnswer::json(R"([{"translations":[{"text":"hello","to":"en"}]}])"), true,
-         QStringLiteral("hello"), {}},
-        {"mode 4", semantic,
-         HttpPeerAnswer::json(R"({"rc":0,"semantic":[{"pars":[{"value":"open"}]}]})"), true,
-         QStringLiteral("open"), {}},
+        {"mode 3",
+         translator,
+         HttpPeerAnswer::json(R"([{"translations":[{"text":"hello","to":"en"}]}])"),
+         true,
+         QStringLiteral("hello"),
+         {}},
+        {"mode 4",
+         semantic,
+         HttpPeerAnswer::json(R"({"rc":0,"semantic":[{"pars":[{"value":"open"}]}]})"),
+         true,
+         QStringLiteral("open"),
+         {}},
         {"charset parameter", data, withCharset, true, QStringLiteral("x"), {}},
         {"delayed reply", data, late, true, 7, {}},
         {"empty body", data, HttpPeerAnswer::json(""), false, {}, {systemText(), QXNetError::SystemError}},
         {"empty body without a content type", data, noType, false, {}, {systemText(), QXNetError::SystemError}},
-        {"status 500", data, HttpPeerAnswer::json(R"({"rc":0,"data":1})", 500), false, {},
+        {"status 500",
+         data,
+         HttpPeerAnswer::json(R"({"rc":0,"data":1})", 500),
+         false,
+         {},
          {systemText(), QXNetError::BadStatus}},
         {"status 404", data, HttpPeerAnswer::json("", 404), false, {}, {systemText(), QXNetError::BadStatus}},
         {"wrong content type", data, wrongType, false, {}, {systemText(), QXNetError::BadContentType}},
         {"not JSON", data, HttpPeerAnswer::json("<html>hi</html>"), false, {}, {systemText(), QXNetError::NotJSON}},
-        {"body cut short", data, cut, false, {},
+        {"body cut short",
+         data,
+         cut,
+         false,
+         {},
          {rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure}},
     };
     for (const Row &row : rows) {
@@ -275,5 +318,6 @@ TEST(ReplyReader, IntegerValues)
         {QJsonValue(QJsonArray{1}), 0},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(QXReplyReader::integerValue(row.value), row.expected) << QJsonDocument(QJsonArray{row.value}).toJson().constData();
+        EXPECT_EQ(QXReplyReader::integerValue(row.value), row.expected)
+            << QJsonDocument(QJsonArray{row.value}).toJson().constData();
 }

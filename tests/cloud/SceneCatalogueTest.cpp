@@ -15,7 +15,7 @@
 namespace {
 
 class CatalogueTest : public CloudTest {
-protected:
+  protected:
     CatalogueTest()
     {
         UserDefaults &defaults = UserDefaults::standard();
@@ -41,16 +41,35 @@ TEST_F(CatalogueTest, ScenesNothingSendsStillBuildTheirRequests)
     };
     const QByteArray common = commonQuery();
     const std::vector<Row> rows = {
-        {"product image", {}, [] { return make<QXProductImageScene>([](auto &s) { s.setProductCode("X"); }); },
-         "GET", apiPath("/productImg?productCode=56&languageCode=ZH_CN&") + common},
-        {"burner info", {},
-         [] { return make<QXUploadBurnerInfoScene>([](auto &s) { s.setChannel("c h"); s.setFirmwareVersion("1.0"); }); },
-         "GET", apiPath("/addHardware?channel=c%20h&firmwareVersion=1.0&softVersion=&") + common},
-        {"channel update", {}, [] { return make<QXCanUploadMouseScene>([](auto &s) { s.setChannel("x"); }); }, "GET",
+        {"product image",
+         {},
+         [] { return make<QXProductImageScene>([](auto &s) { s.setProductCode("X"); }); },
+         "GET",
+         apiPath("/productImg?productCode=56&languageCode=ZH_CN&") + common},
+        {"burner info",
+         {},
+         [] {
+             return make<QXUploadBurnerInfoScene>([](auto &s) {
+                 s.setChannel("c h");
+                 s.setFirmwareVersion("1.0");
+             });
+         },
+         "GET",
+         apiPath("/addHardware?channel=c%20h&firmwareVersion=1.0&softVersion=&") + common},
+        {"channel update",
+         {},
+         [] { return make<QXCanUploadMouseScene>([](auto &s) { s.setChannel("x"); }); },
+         "GET",
          apiPath("/channelUpdate?channel=x&") + common},
-        {"goods, type forced", {}, [] { return make<QXGoodsListScene>([](auto &s) { s.setType("VIP"); }); }, "GET",
+        {"goods, type forced",
+         {},
+         [] { return make<QXGoodsListScene>([](auto &s) { s.setType("VIP"); }); },
+         "GET",
          apiPath("/goods?type=MOUSE&") + common},
-        {"order state", {}, [] { return make<QXQueryOrderStateScene>([](auto &s) { s.setOrderNo("N1"); }); }, "GET",
+        {"order state",
+         {},
+         [] { return make<QXQueryOrderStateScene>([](auto &s) { s.setOrderNo("N1"); }); },
+         "GET",
          apiPath("/queryOrderStatus?orderNo=N1&") + common},
         {"country codes", {}, [] { return make<QXGetCountryCodeScene>(); }, "GET", "/api?" + common},
         {"speech keys", {}, [] { return make<QXGetXunFeiKeyScene>(); }, "GET", apiPath("/getXfInfo?") + common},
@@ -61,11 +80,20 @@ TEST_F(CatalogueTest, ScenesNothingSendsStillBuildTheirRequests)
          [] { QXUserInfoData::sharedInstance().mouseInfoItem().setMouseSource(1); },
          [] { return make<QXGetTranslateLangageScene>(); }, "GET",
          apiPath("/transLanguages?appkey=c3b8e1f04a9d4e27a6f15b0c8d3e9a62&region=out&") + common},
-        {"recognition languages", {}, [] { return make<QXLanguageScene>([](auto &s) { s.setProductCode("P"); }); },
-         "GET", "/aux/languages?" + common},
-        {"AI prompt", {}, [] { return make<QXAIScene>([](auto &s) { s.setPrompt(QString::fromUtf8("写诗 & 画画")); }); },
-         "POST", apiPath("/chat?prompt=%E5%86%99%E8%AF%97%20%26%20%E7%94%BB%E7%94%BB")},
-        {"speech token, empty query", {}, [] { return make<QXBaiduAccessNetScene>(); }, "GET",
+        {"recognition languages",
+         {},
+         [] { return make<QXLanguageScene>([](auto &s) { s.setProductCode("P"); }); },
+         "GET",
+         "/aux/languages?" + common},
+        {"AI prompt",
+         {},
+         [] { return make<QXAIScene>([](auto &s) { s.setPrompt(QString::fromUtf8("写诗 & 画画")); }); },
+         "POST",
+         apiPath("/chat?prompt=%E5%86%99%E8%AF%97%20%26%20%E7%94%BB%E7%94%BB")},
+        {"speech token, empty query",
+         {},
+         [] { return make<QXBaiduAccessNetScene>(); },
+         "GET",
          "/oauth/2.0/token?" + common},
         {"short speech", {}, [] { return make<QXBaiduAsrNetScene>(); }, "POST", "/server_api"},
         {"dictation", {}, [] { return make<QXiFlyAsrNetScene>(); }, "POST", "/v1/service/v1/iat"},

@@ -96,67 +96,116 @@ TEST_F(CloudTest, EverySentSceneBuildsItsRequest)
     const QByteArray common = commonQuery();
     const QByteArray appKey = "5a2f9d7c0e184b6c9d3a7e1f4b08c5d9";
     const std::vector<Row> rows = {
-        {"login", {},
-         [] { return make<QXLoginScene>([](auto &s) { s.setAccount("u@x.cn"); s.setPassword("pw"); }); },
-         "POST", apiPath("/login?account=u%40x.cn&password=pw&serialNo=SN-01")},
-        {"register", {},
+        {"login",
+         {},
+         [] {
+             return make<QXLoginScene>([](auto &s) {
+                 s.setAccount("u@x.cn");
+                 s.setPassword("pw");
+             });
+         },
+         "POST",
+         apiPath("/login?account=u%40x.cn&password=pw&serialNo=SN-01")},
+        {"register",
+         {},
          [] {
              return make<QXRegisterScene>([](auto &s) {
-                 s.setAccount("a@b.c"); s.setCode("1234"); s.setPassword("pw"); s.setType("EMAIL");
+                 s.setAccount("a@b.c");
+                 s.setCode("1234");
+                 s.setPassword("pw");
+                 s.setType("EMAIL");
              });
          },
-         "POST", apiPath("/register?account=a%40b.c&code=1234&password=pw&type=EMAIL")},
-        {"verify code", {},
+         "POST",
+         apiPath("/register?account=a%40b.c&code=1234&password=pw&type=EMAIL")},
+        {"verify code",
+         {},
          [] {
              return make<QXGetVerifyCodeScene>([](auto &s) {
-                 s.setAccount("13800000000"); s.setAccountType("PHONE"); s.setCodeType("REGISTER");
+                 s.setAccount("13800000000");
+                 s.setAccountType("PHONE");
+                 s.setCodeType("REGISTER");
              });
          },
-         "POST", apiPath("/getCode?account=13800000000&accountType=PHONE&codeType=REGISTER&country=")},
-        {"reset password", {},
+         "POST",
+         apiPath("/getCode?account=13800000000&accountType=PHONE&codeType=REGISTER&country=")},
+        {"reset password",
+         {},
          [] {
              return make<QXModifyPasswordScene>([](auto &s) {
-                 s.setAccount("a@b.c"); s.setCode("9"); s.setPassword("new pass");
+                 s.setAccount("a@b.c");
+                 s.setCode("9");
+                 s.setPassword("new pass");
              });
          },
-         "POST", apiPath("/resetPwd?account=a%40b.c&code=9&password=new%20pass")},
-        {"member info", {}, [] { return make<QXUserInfoScene>([](auto &s) { s.setToken("t/1"); }); }, "GET",
+         "POST",
+         apiPath("/resetPwd?account=a%40b.c&code=9&password=new%20pass")},
+        {"member info",
+         {},
+         [] { return make<QXUserInfoScene>([](auto &s) { s.setToken("t/1"); }); },
+         "GET",
          apiPath("/memberInfo?token=t/1&") + common},
-        {"firmware offer, plan code forced", {},
+        {"firmware offer, plan code forced",
+         {},
          [] {
              return make<QXOTAUpdateScene>([](auto &s) {
-                 s.setPlanCode("OTHER"); s.setProductCode("56"); s.setType("MOUSE");
+                 s.setPlanCode("OTHER");
+                 s.setProductCode("56");
+                 s.setType("MOUSE");
              });
          },
-         "GET", apiPath("/upgrade?planCode=VJOO264&productCode=56&type=MOUSE&num=&") + common},
-        {"model info, product code from the store",
-         [] { QXUserInfoData::sharedInstance().setProductCode("Q9"); },
-         [] { return make<QXGetCustomerKeyScene>([](auto &s) { s.setProductCode("X"); s.setModelId("m1"); }); },
+         "GET",
+         apiPath("/upgrade?planCode=VJOO264&productCode=56&type=MOUSE&num=&") + common},
+        {"model info, product code from the store", [] { QXUserInfoData::sharedInstance().setProductCode("Q9"); },
+         [] {
+             return make<QXGetCustomerKeyScene>([](auto &s) {
+                 s.setProductCode("X");
+                 s.setModelId("m1");
+             });
+         },
          "GET",
          apiPath("/getModelInfo?productCode=Q9&languageCode=ZH_CN&sno=SN-01&id=m1&mac=eth0_a1b2c3d4e5f6"
-                 "&firmwareVersion=1.0.7&forceUpdate=0&") + common},
+                 "&firmwareVersion=1.0.7&forceUpdate=0&") +
+             common},
         {"model info, mouse type when no product code, forced",
          [] { QXUserInfoData::sharedInstance().setIsForceGetRequest(true); },
          [] { return make<QXGetCustomerKeyScene>(); }, "GET",
          apiPath("/getModelInfo?productCode=56&languageCode=ZH_CN&sno=SN-01&id=&mac=eth0_a1b2c3d4e5f6"
-                 "&firmwareVersion=1.0.7&forceUpdate=1&") + common},
-        {"save key, stored serial", {},
+                 "&firmwareVersion=1.0.7&forceUpdate=1&") +
+             common},
+        {"save key, stored serial",
+         {},
          [] {
              return make<QXSaveCustomerKeyScene>([](auto &s) {
-                 s.setSn("OTHER"); s.setCmdId("c"); s.setKeyId("k"); s.setOpId("o"); s.setUserModelId("u");
+                 s.setSn("OTHER");
+                 s.setCmdId("c");
+                 s.setKeyId("k");
+                 s.setOpId("o");
+                 s.setUserModelId("u");
                  s.setAttr0(R"({"keys":[55,1]})");
              });
          },
          "POST",
          apiPath("/addCustomerKey?cmdId=c&keyId=k&opId=o&sno=SN-01&userModelId=u"
                  "&attr0=%7B%22keys%22%3A%5B55%2C1%5D%7D&attr1=&attr2=")},
-        {"reset keys, stored serial", {},
-         [] { return make<QXResetCustomerKeyScene>([](auto &s) { s.setSn("OTHER"); s.setUserModelId("u"); }); },
-         "POST", apiPath("/resetCustomerKey?sno=SN-01&userModelId=u")},
+        {"reset keys, stored serial",
+         {},
+         [] {
+             return make<QXResetCustomerKeyScene>([](auto &s) {
+                 s.setSn("OTHER");
+                 s.setUserModelId("u");
+             });
+         },
+         "POST",
+         apiPath("/resetCustomerKey?sno=SN-01&userModelId=u")},
         {"common commands", {}, [] { return make<QXCommonCmdListScene>(); }, "POST", apiPath("/commonCmd")},
-        {"device commands, sn= suppresses the common parameters", {},
-         [] { return make<QXCustomInstructionScene>(); }, "GET", apiPath("/deviceCmd?sn=SN-01")},
-        {"add command, sender's parameters", {},
+        {"device commands, sn= suppresses the common parameters",
+         {},
+         [] { return make<QXCustomInstructionScene>(); },
+         "GET",
+         apiPath("/deviceCmd?sn=SN-01")},
+        {"add command, sender's parameters",
+         {},
          [] {
              return make<QXAddCommandScene>([](auto &s) {
                  QXStringMap parameters = QXNetBaseScene::commonParameters();
@@ -170,7 +219,8 @@ TEST_F(CloudTest, EverySentSceneBuildsItsRequest)
          apiPath("/saveDeviceCmd?channelName=QX&clientversion=2.3.4&cmdType=1&customCmd=open%26go"
                  "&customName=%E6%89%93%E5%BC%80%20%E6%B5%8F%E8%A7%88%E5%99%A8"
                  "&macAddr=A1%3AB2%3AC3%3AD4%3AE5%3AF6&pid=24747&sn=SN-01&vid=9354")},
-        {"delete command", {},
+        {"delete command",
+         {},
          [] {
              return make<QXDeleteCommandScene>([](auto &s) {
                  QXStringMap parameters = QXNetBaseScene::commonParameters();
@@ -181,11 +231,20 @@ TEST_F(CloudTest, EverySentSceneBuildsItsRequest)
          "GET",
          apiPath("/deleteDeviceCmd?channelName=QX&clientversion=2.3.4&customCmd=x"
                  "&macAddr=A1%3AB2%3AC3%3AD4%3AE5%3AF6&pid=24747&sn=SN-01&vid=9354")},
-        {"translate, from=auto", {},
-         [] { return make<QXTranslateScene>([](auto &s) { s.setToLanguage("EN_US"); s.setText("a+b #1"); }); },
-         "GET", apiPath("/translate?appkey=" + appKey + "&from=auto&to=EN_US&text=a%2Bb%20%231&") + common},
-        {"translate, nil text", {},
-         [] { return make<QXTranslateScene>([](auto &s) { s.setFromLanguage("ZH_CN"); }); }, "GET",
+        {"translate, from=auto",
+         {},
+         [] {
+             return make<QXTranslateScene>([](auto &s) {
+                 s.setToLanguage("EN_US");
+                 s.setText("a+b #1");
+             });
+         },
+         "GET",
+         apiPath("/translate?appkey=" + appKey + "&from=auto&to=EN_US&text=a%2Bb%20%231&") + common},
+        {"translate, nil text",
+         {},
+         [] { return make<QXTranslateScene>([](auto &s) { s.setFromLanguage("ZH_CN"); }); },
+         "GET",
          apiPath("/translate?appkey=" + appKey + "&from=ZH_CN&to=&text=&") + common},
         {"app keys, domestic", [] { device().setMouseSource(0); },
          [] { return make<QXGetAppKeyScene>([](auto &s) { s.setMyParameters({}); }); }, "GET",
@@ -199,8 +258,10 @@ TEST_F(CloudTest, EverySentSceneBuildsItsRequest)
         {"app keys, unknown edition", [] { device().setMouseSource(7); },
          [] { return make<QXGetAppKeyScene>([](auto &s) { s.setMyParameters({}); }); }, "GET",
          "/aux/appkeys?channelName=quellix"},
-        {"network check", {},
-         [] { return make<QXCheckNetWorkScene>([](auto &s) { s.setMyParameters({}); }); }, "GET",
+        {"network check",
+         {},
+         [] { return make<QXCheckNetWorkScene>([](auto &s) { s.setMyParameters({}); }); },
+         "GET",
          "/data/sk/101010100.html"},
     };
 
@@ -240,7 +301,10 @@ TEST_F(CloudTest, TypedValuesReachThePeerUnchanged)
 {
     const QString password = QStringLiteral("p&w=1+2#3%25 x%");
     const QString account = QStringLiteral("x&type=PHONE");
-    send(make<QXLoginScene>([&](auto &s) { s.setAccount(account); s.setPassword(password); }));
+    send(make<QXLoginScene>([&](auto &s) {
+        s.setAccount(account);
+        s.setPassword(password);
+    }));
     const auto login = queryPairs(lastRequest().target);
     ASSERT_EQ(login.size(), 3);
     EXPECT_EQ(login.at(0), qMakePair(QStringLiteral("account"), account));
@@ -270,9 +334,8 @@ TEST_F(CloudTest, CallbackRunsLaterOnTheMainThreadEvenWhenTheRequestCannotBeBuil
 TEST_F(CloudTest, RequestFromAnotherThreadCallsBackOnTheMainThread)
 {
     CallbackLog log;
-    QThread *worker = QThread::create([&] {
-        manager.httpRequestWithScene(std::make_shared<QXCommonCmdListScene>(), log.callback());
-    });
+    QThread *worker = QThread::create(
+        [&] { manager.httpRequestWithScene(std::make_shared<QXCommonCmdListScene>(), log.callback()); });
     worker->start();
     ASSERT_TRUE(log.waitFor(1));
     worker->wait();

@@ -41,7 +41,7 @@ struct HttpPeerAnswer {
 // tests of the cloud requests: it records every request and answers from a
 // script (answers queued in order, then the default answer).
 class HttpPeer {
-public:
+  public:
     HttpPeer();
     ~HttpPeer();
     HttpPeer(const HttpPeer &) = delete;
@@ -57,7 +57,7 @@ public:
     // Runs the event loop until `count` requests have arrived; false on time-out.
     bool waitForRequests(int count, int timeoutMs = 5000);
 
-private:
+  private:
     struct Connection;
     void accept();
     void read(const std::shared_ptr<Connection> &connection);
