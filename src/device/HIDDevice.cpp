@@ -7,6 +7,7 @@
 #include "device/QXInboundReportHandler.h"
 #include "device/QXLaserPenService.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/QXOlderReceiverReport.h"
 #include "device/QXReceiverTable.h"
 #include "device/QXTipService.h"
 #include "device/QXVoiceSessionService.h"
@@ -14,9 +15,6 @@
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/NotificationCenter.h"
-#include "foundation/ISSoundAdditions.h"
-#include "platform/AudioDevices.h"
-#include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
 
 namespace {
@@ -39,20 +37,6 @@ QXNullLaserPenService g_nullLaserPen;
 QXNullVoiceSessionService g_nullVoice;
 QXNullBleLinkService g_nullBle;
 QXNullTipService g_nullTips;
-
-// The byte's two hexadecimal digits read as a decimal number (0x64 is 64,
-// 0x0A is 0: only leading decimal digits count).
-qint64 decimalDigits(quint8 byte)
-{
-    const QString hex = QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
-    qint64 value = 0;
-    for (QChar c : hex) {
-        if (!c.isDigit())
-            break;
-        value = value * 10 + c.digitValue();
-    }
-    return value;
-}
 
 // Integer value of a text: its leading decimal digits ("4.10" is 4).
 qint64 leadingInteger(const QString &text)
@@ -81,7 +65,8 @@ bool isKeptReportId(quint8 id)
 HIDDevice::HIDDevice(const Collaborators &c)
     : m_info(*c.info), m_notifications(*c.notifications), m_scheduler(*c.scheduler), m_commands(*c.commands),
       m_facade(*c.facade), m_shortcuts(c.shortcuts), m_inbound(&g_nullInbound),
-      m_laserPen(&g_nullLaserPen), m_voiceSession(&g_nullVoice), m_ble(&g_nullBle), m_tips(&g_nullTips)
+      m_laserPen(&g_nullLaserPen), m_voiceSession(&g_nullVoice), m_ble(&g_nullBle), m_tips(&g_nullTips),
+      m_volume(*c.scheduler, [this]() -> QXTipService & { return *m_tips; })
 {
 }
 
@@ -89,7 +74,6 @@ HIDDevice::~HIDDevice()
 {
     m_scheduler.cancel(m_stepTimer);
     m_scheduler.cancel(m_infoTimer);
-    m_scheduler.cancel(m_volumeTimer);
     if (m_backend) {
         if (m_watching)
             m_backend->stopWatching();
@@ -304,7 +288,7 @@ void HIDDevice::interfaceRemoved(const HidInterfaceInfo &interface)
     m_laserPen->dismissEffect();
     m_commands.setIsStartVoice(false);
     m_voiceSession->cancelAsr();
-    invalidateVolumeTimer();
+    m_volume.stop();
     if (m_shortcuts) {
         for (const QString &key :
              {kWordShortcutKey, kTranslateShortcutKey, kSearchShortcutKey, kChangeModeShortcutKey, kSnipShortcutKey})
@@ -564,74 +548,26 @@ void HIDDevice::getDeivceInfoWithBuf(const QByteArray &report)
         return;
     }
 
-    const int last = qMin(int(report.size()), 9);
-    for (int i = 0; i < last; ++i) {
-        const quint8 b = quint8(report[i]);
-        switch (i) {
-        case 1: {
-            const bool connected = decimalDigits(b) == 1;
-            if (connected != m_info.mouseIsConnect()) {
-                m_info.setMouseIsConnect(connected);
-                m_notifications.post(kUSBInsertNotification);
-            }
-            break;
-        }
-        case 2:
-            item.setPowerPercent(double(decimalDigits(b)));
-            break;
-        case 3:
-            item.setDeviceType(quint64(decimalDigits(b)));
-            break;
-        case 4: {
-            const quint64 sensor = b & 0x0F;
-            const quint64 model = b >> 4;
-            item.setIcType(sensor == 1 ? 2 : sensor == 2 ? 1 : sensor);
-            // The high half is the model code plus one; 0 stays 0 rather than wrapping.
-            item.setMouseType(model > 0 ? model - 1 : 0);
-            m_info.setMouseDpiArrayWithType(item.icType());
-            break;
-        }
-        case 5: {
-            qint64 dpi = b;
-            if (item.icType() == 1) {
-                switch (b) {
-                case 32: dpi = 0; break;
-                case 42: dpi = 1; break;
-                case 48: dpi = 2; break;
-                case 54: dpi = 3; break;
-                case 63: dpi = 4; break;
-                default: break;
-                }
-            }
-            item.setDpi(dpi);
-            break;
-        }
-        case 6:
-            item.setLed(decimalDigits(b));
-            break;
-        case 7:
-            if (!handOnKeyCode(b))
-                return;
-            break;
-        case 8:
-            if (b == 2 || b == 4)
-                m_laserPen->clearDraw();
-            if (!m_info.isNeedMouseInfo()) {
-                m_info.setIsNeedMouseInfo(true);
-                m_notifications.post(HadUSBInfoNotification);
-                if (item.deviceType() == 2)
-                    m_laserPen->dismissEffect();
-                if (item.sn().contains(QLatin1String("2020050100008")) && item.dpi() == 4) {
-                    item.setIcType(5);
-                    m_info.setMouseDpiArrayWithType(5);
-                    m_facade.sendSetDpiData(3);
-                    m_notifications.post(HadUSBInfoNotification);
-                }
-            }
-            break;
-        default:
-            break;
-        }
+    if (QXOlderReceiverReport::applyFields(report, m_info))
+        m_notifications.post(kUSBInsertNotification);
+    if (report.size() > 7 && !handOnKeyCode(quint8(report[7])))
+        return; // the rest of this report is not read
+    if (report.size() <= 8)
+        return;
+    const quint8 status = quint8(report[8]);
+    if (status == 2 || status == 4)
+        m_laserPen->clearDraw();
+    if (m_info.isNeedMouseInfo())
+        return;
+    m_info.setIsNeedMouseInfo(true);
+    m_notifications.post(HadUSBInfoNotification);
+    if (item.deviceType() == 2)
+        m_laserPen->dismissEffect();
+    if (item.sn().contains(QLatin1String("2020050100008")) && item.dpi() == 4) {
+        item.setIcType(5);
+        m_info.setMouseDpiArrayWithType(5);
+        m_facade.sendSetDpiData(3);
+        m_notifications.post(HadUSBInfoNotification);
     }
 }
 
@@ -643,7 +579,7 @@ void HIDDevice::showTip(const QString &text, const QString &image)
 qint64 HIDDevice::convertPressTypeWithNum(qint64 code)
 {
     if (code != 0)
-        invalidateVolumeTimer();
+        m_volume.stop();
 
     if (m_info.mouseInfoItem().deviceType() != 2) {
         switch (code) {
@@ -695,41 +631,15 @@ qint64 HIDDevice::convertPressTypeWithNum(qint64 code)
         case 64: m_laserPen->changeLaserPenStatus(false); break;
         case 69: m_laserPen->showLaserPenEffect(); break;
         case 70: m_laserPen->dismissEffect(); break;
-        case 71: startVolumeTime(true); break;
-        case 73: startVolumeTime(false); break;
+        case 71: m_volume.start(true); break;
+        case 73: m_volume.start(false); break;
         case 72:
-        case 74: invalidateVolumeTimer(); break;
+        case 74: m_volume.stop(); break;
         default: break;
         }
     }
     m_tempNum = code;
     return result;
-}
-
-void HIDDevice::startVolumeTime(bool up)
-{
-    invalidateVolumeTimer();
-    m_isIncreaseSystemVolume = up;
-    m_volumeTimer = m_scheduler.every(kVolumeStepMs, [this] { changeSystemVolume(); });
-}
-
-void HIDDevice::invalidateVolumeTimer()
-{
-    m_scheduler.cancel(m_volumeTimer);
-    m_volumeTimer = 0;
-}
-
-void HIDDevice::changeSystemVolume()
-{
-    if (!Service<AudioDevices>::isInstalled())
-        return;
-    if (m_isIncreaseSystemVolume)
-        ISSoundAdditions::increaseSystemVolumeBy(kVolumeStep);
-    else
-        ISSoundAdditions::decreaseSystemVolumeBy(kVolumeStep);
-    QString text = rozAppLocalizedString(QStringLiteral("当前音量 %ld"));
-    text.replace(QLatin1String("%ld"), QString::number(qRound(ISSoundAdditions::systemVolume() * 100)));
-    showTip(text, m_isIncreaseSystemVolume ? QStringLiteral("laserPen_icon-10") : QStringLiteral("laserPen_icon-11"));
 }
 
 void HIDDevice::registerHotKey()

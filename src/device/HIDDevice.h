@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/QXHidCommandSink.h"
+#include "device/QXVolumeStepper.h"
 #include "mmkit/Scheduler.h"
 #include "platform/HidBackend.h"
 
@@ -39,8 +40,6 @@ public:
     static constexpr int kIOReturnError = int(0xE00002BC);
     static constexpr qint64 kSendSpacingMs = 50;
     static constexpr qint64 kInfoDebounceMs = 1000;
-    static constexpr qint64 kVolumeStepMs = 200;
-    static constexpr float kVolumeStep = 0.1f;
     static constexpr int kMaxOpenRetries = 20;
 
     struct Collaborators {
@@ -124,9 +123,6 @@ private:
     void step();
     void clearQueue();
     bool handOnKeyCode(qint64 code); // false: stop decoding this report
-    void startVolumeTime(bool up);
-    void invalidateVolumeTimer();
-    void changeSystemVolume();
     void hotKeyPressed(int key);
     void showTip(const QString &text, const QString &image);
     HidBackend *ensureBackend();
@@ -161,6 +157,5 @@ private:
     qint64 m_tempNum = 0;
     bool m_isStartVoice = false;
     Scheduler::TimerId m_infoTimer = 0;
-    Scheduler::TimerId m_volumeTimer = 0;
-    bool m_isIncreaseSystemVolume = false;
+    QXVolumeStepper m_volume;
 };
