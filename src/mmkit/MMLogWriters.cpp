@@ -85,9 +85,20 @@ QString MMLogFileManager::createNewLogFile()
 {
     QDir().mkpath(m_directory);
     const QString stem = m_identifier + QLatin1Char(' ') + QDateTime::currentDateTime().toString(kFileTimeFormat);
-    QString path = QDir(m_directory).filePath(stem + QStringLiteral(".log"));
-    for (int n = 1; QFileInfo::exists(path); ++n)
-        path = QDir(m_directory).filePath(stem + QStringLiteral(" %1.log").arg(n));
+    // A file made in the same millisecond as others gets a number above
+    // theirs, so it still sorts as the newest after older ones were deleted.
+    QDir dir(m_directory);
+    int next = -1;
+    if (QFileInfo::exists(dir.filePath(stem + QStringLiteral(".log"))))
+        next = 1;
+    const QString prefix = stem + QLatin1Char(' ');
+    for (const QString &name : dir.entryList({prefix + QStringLiteral("*.log")}, QDir::Files)) {
+        bool ok = false;
+        const int n = name.mid(prefix.size()).chopped(4).toInt(&ok);
+        if (ok)
+            next = qMax(next, n + 1);
+    }
+    const QString path = dir.filePath(next < 0 ? stem + QStringLiteral(".log") : prefix + QStringLiteral("%1.log").arg(next));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.close();
