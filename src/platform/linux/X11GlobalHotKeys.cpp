@@ -1,6 +1,7 @@
 #include "platform/linux/X11GlobalHotKeys.h"
 
 #include "platform/linux/MacKeyTable.h"
+#include "platform/linux/X11ErrorTrap.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -29,13 +30,6 @@ unsigned int xModifiers(quint64 flags)
 constexpr unsigned int kLockVariants[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
 constexpr unsigned int kRelevantMask = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
 
-bool g_grabFailed = false;
-int recordGrabError(Display *, XErrorEvent *event)
-{
-    if (event->error_code == BadAccess)
-        g_grabFailed = true;
-    return 0;
-}
 
 } // namespace
 
@@ -44,6 +38,7 @@ X11GlobalHotKeys::X11GlobalHotKeys(const QByteArray &displayName)
     m_display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
     if (!m_display)
         return;
+    X11ErrorTrap::adopt(m_display);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read);
     QObject::connect(m_notifier, &QSocketNotifier::activated, m_notifier, [this] { drain(); });
 }
@@ -54,6 +49,8 @@ X11GlobalHotKeys::~X11GlobalHotKeys()
     if (m_display) {
         for (const Grab &g : std::as_const(m_grabs))
             setGrab(g, false);
+        XSync(m_display, False);
+        X11ErrorTrap::release(m_display);
         XCloseDisplay(m_display);
     }
 }
@@ -81,15 +78,13 @@ GlobalHotKeys::GrabId X11GlobalHotKeys::grab(quint16 macKeyCode, quint64 macModi
         return 0;
     Grab g{keycode, xModifiers(macModifierFlags), std::move(onPress)};
 
-    // Another client holding the chord answers BadAccess; catch it here rather
-    // than let Xlib's default handler end the process.
+    // Another client holding the chord answers with an error, which the
+    // trap counts instead of letting Xlib end the process.
     XSync(m_display, False);
-    g_grabFailed = false;
-    XErrorHandler previous = XSetErrorHandler(recordGrabError);
+    const int errorsBefore = X11ErrorTrap::errorCount(m_display);
     setGrab(g, true);
     XSync(m_display, False);
-    XSetErrorHandler(previous);
-    if (g_grabFailed) {
+    if (X11ErrorTrap::errorCount(m_display) != errorsBefore) {
         setGrab(g, false);
         XFlush(m_display);
         return 0;
