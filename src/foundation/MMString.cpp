@@ -43,12 +43,44 @@ int hexValue(QChar c)
 bool isTrimmed(char16_t c)
 {
     switch (c) {
-    case 0x0020: case 0x002E: case 0x0040: case 0xFF0F: case 0xFF1A: case 0xFF1B: case 0xFF08:
-    case 0xFF09: case 0x00A5: case 0x300C: case 0x300D: case 0xFF02: case 0x3001: case 0x005B:
-    case 0x005D: case 0x007B: case 0x007D: case 0x0023: case 0x0025: case 0x002D: case 0x002A:
-    case 0x002B: case 0x003D: case 0x005F: case 0x005C: case 0x007C: case 0x007E: case 0xFF1C:
-    case 0xFF1E: case 0x0024: case 0x20AC: case 0x005E: case 0x2022: case 0x0027: case 0x0026:
-    case 0x0028: case 0x0029: case 0x0022:
+    case 0x0020:
+    case 0x002E:
+    case 0x0040:
+    case 0xFF0F:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF08:
+    case 0xFF09:
+    case 0x00A5:
+    case 0x300C:
+    case 0x300D:
+    case 0xFF02:
+    case 0x3001:
+    case 0x005B:
+    case 0x005D:
+    case 0x007B:
+    case 0x007D:
+    case 0x0023:
+    case 0x0025:
+    case 0x002D:
+    case 0x002A:
+    case 0x002B:
+    case 0x003D:
+    case 0x005F:
+    case 0x005C:
+    case 0x007C:
+    case 0x007E:
+    case 0xFF1C:
+    case 0xFF1E:
+    case 0x0024:
+    case 0x20AC:
+    case 0x005E:
+    case 0x2022:
+    case 0x0027:
+    case 0x0026:
+    case 0x0028:
+    case 0x0029:
+    case 0x0022:
         return true;
     default:
         return false;
@@ -107,8 +139,7 @@ QString qx_base64DecodeString(const QString &base64)
 {
     if (base64.isNull())
         return QString();
-    const auto decoded =
-        QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return QString();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -138,9 +169,8 @@ QString AES128ECBEncryptWithKey(const QString &text, const QString &key)
     int final = 0;
     auto *dst = reinterpret_cast<unsigned char *>(out.data());
     if (EVP_EncryptUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char *>(plain.constData()),
-                          int(plain.size()))
-            != 1
-        || EVP_EncryptFinal_ex(ctx.get(), dst + written, &final) != 1)
+                          int(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), dst + written, &final) != 1)
         return QString();
     out.truncate(written + final);
     return QString::fromLatin1(out.toBase64());
@@ -171,8 +201,8 @@ QString mm_urlencode(const QString &text)
         const auto c = static_cast<unsigned char>(ch);
         if (c == ' ') {
             out += QLatin1Char('+');
-        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-                   || c == '_' || c == '~') {
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                   c == '_' || c == '~') {
             out += QLatin1Char(char(c));
         } else {
             out += QLatin1Char('%');
@@ -426,8 +456,9 @@ QString qx_getCurrentTimeStamp()
 
 QString rfc1123StringForDate(const QDateTime &date)
 {
-    return formatDate(date.toLocalTime(), QStringLiteral("EEE, dd MMM YYYY HH:mm:ss"), QLocale(QStringLiteral("en_US")))
-           + QStringLiteral(" GMT");
+    return formatDate(date.toLocalTime(), QStringLiteral("EEE, dd MMM YYYY HH:mm:ss"),
+                      QLocale(QStringLiteral("en_US"))) +
+           QStringLiteral(" GMT");
 }
 
 QString qx_rfc1123String()

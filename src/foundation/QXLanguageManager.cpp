@@ -56,16 +56,15 @@ QXLanguageManager::QXLanguageManager()
 
 const QStringList &QXLanguageManager::uiLanguageCodes()
 {
-    static const QStringList codes{"ZH_CN", "ZH_TW", "EN_US", "JA_JP", "VI_VN", "RU_RU",
-                                   "AR_EG", "DE_DE", "ES_ES", "FR_FR", "ID_ID", "IT_IT",
-                                   "KO_KR", "TR_TR", "TH_TH", "FIL_PH", "MAY_MAY"};
+    static const QStringList codes{"ZH_CN", "ZH_TW", "EN_US", "JA_JP", "VI_VN", "RU_RU", "AR_EG",  "DE_DE",  "ES_ES",
+                                   "FR_FR", "ID_ID", "IT_IT", "KO_KR", "TR_TR", "TH_TH", "FIL_PH", "MAY_MAY"};
     return codes;
 }
 
 const QStringList &QXLanguageManager::uiLanguageNameKeys()
 {
-    static const QStringList keys{"name",      "nameTw",    "nameEn",    "nameJp",    "nameVi_vn", "nameRu_ru",
-                                  "nameAr_sa", "nameDe_de", "nameEs_es", "nameFr_fr", "nameId_id", "nameIt_it",
+    static const QStringList keys{"name",      "nameTw",    "nameEn",    "nameJp",     "nameVi_vn",  "nameRu_ru",
+                                  "nameAr_sa", "nameDe_de", "nameEs_es", "nameFr_fr",  "nameId_id",  "nameIt_it",
                                   "nameKo_kr", "nameTr_tr", "nameTh_th", "nameFil_ph", "nameMay_may"};
     return keys;
 }
@@ -253,9 +252,9 @@ QString QXLanguageManager::convertTranslateCodeWithFromLanguageCode(const QStrin
 const QStringList &QXLanguageManager::uiLanguageNameSources()
 {
     static const QStringList names{
-        ROZ_NOOP("简体中文"), ROZ_NOOP("繁体中文"), ROZ_NOOP("英语"),     ROZ_NOOP("日语"),   ROZ_NOOP("越南语"),
-        ROZ_NOOP("俄罗斯语"), ROZ_NOOP("阿拉伯语"), ROZ_NOOP("德语"),     ROZ_NOOP("西班牙语"), ROZ_NOOP("法语"),
-        ROZ_NOOP("印尼语"),   ROZ_NOOP("意大利语"), ROZ_NOOP("韩语"),     ROZ_NOOP("土耳其语"), ROZ_NOOP("泰语"),
+        ROZ_NOOP("简体中文"), ROZ_NOOP("繁体中文"), ROZ_NOOP("英语"), ROZ_NOOP("日语"),     ROZ_NOOP("越南语"),
+        ROZ_NOOP("俄罗斯语"), ROZ_NOOP("阿拉伯语"), ROZ_NOOP("德语"), ROZ_NOOP("西班牙语"), ROZ_NOOP("法语"),
+        ROZ_NOOP("印尼语"),   ROZ_NOOP("意大利语"), ROZ_NOOP("韩语"), ROZ_NOOP("土耳其语"), ROZ_NOOP("泰语"),
         ROZ_NOOP("菲律宾语"), ROZ_NOOP("马来语")};
     return names;
 }
@@ -359,13 +358,12 @@ QStringList QXLanguageManager::readScreenshotsFromNameList()
 
 const QStringList &QXLanguageManager::microsoftLanguageArray()
 {
-    static const QStringList codes{
-        "af",  "ar",   "bn",  "bs",      "bg",      "yue", "ca",  "zh-Hans", "zh-Hant", "hr",  "cs",
-        "da",  "nl",   "en",  "et",      "fj",      "fil", "fi",  "fr",      "de",      "el",  "uk",
-        "ht",  "he",   "hi",  "mww",     "hu",      "is",  "id",  "ur",      "it",      "ja",  "vi",
-        "sw",  "tlh",  "ko",  "lv",      "lt",      "mg",  "ms",  "cy",      "mt",      "yua", "nb",
-        "fa",  "pl",   "pt",  "otq",     "uz",      "ro",  "ru",  "sm",      "sr-Cyrl", "sr-Latn", "sk",
-        "sl",  "es",   "sv",  "ty",      "ta",      "te",  "th",  "to",      "tr"};
+    static const QStringList codes{"af", "ar",  "bn", "bs",  "bg", "yue", "ca", "zh-Hans", "zh-Hant", "hr",      "cs",
+                                   "da", "nl",  "en", "et",  "fj", "fil", "fi", "fr",      "de",      "el",      "uk",
+                                   "ht", "he",  "hi", "mww", "hu", "is",  "id", "ur",      "it",      "ja",      "vi",
+                                   "sw", "tlh", "ko", "lv",  "lt", "mg",  "ms", "cy",      "mt",      "yua",     "nb",
+                                   "fa", "pl",  "pt", "otq", "uz", "ro",  "ru", "sm",      "sr-Cyrl", "sr-Latn", "sk",
+                                   "sl", "es",  "sv", "ty",  "ta", "te",  "th", "to",      "tr"};
     return codes;
 }
 

@@ -9,15 +9,15 @@
 // language, recognition language, translation target, selected-text and
 // screenshot source and target, and the web search engine.
 class QXLanguageManager {
-public:
+  public:
     static QXLanguageManager &sharedInstance();
     // A fresh instance read from the standard store (tests; the shared one is
     // made the same way on first use).
     QXLanguageManager();
 
-    static const QStringList &uiLanguageCodes();       // the 17 UI codes by index
-    static const QStringList &uiLanguageNameKeys();    // "name", "nameTw", ...
-    static QVariantList builtInLanguageRows();          // the six built-in rows
+    static const QStringList &uiLanguageCodes();    // the 17 UI codes by index
+    static const QStringList &uiLanguageNameKeys(); // "name", "nameTw", ...
+    static QVariantList builtInLanguageRows();      // the six built-in rows
 
     void setAsrLanguageType(qint64 type);
     qint64 asrLanguageType() const { return m_asrLanguageType; }
@@ -90,7 +90,7 @@ public:
     quint64 convertTranslateIndexWithFromLanguageCode(const QString &code) const;
     static bool isSameLanguageFromLanguageCode(const QString &fromCode, const QString &toCode);
 
-private:
+  private:
     // Mend: compares the new value with the one in the store (not only with
     // the held one), so an index that was reset in memory (audioLanguageIndex,
     // or an index not yet loaded) is written when set to its held value.

@@ -37,8 +37,8 @@ const std::vector<std::unique_ptr<QTranslator>> &translatorsFor(int index)
         const QString table = ROZLocalization::tableNames().at(index);
         for (const QString &folder : ROZLocalization::tableFolders()) {
             auto translator = std::make_unique<QTranslator>();
-            if (translator->load(kResourceRoot + QLatin1Char('/') + folder + QLatin1Char('/') + table
-                                 + QStringLiteral(".qm")))
+            if (translator->load(kResourceRoot + QLatin1Char('/') + folder + QLatin1Char('/') + table +
+                                 QStringLiteral(".qm")))
                 tables.translators.push_back(std::move(translator));
         }
     });
@@ -58,14 +58,14 @@ namespace ROZLocalization {
 
 const QStringList &tableNames()
 {
-    static const QStringList names{"zh_Hans", "zh_Hant", "en", "ja", "vi", "ru", "ar", "de", "es",
+    static const QStringList names{"zh_Hans", "zh_Hant", "en", "ja", "vi", "ru", "ar",  "de", "es",
                                    "fr",      "id",      "it", "ko", "tr", "th", "fil", "ms"};
     return names;
 }
 
 const QStringList &folderNames()
 {
-    static const QStringList names{"zh-Hans", "zh-Hant", "en", "ja", "vi", "ru", "ar", "de", "es",
+    static const QStringList names{"zh-Hans", "zh-Hant", "en", "ja", "vi", "ru", "ar",  "de", "es",
                                    "fr",      "id",      "it", "ko", "tr", "th", "fil", "ms"};
     return names;
 }
@@ -104,8 +104,8 @@ int tableIndexForLanguageTag(const QString &tag)
     const QString t = tag.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
     const QString primary = t.section(QLatin1Char('-'), 0, 0);
     if (primary == QLatin1String("zh")) {
-        if (t.contains(QLatin1String("hant")) || t.endsWith(QLatin1String("-tw")) || t.endsWith(QLatin1String("-hk"))
-            || t.endsWith(QLatin1String("-mo")))
+        if (t.contains(QLatin1String("hant")) || t.endsWith(QLatin1String("-tw")) || t.endsWith(QLatin1String("-hk")) ||
+            t.endsWith(QLatin1String("-mo")))
             return 1;
         return 0;
     }
@@ -142,9 +142,9 @@ QString rozLocalizedString(const QString &key)
     const QString text = ROZLocalization::lookup(key, ROZLocalization::defaultTableIndex());
     const QStringList languages = preferredLanguages();
     const QString first = languages.isEmpty() ? QString() : languages.first();
-    if ((first.contains(QLatin1String("en")) || first.contains(QLatin1String("zh-Hant"))
-         || first.contains(QLatin1String("zh-Hans")))
-        && !text.isEmpty())
+    if ((first.contains(QLatin1String("en")) || first.contains(QLatin1String("zh-Hant")) ||
+         first.contains(QLatin1String("zh-Hans"))) &&
+        !text.isEmpty())
         return text;
     return ROZLocalization::lookup(key, int(ROZLocalization::tableNames().indexOf(QStringLiteral("en"))));
 }

@@ -42,7 +42,8 @@ bool VEZSqliteOperation::open()
     m_openTried = true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         m_openError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db)
@@ -103,7 +104,8 @@ bool VEZSqliteOperation::createTableWithtableName(const QString &table, const QO
     QStringList columns;
     for (const QString &name : VEZSqliteTool::allPropertyNamesFieldNameModel(fieldNameModel))
         columns.append(quoted(name));
-    return execute(QStringLiteral("create table if not exists %1(%2)").arg(quoted(table), columns.join(QLatin1Char(','))));
+    return execute(
+        QStringLiteral("create table if not exists %1(%2)").arg(quoted(table), columns.join(QLatin1Char(','))));
 }
 
 bool VEZSqliteOperation::insertOne(const QString &table, const QObject &model)
@@ -150,15 +152,16 @@ void VEZSqliteOperation::runBatch(const QList<QObject *> &records, const std::fu
 void VEZSqliteOperation::insertsDataBaseWithtableName(const QString &table, const QList<QObject *> &modelArr,
                                                       const BatchCompletion &completed)
 {
-    runBatch(modelArr, [&](QObject &record) { return insertOne(table, record); }, completed);
+    runBatch(
+        modelArr, [&](QObject &record) { return insertOne(table, record); }, completed);
 }
 
 void VEZSqliteOperation::delectDataBaseWithtableName(const QString &table, const QString &fieldName,
                                                      const QVariant &fieldNameValue, const Completion &completed)
 {
-    report(execute(QStringLiteral("delete from %1 where %2 = ?").arg(quoted(table), quoted(fieldName)),
-                   {fieldNameValue}),
-           completed);
+    report(
+        execute(QStringLiteral("delete from %1 where %2 = ?").arg(quoted(table), quoted(fieldName)), {fieldNameValue}),
+        completed);
 }
 
 void VEZSqliteOperation::delectAllDataBaseWithtableName(const QString &table, const Completion &completed)
@@ -189,7 +192,8 @@ void VEZSqliteOperation::updataTableWithtableName(const QString &table, const QS
 void VEZSqliteOperation::updataTableWithtableName(const QString &table, const QString &fieldName,
                                                   const QList<QObject *> &modelArr, const BatchCompletion &completed)
 {
-    runBatch(modelArr, [&](QObject &record) { return updateOne(table, fieldName, record); }, completed);
+    runBatch(
+        modelArr, [&](QObject &record) { return updateOne(table, fieldName, record); }, completed);
 }
 
 bool VEZSqliteOperation::delectTableWithtableName(const QString &table)

@@ -29,7 +29,7 @@ struct sqlite3;
 //   wait on no lock, run the batch as one transaction and release it before
 //   the completion runs, so a completion may start another batch.
 class VEZSqliteOperation {
-public:
+  public:
     // Success flag and the database's last error message (null on success).
     using Completion = std::function<void(bool success, const QString &error)>;
     // The records of the batch that failed, in batch order (empty: all stored).
@@ -74,15 +74,14 @@ public:
     void updataTableWithtableName(const QString &table, const QString &fieldName, const QList<QObject *> &modelArr,
                                   const BatchCompletion &completed);
     // "select * from T": one new record per row, in the database's order.
-    template <class T>
-    std::vector<std::unique_ptr<T>> selectAllDataBaseWithtableName(const QString &table)
+    template <class T> std::vector<std::unique_ptr<T>> selectAllDataBaseWithtableName(const QString &table)
     {
         return restore<T>(selectRows(table, {}));
     }
 
     // Operations nothing in the system calls.
-    bool delectTableWithtableName(const QString &table);  // "drop table T"
-    bool cleanTableWithtableName(const QString &table);   // "delete from T"
+    bool delectTableWithtableName(const QString &table); // "drop table T"
+    bool cleanTableWithtableName(const QString &table);  // "delete from T"
     // selectType 0 joins the "column = ?" terms with " and ", 1 with " or ".
     void delectDataBaseWithtableName(const QString &table, const QVariantMap &parameter, int selectType,
                                      const Completion &completed);
@@ -112,9 +111,8 @@ public:
     // Writes a name as an SQL identifier: in double quotes, inner quotes doubled.
     static QString quoted(const QString &identifier);
 
-private:
-    template <class T>
-    static std::vector<std::unique_ptr<T>> restore(const QList<Row> &rows)
+  private:
+    template <class T> static std::vector<std::unique_ptr<T>> restore(const QList<Row> &rows)
     {
         std::vector<std::unique_ptr<T>> records;
         records.reserve(size_t(rows.size()));

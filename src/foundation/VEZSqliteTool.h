@@ -13,7 +13,7 @@
 // as their decimal text, booleans as 1 or 0, text as itself; a property whose
 // value is nil (an invalid variant, a null QString or QByteArray) is left out.
 class VEZSqliteTool {
-public:
+  public:
     // The record class's own declared property names, in declaration order.
     static QStringList allPropertyNamesFieldNameModel(const QObject &model);
     static QStringList allPropertyNames(const QMetaObject &metaObject);

@@ -29,7 +29,7 @@ void MKRDebounceInvoke(const QString &key, std::function<void()> block, std::fun
 // One pending burst. Lives from the first call of a burst until its delayed
 // step; the pending table holds it under its key.
 class MKRDelayInvocation : public std::enable_shared_from_this<MKRDelayInvocation> {
-public:
+  public:
     using Block = std::function<void()>;
 
     float timerInterval = 0; // seconds
@@ -55,7 +55,7 @@ public:
     // Forgets every pending burst without running anything (tests).
     static void resetForTesting();
 
-private:
+  private:
     Scheduler *m_scheduler = nullptr;
     Scheduler::TimerId m_timer = 0;
 };

@@ -20,8 +20,8 @@ bool isText(const QVariant &v)
 
 bool isContainer(const QVariant &v)
 {
-    return v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList
-           || v.typeId() == QMetaType::QVariantMap;
+    return v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList ||
+           v.typeId() == QMetaType::QVariantMap;
 }
 
 QObject *objectIn(const QVariant &v)

@@ -19,8 +19,7 @@
 namespace MMCollections {
 
 // The block's results in order; a none result is left out.
-template <class T, class Fn>
-auto mm_map(const QList<T> &list, Fn block)
+template <class T, class Fn> auto mm_map(const QList<T> &list, Fn block)
 {
     using R = typename std::invoke_result_t<Fn, const T &, qsizetype, bool &>::value_type;
     QList<R> out;
@@ -32,8 +31,7 @@ auto mm_map(const QList<T> &list, Fn block)
 }
 
 // The elements for which the block returns true.
-template <class T, class Fn>
-QList<T> mm_where(const QList<T> &list, Fn block)
+template <class T, class Fn> QList<T> mm_where(const QList<T> &list, Fn block)
 {
     QList<T> out;
     bool stop = false;
@@ -67,8 +65,7 @@ auto mm_combine(const QList<T> &list, Fn block) -> std::invoke_result_t<Fn, cons
 }
 
 // Element to its index; for equal elements the last index wins.
-template <class T>
-QHash<T, quint64> mm_objectToIndexDictionary(const QList<T> &list)
+template <class T> QHash<T, quint64> mm_objectToIndexDictionary(const QList<T> &list)
 {
     QHash<T, quint64> out;
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -77,8 +74,7 @@ QHash<T, quint64> mm_objectToIndexDictionary(const QList<T> &list)
 }
 
 // Value to key; none when two keys share a value.
-template <class K, class V>
-std::optional<QHash<V, K>> mm_reverseKeysAndObjectsDictionary(const QHash<K, V> &dictionary)
+template <class K, class V> std::optional<QHash<V, K>> mm_reverseKeysAndObjectsDictionary(const QHash<K, V> &dictionary)
 {
     QHash<V, K> out;
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
@@ -87,8 +83,7 @@ std::optional<QHash<V, K>> mm_reverseKeysAndObjectsDictionary(const QHash<K, V> 
         return std::nullopt;
     return out;
 }
-template <class K, class V>
-std::optional<QMap<V, K>> mm_reverseKeysAndObjectsDictionary(const QMap<K, V> &dictionary)
+template <class K, class V> std::optional<QMap<V, K>> mm_reverseKeysAndObjectsDictionary(const QMap<K, V> &dictionary)
 {
     QMap<V, K> out;
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)

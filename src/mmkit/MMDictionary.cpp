@@ -67,7 +67,8 @@ qint64 leadingInteger(const QString &text)
         ++i;
     }
     quint64 value = 0;
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit =
+        negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
     for (; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < '0' || c > '9')
@@ -86,8 +87,7 @@ qint64 leadingInteger(const QString &text)
 
 // A double converted to an integer type as C does for values in range,
 // clamped outside it (NaN gives 0).
-template <class T>
-T fromDouble(double d)
+template <class T> T fromDouble(double d)
 {
     if constexpr (std::is_same_v<T, bool>) {
         return d != 0.0;
@@ -104,8 +104,7 @@ T fromDouble(double d)
     }
 }
 
-template <class T>
-T convertNumber(const QVariant &number)
+template <class T> T convertNumber(const QVariant &number)
 {
     switch (number.typeId()) {
     case QMetaType::Bool:
@@ -150,8 +149,7 @@ std::optional<QVariant> lookup(const QJsonObject &dictionary, const QString &key
     return it.value().toVariant();
 }
 
-template <class T>
-T typed(const std::optional<QVariant> &value, T def)
+template <class T> T typed(const std::optional<QVariant> &value, T def)
 {
     if (!value || isNull(*value))
         return def;
@@ -260,11 +258,11 @@ std::optional<QVariant> NumberFromValue(const QVariant &value)
 }
 
 #define MM_DICTIONARY_GETTER(type, name)                                                                               \
-    type name(const QVariantMap &dictionary, const QString &key, type def)                                           \
+    type name(const QVariantMap &dictionary, const QString &key, type def)                                             \
     {                                                                                                                  \
         return typed<type>(lookup(dictionary, key), def);                                                              \
     }                                                                                                                  \
-    type name(const QJsonObject &dictionary, const QString &key, type def)                                           \
+    type name(const QJsonObject &dictionary, const QString &key, type def)                                             \
     {                                                                                                                  \
         return typed<type>(lookup(dictionary, key), def);                                                              \
     }

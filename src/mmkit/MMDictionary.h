@@ -37,7 +37,7 @@ bool isNull(const QVariant &value);
 // it converted (0, false or 0.0 when that yields none, not the default); any
 // other object the default.
 #define MM_DICTIONARY_GETTER(type, name)                                                                               \
-    type name(const QVariantMap &dictionary, const QString &key, type def);                                          \
+    type name(const QVariantMap &dictionary, const QString &key, type def);                                            \
     type name(const QJsonObject &dictionary, const QString &key, type def);
 MM_DICTIONARY_GETTER(bool, boolValueForKey)
 MM_DICTIONARY_GETTER(qint8, charValueForKey)

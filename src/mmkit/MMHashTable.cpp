@@ -127,14 +127,14 @@ void MMHashTable::makeObjectsPerformSelectorWithObjects(const char *selector, co
             continue; // does not implement the optional method
         std::vector<QVariant> values;
         if (!setInv(method, arguments, values))
-            throw UnrecognizedSelector(std::string("unrecognized selector ") + selector + " sent to instance of "
-                                       + object->metaObject()->className());
+            throw UnrecognizedSelector(std::string("unrecognized selector ") + selector + " sent to instance of " +
+                                       object->metaObject()->className());
         QGenericArgument args[10];
         for (size_t i = 0; i < values.size(); ++i) {
             const QVariant &v = values[i];
-            args[i] = QGenericArgument(method.parameterMetaType(int(i)).id() == QMetaType::QVariant ? "QVariant"
-                                                                                                    : v.typeName(),
-                                       method.parameterMetaType(int(i)).id() == QMetaType::QVariant ? &v : v.constData());
+            args[i] = QGenericArgument(
+                method.parameterMetaType(int(i)).id() == QMetaType::QVariant ? "QVariant" : v.typeName(),
+                method.parameterMetaType(int(i)).id() == QMetaType::QVariant ? &v : v.constData());
         }
         method.invoke(object, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6],
                       args[7], args[8], args[9]);

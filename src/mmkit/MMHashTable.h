@@ -28,7 +28,7 @@
 // double, narrower integers their value, and structures (QRectF, QPointF,
 // QSizeF, QTransform, ...) arrive whole at every member.
 class MMHashTable {
-public:
+  public:
     // Thrown when a member implements the message but an argument cannot be
     // converted to its parameter type (the platform's unrecognised-selector
     // error); the members after it are not called.
@@ -52,8 +52,7 @@ public:
     // listeners from inside the call (those added are not called this time;
     // those removed or destroyed before their turn are not called).
     void makeObjectsPerformSelectorWithObjects(const char *selector, const QVariantList &arguments) const;
-    template <class... Args>
-    void makeObjectsPerformSelector(const char *selector, const Args &...arguments) const
+    template <class... Args> void makeObjectsPerformSelector(const char *selector, const Args &...arguments) const
     {
         makeObjectsPerformSelectorWithObjects(selector, QVariantList{QVariant::fromValue(arguments)...});
     }
@@ -65,7 +64,7 @@ public:
     // converted to the parameter's type. False when one cannot be converted.
     static bool setInv(const QMetaMethod &method, const QVariantList &arguments, std::vector<QVariant> &converted);
 
-private:
+  private:
     void prune() const;
     mutable QList<QPointer<QObject>> m_members;
 };

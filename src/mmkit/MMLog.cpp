@@ -15,7 +15,7 @@ std::atomic<int> g_dynamicLevel{MMLogLevelAll};
 
 // The one logging thread: messages of every log, in the order handed over.
 class LogQueue {
-public:
+  public:
     static LogQueue &instance()
     {
         static LogQueue queue;
@@ -65,7 +65,7 @@ public:
             m_thread.join();
     }
 
-private:
+  private:
     void run()
     {
         m_threadId = std::this_thread::get_id();
@@ -96,9 +96,9 @@ void logAt(int flag, bool asynchronous, int level, const std::function<QString()
 {
     if (!log)
         log = MMManagerForLog::sharedDDLog();
-    const MMLogMessage m = MMLogMessage::make(message(), level, flag, file, function, line, tag,
-                                              MMLogMessageCopyFile | MMLogMessageCopyFunction,
-                                              QDateTime::currentDateTime());
+    const MMLogMessage m =
+        MMLogMessage::make(message(), level, flag, file, function, line, tag,
+                           MMLogMessageCopyFile | MMLogMessageCopyFunction, QDateTime::currentDateTime());
     log->log(asynchronous, m);
 }
 

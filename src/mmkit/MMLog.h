@@ -19,8 +19,14 @@
 // MMLog::flushLog() waits until every message handed over so far is written.
 
 // Message flags and the kit's level.
-enum MMLogFlag : int { MMLogFlagError = 1, MMLogFlagWarning = 2, MMLogFlagInfo = 4, MMLogFlagDebug = 8, MMLogFlagVerbose = 16 };
-constexpr int MMLogLevelAll = -1; // every bit
+enum MMLogFlag : int {
+    MMLogFlagError = 1,
+    MMLogFlagWarning = 2,
+    MMLogFlagInfo = 4,
+    MMLogFlagDebug = 8,
+    MMLogFlagVerbose = 16
+};
+constexpr int MMLogLevelAll = -1;                                                 // every bit
 constexpr int MMLogLevelInfo = MMLogFlagError | MMLogFlagWarning | MMLogFlagInfo; // 7
 // The kit's level: info; debug and verbose messages are dropped.
 constexpr int kMMLogLevel = MMLogLevelInfo;
@@ -46,7 +52,7 @@ struct MMLogMessage {
 };
 
 class MMLogFormatter {
-public:
+  public:
     virtual ~MMLogFormatter() = default;
     virtual QString formatLogMessage(const MMLogMessage &message) = 0;
     virtual void didAddToLogger() {}
@@ -55,7 +61,7 @@ public:
 
 // One destination of messages (the framework's DDLogger).
 class MMLogWriter {
-public:
+  public:
     virtual ~MMLogWriter() = default;
     // Called on the logging thread.
     virtual void logMessage(const MMLogMessage &message) = 0;
@@ -64,17 +70,17 @@ public:
     void setLogFormatter(std::shared_ptr<MMLogFormatter> formatter);
     std::shared_ptr<MMLogFormatter> logFormatter() const;
 
-protected:
+  protected:
     // The formatted line, or the bare message text without a formatter.
     QString format(const MMLogMessage &message) const;
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::shared_ptr<MMLogFormatter> m_formatter;
 };
 
 class MMLog : public std::enable_shared_from_this<MMLog> {
-public:
+  public:
     void addLogger(std::shared_ptr<MMLogWriter> writer);
     void removeLogger(const std::shared_ptr<MMLogWriter> &writer);
     std::vector<std::shared_ptr<MMLogWriter>> allLoggers() const;
@@ -90,7 +96,7 @@ public:
     static int dynamicLevel();
     static void setDynamicLevel(int level);
 
-private:
+  private:
     void deliver(const MMLogMessage &message);
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<MMLogWriter>> m_writers;
@@ -112,4 +118,5 @@ void mmLogAssert(bool condition, const std::function<QString()> &message, const 
 
 #define MMLOG_INFO(text) mmLogInfo([&] { return QString(text); }, __FILE__, __func__, __LINE__)
 #define MMLOG_VERBOSE(text) mmLogVerbose([&] { return QString(text); }, __FILE__, __func__, __LINE__)
-#define MMLOG_ASSERT(condition, text) mmLogAssert((condition), [&] { return QString(text); }, __FILE__, __func__, __LINE__)
+#define MMLOG_ASSERT(condition, text)                                                                                  \
+    mmLogAssert((condition), [&] { return QString(text); }, __FILE__, __func__, __LINE__)

@@ -12,7 +12,7 @@ QString mmLogLevelLetter(int flag);
 // the time in the local time zone as "yyyy-MM-dd HH:mm:ss.SSS". Each file
 // writer has its own formatter, used from the logging thread only.
 class MMFileLogFormatter : public MMLogFormatter {
-public:
+  public:
     QString formatLogMessage(const MMLogMessage &message) override;
     QString stringFromDate(const QDateTime &date) const;
 };
@@ -20,6 +20,6 @@ public:
 // Console lines: "[<file> ● <line> ● <letter>] <function> ● <message>" (the
 // system log adds its own time).
 class MMConsoleLogFormatter : public MMLogFormatter {
-public:
+  public:
     QString formatLogMessage(const MMLogMessage &message) override;
 };

@@ -98,7 +98,8 @@ QString MMLogFileManager::createNewLogFile()
         if (ok)
             next = qMax(next, n + 1);
     }
-    const QString path = dir.filePath(next < 0 ? stem + QStringLiteral(".log") : prefix + QStringLiteral("%1.log").arg(next));
+    const QString path =
+        dir.filePath(next < 0 ? stem + QStringLiteral(".log") : prefix + QStringLiteral("%1.log").arg(next));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.close();
@@ -114,8 +115,8 @@ void MMLogFileManager::deleteOldLogFiles(const QString &keep)
     for (const QString &path : paths) {
         const quint64 size = quint64(QFileInfo(path).size());
         const bool isKept = path == keep;
-        if (!isKept && ((maximumNumberOfLogFiles > 0 && kept + 1 > maximumNumberOfLogFiles)
-                        || (logFilesDiskQuota > 0 && bytes + size > logFilesDiskQuota))) {
+        if (!isKept && ((maximumNumberOfLogFiles > 0 && kept + 1 > maximumNumberOfLogFiles) ||
+                        (logFilesDiskQuota > 0 && bytes + size > logFilesDiskQuota))) {
             QFile::remove(path);
             continue;
         }

@@ -12,7 +12,7 @@
 // The shared console writer (the framework's system-log writer): formatted
 // lines to standard error, where the desktop session's journal keeps them.
 class MMConsoleLogWriter : public MMLogWriter {
-public:
+  public:
     static std::shared_ptr<MMConsoleLogWriter> sharedInstance();
     void logMessage(const MMLogMessage &message) override;
     // Tests catch the lines here instead of standard error (empty: back to it).
@@ -24,7 +24,7 @@ public:
 // maximumNumberOfLogFiles of them and logFilesDiskQuota bytes in all; the
 // oldest go first, never the file being written.
 class MMLogFileManager {
-public:
+  public:
     explicit MMLogFileManager(const QString &logsDirectory, const QString &identifier = {});
 
     QString logsDirectory() const { return m_directory; }
@@ -38,7 +38,7 @@ public:
     // Deletes the oldest files beyond the two limits, keeping `keep`.
     void deleteOldLogFiles(const QString &keep);
 
-private:
+  private:
     QString m_directory;
     QString m_identifier;
 };
@@ -47,7 +47,7 @@ private:
 // manager; starts a new file when the current one reaches maximumFileSize
 // bytes or is older than rollingFrequencySeconds.
 class MMFileLogWriter : public MMLogWriter {
-public:
+  public:
     explicit MMFileLogWriter(std::shared_ptr<MMLogFileManager> manager);
     ~MMFileLogWriter() override;
 
@@ -60,7 +60,7 @@ public:
     // The file written now (empty before the first message). Logging thread.
     QString currentLogFilePath() const { return m_file.fileName(); }
 
-private:
+  private:
     bool ensureFile();
     std::shared_ptr<MMLogFileManager> m_manager;
     QFile m_file;

@@ -31,8 +31,8 @@ std::shared_ptr<MMLog> makeLog(const QString &name)
     auto log = std::make_shared<MMLog>();
     MMManagerForLog::configDDLog(*log, name);
     const QString folder = MMManagerForLog::logDirectoryWithName(name);
-    log->log(true, MMLogMessage::make(MMManagerForLog::startMessage(name, folder), kMMLogLevel, MMLogFlagInfo,
-                                      __FILE__, "createADDLogWithName", __LINE__, QString(),
+    log->log(true, MMLogMessage::make(MMManagerForLog::startMessage(name, folder), kMMLogLevel, MMLogFlagInfo, __FILE__,
+                                      "createADDLogWithName", __LINE__, QString(),
                                       MMLogMessageCopyFile | MMLogMessageCopyFunction, QDateTime::currentDateTime()));
     return log;
 }
@@ -45,7 +45,8 @@ std::shared_ptr<MMLog> makeLog(const QString &name)
 void MMManagerForLog::load()
 {
     static std::once_flag once;
-    std::call_once(once, [] { MMConsoleLogWriter::sharedInstance()->setLogFormatter(std::make_shared<MMConsoleLogFormatter>()); });
+    std::call_once(
+        once, [] { MMConsoleLogWriter::sharedInstance()->setLogFormatter(std::make_shared<MMConsoleLogFormatter>()); });
 }
 
 QString MMManagerForLog::rootLogDirectory()

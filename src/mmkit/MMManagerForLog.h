@@ -13,7 +13,7 @@
 // plus the bundle identifier), at most 200 files and 20 MiB per name.
 // Thread-safe; the shared log and the folders are made once.
 class MMManagerForLog {
-public:
+  public:
     // Gives the shared console writer its line format (MMConsoleLogFormatter).
     // Runs once when the program starts (the kit's class load); calling it
     // again does nothing.

@@ -25,15 +25,15 @@ QString describeContainer(const QVariant &value, const QLocale *locale, int leve
         const QVariantMap map = value.toMap();
         text = QStringLiteral("{\n");
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            text += indent(level + 1) + it.key() + QStringLiteral(" = ") + describe(it.value(), locale, level + 1)
-                    + QStringLiteral(";\n");
+            text += indent(level + 1) + it.key() + QStringLiteral(" = ") + describe(it.value(), locale, level + 1) +
+                    QStringLiteral(";\n");
         return text + indent(level) + QLatin1Char('}');
     }
     const QVariantList list = value.toList();
     text = QStringLiteral("(\n");
     for (qsizetype i = 0; i < list.size(); ++i)
-        text += indent(level + 1) + describe(list.at(i), locale, level + 1)
-                + (i + 1 < list.size() ? QStringLiteral(",\n") : QStringLiteral("\n"));
+        text += indent(level + 1) + describe(list.at(i), locale, level + 1) +
+                (i + 1 < list.size() ? QStringLiteral(",\n") : QStringLiteral("\n"));
     return text + indent(level) + QLatin1Char(')');
 }
 

@@ -20,22 +20,19 @@
 // Index-based operations require an index below count() (for insertObject,
 // at most the count after the removal) and throw std::out_of_range otherwise,
 // as the platform raises its range error.
-template <class Key = QString, class Value = QVariant>
-class MMOrderedDictionary;
+template <class Key = QString, class Value = QVariant> class MMOrderedDictionary;
 
 namespace MMOrderedDictionaryText {
 QString describe(const QString &text, const QLocale *locale, int level);
 QString describe(const QVariant &value, const QLocale *locale, int level);
-template <class T>
-QString describe(const T &value, const QLocale *, int)
+template <class T> QString describe(const T &value, const QLocale *, int)
 {
     return QVariant::fromValue(value).toString();
 }
 } // namespace MMOrderedDictionaryText
 
-template <class Key, class Value>
-class MMOrderedDictionary {
-public:
+template <class Key, class Value> class MMOrderedDictionary {
+  public:
     using Block = std::function<void(const Key &key, const Value &value, qsizetype index, bool &stop)>;
 
     bool moveToLastWhenUpdateValue = false;
@@ -202,9 +199,10 @@ public:
         QString text = prefix + QStringLiteral("{\n");
         for (qsizetype i = 0; i < m_array.size(); ++i) {
             const Key &key = m_array.at(i);
-            text += prefix + QStringLiteral("\t[%1] %2 = %3;\n")
-                                 .arg(i)
-                                 .arg(describe(key, locale, level + 1), describe(m_dictionary.value(key), locale, level + 1));
+            text += prefix +
+                    QStringLiteral("\t[%1] %2 = %3;\n")
+                        .arg(i)
+                        .arg(describe(key, locale, level + 1), describe(m_dictionary.value(key), locale, level + 1));
         }
         text += prefix + QLatin1Char('}');
         return text;
@@ -215,7 +213,7 @@ public:
         return m_array == other.m_array && m_dictionary == other.m_dictionary;
     }
 
-private:
+  private:
     QHash<Key, Value> m_dictionary;
     QList<Key> m_array;
 };

@@ -29,7 +29,7 @@ QDateTime dateFromPlistSeconds(double seconds)
 // ---------------------------------------------------------------- binary read
 
 class BinaryReader {
-public:
+  public:
     explicit BinaryReader(const QByteArray &data)
         : m_data(reinterpret_cast<const uchar *>(data.constData())), m_size(quint64(data.size()))
     {
@@ -64,7 +64,7 @@ public:
         return value;
     }
 
-private:
+  private:
     static quint64 be(const uchar *p, unsigned n)
     {
         quint64 v = 0;
@@ -206,7 +206,8 @@ private:
             const unsigned bytes = low + 1u;
             if (bytes > 8 || !fits(offset, bytes))
                 return false;
-            out = QVariantMap{{QStringLiteral("CF$UID"), QVariant::fromValue<qint64>(qint64(be(m_data + offset, bytes)))}};
+            out = QVariantMap{
+                {QStringLiteral("CF$UID"), QVariant::fromValue<qint64>(qint64(be(m_data + offset, bytes)))}};
             return true;
         }
         case 0xA:
@@ -235,8 +236,8 @@ private:
             QVariantMap map;
             for (quint64 i = 0; i < n; ++i) {
                 QVariant key, value;
-                if (!object(be(m_data + offset + i * m_refSize, m_refSize), depth + 1, key)
-                    || key.typeId() != QMetaType::QString)
+                if (!object(be(m_data + offset + i * m_refSize, m_refSize), depth + 1, key) ||
+                    key.typeId() != QMetaType::QString)
                     return false;
                 if (!object(be(m_data + offset + (n + i) * m_refSize, m_refSize), depth + 1, value))
                     return false;
@@ -390,7 +391,7 @@ bool xmlValue(QXmlStreamReader &xml, int depth, QVariant &out)
 // ---------------------------------------------------------------- binary write
 
 class BinaryWriter {
-public:
+  public:
     bool add(const QVariant &value, quint64 &index)
     {
         if (m_objects.size() > 50'000'000)
@@ -468,7 +469,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Object {
         enum Kind { Scalar, Array, Dict } kind = Scalar;
         QByteArray bytes;

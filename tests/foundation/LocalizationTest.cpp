@@ -11,20 +11,20 @@ namespace {
 
 // Sets the shared language manager's UI index for one test and puts it back.
 class UiLanguage {
-public:
+  public:
     explicit UiLanguage(quint64 index) : m_old(QXLanguageManager::sharedInstance().uiLanguageIndex())
     {
         QXLanguageManager::sharedInstance().setUiLanguageIndex(index);
     }
     ~UiLanguage() { QXLanguageManager::sharedInstance().setUiLanguageIndex(m_old); }
 
-private:
+  private:
     quint64 m_old;
 };
 
 // Installs a fake SystemInfo with the given preferred languages.
 class PreferredLanguages {
-public:
+  public:
     explicit PreferredLanguages(QStringList languages)
     {
         m_previous = Service<SystemInfo>::isInstalled() ? &Service<SystemInfo>::get() : nullptr;
@@ -33,7 +33,7 @@ public:
     }
     ~PreferredLanguages() { Service<SystemInfo>::install(m_previous); }
 
-private:
+  private:
     FakeSystemInfo m_fake;
     SystemInfo *m_previous;
 };
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(AllSeventeen, LocalizationByLanguage,
                                            TableCase{2, "Auto Detect"}, TableCase{3, "自動検出"},
                                            TableCase{4, "Tự động phát hiện"}, TableCase{5, "Автоопределение"},
                                            TableCase{6, "اكتشاف تلقائي"}, TableCase{7, "Automatisch erkennen"},
-                                           TableCase{8, "Detección automática"},
-                                           TableCase{9, "Détection automatique"}, TableCase{10, "Deteksi otomatis"},
-                                           TableCase{11, "Rilevamento automatico"}, TableCase{12, "자동 감지"},
-                                           TableCase{13, "Otomatik algıla"}, TableCase{14, "ตรวจจับอัตโนมัติ"},
-                                           TableCase{15, "Awtomatikong pagtukoy"}, TableCase{16, "Kesan automatik"}));
+                                           TableCase{8, "Detección automática"}, TableCase{9, "Détection automatique"},
+                                           TableCase{10, "Deteksi otomatis"}, TableCase{11, "Rilevamento automatico"},
+                                           TableCase{12, "자동 감지"}, TableCase{13, "Otomatik algıla"},
+                                           TableCase{14, "ตรวจจับอัตโนมัติ"}, TableCase{15, "Awtomatikong pagtukoy"},
+                                           TableCase{16, "Kesan automatik"}));
 
 TEST(Localization, AKeyAbsentFromEveryTableComesBackUnchanged)
 {

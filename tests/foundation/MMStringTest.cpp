@@ -140,8 +140,8 @@ TEST_P(HexToData, ChunksOfTwoWithAnOddFirstChunk)
 
 INSTANTIATE_TEST_SUITE_P(Table, HexToData,
                          ::testing::Values(HexCase{"abc", "0abc"}, HexCase{"0aff", "0aff"}, HexCase{"A", "0a"},
-                                           HexCase{"0DA5", "0da5"}, HexCase{"fF00", "ff00"},
-                                           HexCase{"zz12", "0012"}, HexCase{"1z", "01"}));
+                                           HexCase{"0DA5", "0da5"}, HexCase{"fF00", "ff00"}, HexCase{"zz12", "0012"},
+                                           HexCase{"1z", "01"}));
 
 TEST(MMString, HexToDataOfEmptyTextIsNull)
 {
@@ -201,7 +201,8 @@ TEST(MMString, ConvertStrToTimeFormatsInLocalTime)
 {
     const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     const QDateTime local = QDateTime::fromSecsSinceEpoch(1700000000, Qt::LocalTime);
-    EXPECT_EQ(ConvertStrToTime(QStringLiteral("1700000000"), pattern), local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(ConvertStrToTime(QStringLiteral("1700000000"), pattern),
+              local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     EXPECT_EQ(ConvertStrToTime(QStringLiteral("1700000000.75abc"), pattern), ConvertStrToTime("1700000000", pattern));
     EXPECT_EQ(ConvertStrToTime(QStringLiteral("abc"), pattern), ConvertStrToTime("0", pattern));
     EXPECT_EQ(ConvertStrToTime(QStringLiteral("1700000000"), QStringLiteral("yyyyMMdd'_log'")),
@@ -215,7 +216,8 @@ TEST(MMString, FormatDateUnderstandsTheUnicodePatternLetters)
     EXPECT_EQ(formatDate(d, QStringLiteral("yyyy-MM-dd HH:mm:ss.SSS"), en), QStringLiteral("2023-11-14 22:13:20.987"));
     EXPECT_EQ(formatDate(d, QStringLiteral("yy/M/d h:m a"), en), QStringLiteral("23/11/14 10:13 PM"));
     EXPECT_EQ(formatDate(d, QStringLiteral("EEE, dd MMM yyyy"), en), QStringLiteral("Tue, 14 Nov 2023"));
-    EXPECT_EQ(formatDate(d, QStringLiteral("EEEE MMMM 'o''clock' ''"), en), QStringLiteral("Tuesday November o'clock '"));
+    EXPECT_EQ(formatDate(d, QStringLiteral("EEEE MMMM 'o''clock' ''"), en),
+              QStringLiteral("Tuesday November o'clock '"));
     // The week-based year: Sunday 31 December 2023 starts the week holding 1 January 2024.
     const QDateTime lastDay(QDate(2023, 12, 31), QTime(12, 0), QTimeZone::utc());
     EXPECT_EQ(formatDate(lastDay, QStringLiteral("YYYY yyyy"), en), QStringLiteral("2024 2023"));
@@ -269,12 +271,12 @@ TEST_P(Trim, DeleteCharacters)
     EXPECT_EQ(deleteCharacters(QString::fromUtf8(GetParam().in)), QString::fromUtf8(GetParam().out));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Trim,
-    ::testing::Values(Pair{"（你好）。", "你好）。"}, Pair{"  hello world. ", "hello world"},
-                      Pair{"「打开微信」", "打开微信"}, Pair{"$¥€•^&()\"'你好*+=_\\|~＜＞", "你好"},
-                      Pair{"[a-b]", "a-b"}, Pair{"#@%", ""}, Pair{"你好，", "你好，"}, Pair{"、／：；＂你", "你"},
-                      Pair{"{x}", "x"}, Pair{"中.文", "中.文"}));
+INSTANTIATE_TEST_SUITE_P(Table, Trim,
+                         ::testing::Values(Pair{"（你好）。", "你好）。"}, Pair{"  hello world. ", "hello world"},
+                                           Pair{"「打开微信」", "打开微信"},
+                                           Pair{"$¥€•^&()\"'你好*+=_\\|~＜＞", "你好"}, Pair{"[a-b]", "a-b"},
+                                           Pair{"#@%", ""}, Pair{"你好，", "你好，"}, Pair{"、／：；＂你", "你"},
+                                           Pair{"{x}", "x"}, Pair{"中.文", "中.文"}));
 
 TEST(MMString, DeleteCharactersOfNothingIsNull)
 {

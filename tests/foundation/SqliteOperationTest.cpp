@@ -19,7 +19,7 @@ class TestCommandItem : public QObject {
     Q_PROPERTY(QString cmdWord MEMBER cmdWord)
     Q_PROPERTY(QString cmdExecute MEMBER cmdExecute)
     Q_PROPERTY(int typeIndex MEMBER typeIndex)
-public:
+  public:
     QString cmdType, customCmd, customName, cmdWord, cmdExecute;
     int typeIndex = 0;
 
@@ -42,7 +42,7 @@ class TestTransferAudioModel : public QObject {
     Q_PROPERTY(QString updateTime MEMBER updateTime)
     Q_PROPERTY(QString result MEMBER result)
     Q_PROPERTY(qint64 status MEMBER status)
-public:
+  public:
     QString idStr, path, updateTime, result;
     qint64 status = 0;
 };
@@ -52,7 +52,7 @@ class TestDerivedItem : public TestCommandItem {
     Q_OBJECT
     Q_PROPERTY(bool pinned MEMBER pinned)
     Q_PROPERTY(double score MEMBER score)
-public:
+  public:
     bool pinned = false;
     double score = 0.0;
 };
@@ -62,14 +62,14 @@ class TestWiderItem : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString cmdWord MEMBER cmdWord)
     Q_PROPERTY(QString extra MEMBER extra)
-public:
+  public:
     QString cmdWord, extra;
 };
 
 namespace {
 
 class SqliteStore : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("QXSqliteDataBase.sqlite"));
     VEZSqliteOperation store{path};
@@ -82,8 +82,8 @@ protected:
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt *st = nullptr;
         QPair<QString, QString> out;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
             out.first = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
             out.second = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
         }
@@ -139,7 +139,8 @@ TEST(SqliteTool, RandomNumberStaysInItsRange)
 TEST(SqliteStorePath, IsInTheApplicationsDataFolder)
 {
     TestFolders folders;
-    EXPECT_EQ(VEZSqliteOperation::defaultDatabasePath(), folders.root() + QStringLiteral("/data/QXSqliteDataBase.sqlite"));
+    EXPECT_EQ(VEZSqliteOperation::defaultDatabasePath(),
+              folders.root() + QStringLiteral("/data/QXSqliteDataBase.sqlite"));
 }
 
 TEST_F(SqliteStore, CreatingATableTwiceIsANoOpTheSecondTime)
@@ -187,12 +188,11 @@ TEST_F(SqliteStore, DeletingByAValueThatMatchesNoRowSucceeds)
     store.insertDataBaseWithtableName("DBCommonCmdList", *TestCommandItem::make(&owner, "a", 1), {});
     bool called = false, ok = false;
     QString error = "unset";
-    store.delectDataBaseWithtableName("DBCommonCmdList", "cmdWord", "nothing",
-                                      [&](bool success, const QString &e) {
-                                          called = true;
-                                          ok = success;
-                                          error = e;
-                                      });
+    store.delectDataBaseWithtableName("DBCommonCmdList", "cmdWord", "nothing", [&](bool success, const QString &e) {
+        called = true;
+        ok = success;
+        error = e;
+    });
     EXPECT_TRUE(called);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(error.isNull());
@@ -209,7 +209,8 @@ TEST_F(SqliteStore, MendValuesAreBoundSoQuotesAndSqlInValuesAreStoredAsText)
     store.insertDataBaseWithtableName("DBCustomizeCmdList", *TestCommandItem::make(&owner, hostile, 2), {});
     EXPECT_EQ(words("DBCustomizeCmdList"), (QStringList{"it's", hostile}));
     bool ok = false;
-    store.delectDataBaseWithtableName("DBCustomizeCmdList", "cmdWord", "it's", [&](bool s, const QString &) { ok = s; });
+    store.delectDataBaseWithtableName("DBCustomizeCmdList", "cmdWord", "it's",
+                                      [&](bool s, const QString &) { ok = s; });
     EXPECT_TRUE(ok);
     EXPECT_EQ(words("DBCustomizeCmdList"), QStringList{hostile});
     store.delectDataBaseWithtableName("DBCustomizeCmdList", QVariantMap{{"cmdWord", "a' or '1'='1"}}, 0, {});
@@ -248,11 +249,10 @@ TEST_F(SqliteStore, AFailedStatementReportsTheDatabasesMessage)
 {
     bool ok = true;
     QString error;
-    store.insertDataBaseWithtableName("Missing", *TestCommandItem::make(&owner, "a", 1),
-                                      [&](bool s, const QString &e) {
-                                          ok = s;
-                                          error = e;
-                                      });
+    store.insertDataBaseWithtableName("Missing", *TestCommandItem::make(&owner, "a", 1), [&](bool s, const QString &e) {
+        ok = s;
+        error = e;
+    });
     EXPECT_FALSE(ok);
     EXPECT_TRUE(error.contains("no such table")) << qPrintable(error);
 }
@@ -379,9 +379,10 @@ TEST_F(SqliteStore, ParameterAndConditionQueries)
     const auto some = store.selectAllDataBaseWithtableName<TestCommandItem>(
         "DBCommonCmdList", VEZSqliteOperation::SqlCondition{"cmdWord <> ?", {"b"}});
     EXPECT_EQ(some.size(), 2u);
-    EXPECT_EQ(store.selectAllDataBaseWithtableName<TestCommandItem>("DBCommonCmdList", VEZSqliteOperation::SqlCondition{})
-                  .size(),
-              3u);
+    EXPECT_EQ(
+        store.selectAllDataBaseWithtableName<TestCommandItem>("DBCommonCmdList", VEZSqliteOperation::SqlCondition{})
+            .size(),
+        3u);
     bool ok = false;
     store.delectDataBaseWithtableName("DBCommonCmdList", VEZSqliteOperation::SqlCondition{"typeIndex = ?", {3}},
                                       [&](bool s, const QString &) { ok = s; });

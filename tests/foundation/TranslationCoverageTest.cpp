@@ -140,13 +140,27 @@ std::vector<Token> tokenize(const std::string &s, std::vector<QString> &errors, 
                     const char e = s[i + 1];
                     i += 2;
                     switch (e) {
-                    case 'n': text += '\n'; break;
-                    case 't': text += '\t'; break;
-                    case 'r': text += '\r'; break;
-                    case '\\': text += '\\'; break;
-                    case '"': text += '"'; break;
-                    case '\'': text += '\''; break;
-                    case '?': text += '?'; break;
+                    case 'n':
+                        text += '\n';
+                        break;
+                    case 't':
+                        text += '\t';
+                        break;
+                    case 'r':
+                        text += '\r';
+                        break;
+                    case '\\':
+                        text += '\\';
+                        break;
+                    case '"':
+                        text += '"';
+                        break;
+                    case '\'':
+                        text += '\'';
+                        break;
+                    case '?':
+                        text += '?';
+                        break;
                     case 'u':
                     case 'U': {
                         const size_t len = e == 'u' ? 4 : 8;
@@ -277,9 +291,8 @@ TEST(TranslationScan, FindsTheAcceptedFormsAndSkipsCommentsAndVariables)
     std::vector<QString> keys;
     for (const auto &k : r.keys)
         keys.push_back(k.first);
-    EXPECT_EQ(keys,
-              (std::vector<QString>{"知道了", "小时", "秒", "分", "第一行\n第二行 \"引号\"", "百度", "谷歌", "你好",
-                                    "after a quote char"}));
+    EXPECT_EQ(keys, (std::vector<QString>{"知道了", "小时", "秒", "分", "第一行\n第二行 \"引号\"", "百度", "谷歌",
+                                          "你好", "after a quote char"}));
     EXPECT_TRUE(r.errors.empty());
     EXPECT_EQ(r.keys[0].second, 4);
 }

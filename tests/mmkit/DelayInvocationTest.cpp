@@ -12,7 +12,7 @@ namespace {
 
 // Virtual time for deferred invocation; every test starts with an empty table.
 class DelayInvocation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         MKRDelayInvocation::resetForTesting();
@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         TimelineCase{"DebounceZeroIsOneSecond", false, 0.0f, {0}, {"1@1000", "done@1000"}},
         TimelineCase{"DebounceShortInterval", false, 0.005f, {0, 3, 6}, {"3@11", "done@11"}},
         TimelineCase{"DebounceTwoBursts", false, 0.35f, {0, 400}, {"1@350", "done@350", "2@750", "done@750"}},
-        TimelineCase{"ThrottleSecondBurstRunsAtOnceAgain", true, 0.5f, {0, 100, 1000},
+        TimelineCase{"ThrottleSecondBurstRunsAtOnceAgain",
+                     true,
+                     0.5f,
+                     {0, 100, 1000},
                      {"1@0", "2@600", "done@600", "3@1000", "done@1500"}},
         TimelineCase{"DebounceLongBurst", false, 3.0f, {0, 2900, 5800}, {"3@8800", "done@8800"}}),
     [](const ::testing::TestParamInfo<TimelineCase> &info) { return std::string(info.param.name); });
@@ -124,7 +127,8 @@ TEST_F(DelayInvocation, MendCallsWithTheSameKeyCoalesceWhateverBlockTheyCarry)
     // they never coalesced; the key makes them one burst.
     for (int i = 0; i < 5; ++i) {
         const int value = i;
-        MKRDebounceInvoke("device-info", [this, value] { runs.push_back("v" + std::to_string(value)); }, {}, 3.0f);
+        MKRDebounceInvoke(
+            "device-info", [this, value] { runs.push_back("v" + std::to_string(value)); }, {}, 3.0f);
         clock.advance(100);
     }
     clock.advance(5000);
@@ -170,8 +174,10 @@ TEST(DelayInvocationQt, RunsOnTheRealSchedulerToo)
     Scheduler::setMain(nullptr);
     int runs = 0;
     bool done = false;
-    MKRDebounceInvoke("qt", [&] { ++runs; }, [&] { done = true; }, 0.005f);
-    MKRDebounceInvoke("qt", [&] { ++runs; }, [&] { done = true; }, 0.005f);
+    MKRDebounceInvoke(
+        "qt", [&] { ++runs; }, [&] { done = true; }, 0.005f);
+    MKRDebounceInvoke(
+        "qt", [&] { ++runs; }, [&] { done = true; }, 0.005f);
     QElapsedTimer t;
     t.start();
     while (!done && t.elapsed() < 2000)

@@ -24,12 +24,28 @@ const QVariant kNull = QVariant::fromValue(nullptr);
 // One reply-shaped dictionary holding every kind of value under its own key.
 QVariantMap reply()
 {
-    return {{"yes", "YES"},        {"no", "no"},          {"true", "true"},      {"falseText", "False"},
-            {"nullText", "null"},  {"nilText", "nil"},    {"decimal", "12.7"},   {"negDecimal", "-3.9"},
-            {"integer", "42"},     {"abc", "abc"},        {"lead", "  17px"},    {"null", kNull},
-            {"invalid", QVariant()}, {"number", 5},       {"double", 2.75},      {"boolTrue", true},
-            {"big", QVariant::fromValue<qint64>(5000000000LL)}, {"array", QVariantList{1, 2}},
-            {"dict", QVariantMap{{"a", 1}}}, {"hex", "0x1F"}, {"empty", ""},     {"huge", "99999999999999999999"}};
+    return {{"yes", "YES"},
+            {"no", "no"},
+            {"true", "true"},
+            {"falseText", "False"},
+            {"nullText", "null"},
+            {"nilText", "nil"},
+            {"decimal", "12.7"},
+            {"negDecimal", "-3.9"},
+            {"integer", "42"},
+            {"abc", "abc"},
+            {"lead", "  17px"},
+            {"null", kNull},
+            {"invalid", QVariant()},
+            {"number", 5},
+            {"double", 2.75},
+            {"boolTrue", true},
+            {"big", QVariant::fromValue<qint64>(5000000000LL)},
+            {"array", QVariantList{1, 2}},
+            {"dict", QVariantMap{{"a", 1}}},
+            {"hex", "0x1F"},
+            {"empty", ""},
+            {"huge", "99999999999999999999"}};
 }
 
 } // namespace
@@ -46,14 +62,14 @@ TEST_P(IntValue, ReadsLooselyTypedValues)
     EXPECT_EQ(intValueForKey(reply(), QString::fromLatin1(GetParam().key), -99), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntValue,
-    ::testing::Values(IntCase{"decimal", 12}, IntCase{"negDecimal", -3}, IntCase{"integer", 42}, IntCase{"abc", 0},
-                      IntCase{"nullText", 0}, IntCase{"nilText", 0}, IntCase{"yes", 1}, IntCase{"no", 0},
-                      IntCase{"lead", 17}, IntCase{"hex", 0}, IntCase{"empty", 0}, IntCase{"number", 5},
-                      IntCase{"double", 2}, IntCase{"boolTrue", 1}, IntCase{"null", -99}, IntCase{"invalid", -99},
-                      IntCase{"absent", -99}, IntCase{"array", -99}, IntCase{"dict", -99},
-                      IntCase{"big", qint32(5000000000LL)}));
+INSTANTIATE_TEST_SUITE_P(Table, IntValue,
+                         ::testing::Values(IntCase{"decimal", 12}, IntCase{"negDecimal", -3}, IntCase{"integer", 42},
+                                           IntCase{"abc", 0}, IntCase{"nullText", 0}, IntCase{"nilText", 0},
+                                           IntCase{"yes", 1}, IntCase{"no", 0}, IntCase{"lead", 17}, IntCase{"hex", 0},
+                                           IntCase{"empty", 0}, IntCase{"number", 5}, IntCase{"double", 2},
+                                           IntCase{"boolTrue", 1}, IntCase{"null", -99}, IntCase{"invalid", -99},
+                                           IntCase{"absent", -99}, IntCase{"array", -99}, IntCase{"dict", -99},
+                                           IntCase{"big", qint32(5000000000LL)}));
 
 struct BoolCase {
     const char *key;

@@ -9,7 +9,7 @@
 // (QXSpeechManagerRecognitionStatusChangeProtocol, Part 1.141).
 class FullListener : public QObject {
     Q_OBJECT
-public:
+  public:
     QStringList calls;
     Q_INVOKABLE void speechManagerRecognitionStatusChangeRecognizingAsr(const QString &text)
     {
@@ -26,14 +26,15 @@ public:
     }
     Q_INVOKABLE void speechManagerRecognitionUpdateTransferProgress(double progress, QObject *model)
     {
-        calls << QStringLiteral("progress:%1:%2").arg(progress).arg(model ? model->objectName() : QStringLiteral("nil"));
+        calls
+            << QStringLiteral("progress:%1:%2").arg(progress).arg(model ? model->objectName() : QStringLiteral("nil"));
     }
     Q_INVOKABLE void ping() { calls << QStringLiteral("ping"); }
 };
 
 class EndOnlyListener : public QObject {
     Q_OBJECT
-public:
+  public:
     QStringList calls;
     Q_INVOKABLE void speechManagerRecognitionStatusChangeEndAsr(const QString &text, bool success)
     {
@@ -43,14 +44,14 @@ public:
 
 class SilentListener : public QObject {
     Q_OBJECT
-public:
+  public:
     int calls = 0;
     void speechManagerRecognitionStatusChangeEndAsr(const QString &, bool) { ++calls; } // not invokable
 };
 
 class ValueListener : public QObject {
     Q_OBJECT
-public:
+  public:
     float scale = 0;
     short small = 0;
     QRectF rect;
@@ -64,7 +65,7 @@ public:
 // Adds and removes listeners of the table it is called from.
 class MutatingListener : public QObject {
     Q_OBJECT
-public:
+  public:
     MMHashTable *table = nullptr;
     QObject *toRemove = nullptr;
     QObject *toAdd = nullptr;

@@ -180,8 +180,9 @@ TEST(Collections, WhereFindAndCombine)
     });
     EXPECT_EQ(found, std::optional<qsizetype>(200)) << "the block's result, not the element";
     EXPECT_EQ(calls, 3);
-    EXPECT_FALSE(mm_find(words, [](const QString &, qsizetype, bool &) -> std::optional<int> { return std::nullopt; })
-                     .has_value());
+    EXPECT_FALSE(mm_find(words, [](const QString &, qsizetype, bool &) -> std::optional<int> {
+                     return std::nullopt;
+                 }).has_value());
     const auto letters = mm_combine(words, [](const QString &w, qsizetype, bool &) -> QStringList {
         return w.size() == 3 ? QStringList{} : QStringList{w.left(1), w.right(1)};
     });
@@ -211,14 +212,14 @@ TEST(Collections, ReverseKeysAndObjects)
 class ModelChild : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString label MEMBER label)
-public:
+  public:
     QString label = QStringLiteral("child");
 };
 
 class ModelBase : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString baseOnly MEMBER baseOnly)
-public:
+  public:
     QString baseOnly = QStringLiteral("not read");
 };
 
@@ -232,7 +233,7 @@ class ModelRecord : public ModelBase {
     Q_PROPERTY(QVariantMap extra MEMBER extra)
     Q_PROPERTY(ModelChild *child MEMBER child)
     Q_PROPERTY(ModelChild *noChild MEMBER noChild)
-public:
+  public:
     QString name = QStringLiteral("record");
     QString missing;
     int count = 3;
@@ -260,8 +261,7 @@ TEST(Collections, DicFromObjectReadsTheOwnPropertiesRecursively)
     EXPECT_EQ(d.value("count"), QVariant(3));
     EXPECT_EQ(d.value("enabled"), QVariant(true));
     EXPECT_EQ(d.value("child").toMap(), (QVariantMap{{"label", "child"}}));
-    EXPECT_EQ(d.value("items").toList(),
-              (QVariantList{1, "two", QVariantList{3}, QVariantMap{{"label", "in list"}}}));
+    EXPECT_EQ(d.value("items").toList(), (QVariantList{1, "two", QVariantList{3}, QVariantMap{{"label", "in list"}}}));
     EXPECT_EQ(d.value("extra").toMap(), (QVariantMap{{"k", QVariantMap{{"label", "child"}}}, {"n", 5}}));
 }
 

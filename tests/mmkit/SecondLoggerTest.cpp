@@ -17,7 +17,7 @@ namespace {
 
 // Temporary cache folder, console lines caught, a fresh shared log.
 class SecondLogger : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         MMManagerForLog::resetForTesting();
@@ -94,8 +94,8 @@ TEST_F(SecondLogger, TheSharedLogStartsWithItsStartMessage)
     log->flushLog();
     const QString text = contentsOf(MMManagerForLog::defaultLogDirectory());
     EXPECT_TRUE(text.contains(QStringLiteral("] createADDLogWithName ● \n=========>\n🚀 ")));
-    EXPECT_TRUE(text.contains(QStringLiteral(" 启动 MMLog(Defalut)...\n\n日志文件夹:\n")
-                              + MMManagerForLog::defaultLogDirectory() + "\n<=========\n"));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 启动 MMLog(Defalut)...\n\n日志文件夹:\n") +
+                              MMManagerForLog::defaultLogDirectory() + "\n<=========\n"));
     EXPECT_EQ(MMManagerForLog::startMessage("Default", "/f"),
               QStringLiteral("\n=========>\n🚀 %1(%2)[%3] 启动 MMLog(Defalut)...\n\n日志文件夹:\n/f\n<=========")
                   .arg(MMManagerForLog::bundleIdentifier(), MMManagerForLog::shortVersion(),
@@ -110,7 +110,8 @@ TEST_F(SecondLogger, FileAndConsoleLineFormats)
     log->flushLog();
     const QString text = contentsOf(MMManagerForLog::defaultLogDirectory());
     const QRegularExpression fileLine(
-        QStringLiteral(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} ● PenPage ● %1 ● I\] showPage ● 打开了窗口\n)").arg(line));
+        QStringLiteral(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} ● PenPage ● %1 ● I\] showPage ● 打开了窗口\n)")
+            .arg(line));
     EXPECT_TRUE(fileLine.match(text).hasMatch()) << qPrintable(text);
     EXPECT_TRUE(consoleLines().contains(QStringLiteral("[PenPage ● %1 ● I] showPage ● 打开了窗口").arg(line)))
         << qPrintable(consoleLines().join('\n'));
@@ -134,8 +135,10 @@ TEST_F(SecondLogger, VerboseIsNotWrittenAtTheKitsLevelAndItsMessageIsNotEvenMade
 TEST_F(SecondLogger, AFailedAssertionIsWrittenAtOnceWithTheErrorLetter)
 {
     const auto log = MMManagerForLog::sharedDDLog();
-    mmLogAssert(true, [] { return QStringLiteral("never"); }, __FILE__, __func__, __LINE__);
-    mmLogAssert(false, [] { return QStringLiteral("设备未连接"); }, "/x/Device.mm", "check", 9);
+    mmLogAssert(
+        true, [] { return QStringLiteral("never"); }, __FILE__, __func__, __LINE__);
+    mmLogAssert(
+        false, [] { return QStringLiteral("设备未连接"); }, "/x/Device.mm", "check", 9);
     // Synchronous: the console line is there before any flush.
     EXPECT_TRUE(consoleLines().contains(QStringLiteral("[Device ● 9 ● ❌] check ● 设备未连接")));
     log->flushLog();
