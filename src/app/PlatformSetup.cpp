@@ -1,16 +1,47 @@
 #include "app/PlatformSetup.h"
 
+#include "mmkit/MMEventMonitor.h"
+#include "platform/Alerts.h"
+#include "platform/AudioDevices.h"
+#include "platform/KeyboardEvents.h"
+#include "platform/LoginItems.h"
+#include "platform/Pasteboard.h"
 #include "platform/Service.h"
+#include "platform/linux/LinuxAlerts.h"
+#include "platform/linux/LinuxAudioDevices.h"
+#include "platform/linux/LinuxKeyboardEvents.h"
+#include "platform/linux/LinuxLocalEventSource.h"
+#include "platform/linux/LinuxLoginItems.h"
+#include "platform/linux/LinuxPasteboard.h"
 #include "platform/linux/LinuxReachability.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/X11GlobalEventSource.h"
 
-void installLinuxPlatform()
+void installLinuxPlatformEarly()
 {
     static LinuxSystemInfo systemInfo;
+    Service<SystemInfo>::install(&systemInfo);
+}
+
+void installLinuxPlatform(std::function<QWidget *()> mainWindow)
+{
     static LinuxReachability reachability;
     static LinuxWorkspace workspace;
-    Service<SystemInfo>::install(&systemInfo);
+    static LinuxAudioDevices audioDevices;
+    static LinuxKeyboardEvents keyboardEvents;
+    static LinuxPasteboard pasteboard;
+    static LinuxLoginItems loginItems;
+    static LinuxAlerts alerts(std::move(mainWindow));
+    static LinuxLocalEventSource localEvents;
+    static X11GlobalEventSource globalEvents;
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
+    Service<AudioDevices>::install(&audioDevices);
+    Service<KeyboardEvents>::install(&keyboardEvents);
+    Service<Pasteboard>::install(&pasteboard);
+    Service<LoginItems>::install(&loginItems);
+    Service<Alerts>::install(&alerts);
+    MMEventMonitor::setLocalSource(&localEvents);
+    MMEventMonitor::setGlobalSource(&globalEvents);
 }

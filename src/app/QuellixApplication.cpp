@@ -14,10 +14,12 @@ int quellixMain(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("quellix"));
     static UserDefaults defaults(UserDefaults::defaultFilePath());
     UserDefaults::setStandard(&defaults);
-    installLinuxPlatform();
+    installLinuxPlatformEarly();
     QXUncaughtExceptionHandler::installSegmentationHandler();
 
     QApplication app(argc, argv);
+    // Sheets and alerts hang off the main window once there is one.
+    installLinuxPlatform([] { return static_cast<QWidget *>(nullptr); });
     // A tray application: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
