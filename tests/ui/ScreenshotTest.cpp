@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 namespace {
