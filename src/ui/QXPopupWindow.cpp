@@ -25,7 +25,6 @@ qint64 leadingInteger(const QString &text)
 QXPopupWindow::QXPopupWindow(Scheduler *scheduler)
     : QXFloatingWindow(nullptr), m_popContentView(new QXPopContentView(this, scheduler))
 {
-    setWindowTitle(QStringLiteral("Quellix voice"));
     setGeometry(frameForContentHeight(kMinHeight));
     m_popContentView->setGeometry(rect());
     connect(closeBtn(), &QXButton::clicked, this, &QXPopupWindow::closeBtnClicked);

@@ -8,7 +8,6 @@
 QXShowTipWindow::QXShowTipWindow(Scheduler *scheduler)
     : QXFloatingWindow(nullptr), m_scheduler(scheduler), m_tipContentView(new QXShowTipContentView(this))
 {
-    setWindowTitle(QStringLiteral("Quellix tip"));
     setGeometry(tipFrame());
     m_tipContentView->setGeometry(rect());
 }

@@ -1,3 +1,4 @@
+#include "ui/MMMake.h"
 #include "ui/OnlyIntegerValueFormatter.h"
 #include "ui/QXBaseTextFieldCell.h"
 #include "ui/QXFont.h"
@@ -5,13 +6,16 @@
 #include "ui/QXSecureTextField.h"
 #include "ui/QXTableHeaderCell.h"
 #include "ui/QXTextField.h"
+#include "ui/QXTextFiledCenter.h"
 #include "ui/QXTextView.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +189,41 @@ TEST(QXTableHeaderCell, PaintsDarkWithTheTitleBelowTheTop)
     header.resize(100, 40);
     const QImage shot = header.grab().toImage();
     EXPECT_EQ(shot.pixelColor(90, 2), QColor(60, 60, 60));
+}
+
+TEST(QXTextFiledCenter, MovesItselfToCentreItsTextInTheBoxItWasPaintedIn)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    auto *field = new QXTextFiledCenter(&parent);
+    field->setText(QStringLiteral("centred"));
+    field->setGeometry(10, 20, 100, 60);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const int needed = field->fontMetrics().height();
+    field->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->geometry(), QRect(10, 20 + (60 - needed) / 2, 100, needed));
+    // Once centred it stays where it is.
+    const QRect settled = field->geometry();
+    field->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->geometry(), settled);
+}
+
+TEST(MMMake, TextHeightsFollowTheWidth)
+{
+    QTextEdit text;
+    text.setPlainText(QStringLiteral("several words that wrap onto more lines when the box is narrow"));
+    const qreal wide = MMMake::textHeightWithWidth(&text, 2000);
+    const qreal narrow = MMMake::textHeightWithWidth(&text, 60);
+    EXPECT_NEAR(wide, QFontMetricsF(text.font()).lineSpacing(), 2);
+    EXPECT_GT(narrow, 3 * wide);
+
+    QLabel label(QStringLiteral("several words that wrap onto more lines"));
+    label.setWordWrap(true);
+    label.resize(60, 20);
+    EXPECT_GT(MMMake::textHeight(&label), 2 * label.fontMetrics().height());
+    label.setWordWrap(false);
+    EXPECT_EQ(MMMake::textHeight(&label), label.fontMetrics().height());
 }
