@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>点击太快了</source>
+        <translation>Klik terlalu pantas</translation>
+    </message>
+    <message>
+        <source>请说话...</source>
+        <translation>Sila bercakap...</translation>
+    </message>
+    <message>
+        <source>没有听到您说话，请按语音键重说</source>
+        <translation>Suara anda tidak didengari, tekan kekunci suara dan bercakap semula</translation>
+    </message>
+    <message>
+        <source>连接服务器失败,请检查网络</source>
+        <translation>Gagal menyambung ke pelayan, sila semak rangkaian</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Bertukar ke mod menaip</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Bertukar ke mod terjemahan</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,291 @@
+#include "voice/PocketSphinxAsr.h"
+
+#include "foundation/QXToolManager.h"
+#include "mmkit/MainThread.h"
+#include "mmkit/UserDefaults.h"
+
+#include <QFileInfo>
+
+#include <pocketsphinx.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#ifndef QUELLIX_POCKETSPHINX_MODELDIR
+#define QUELLIX_POCKETSPHINX_MODELDIR "/usr/share/pocketsphinx/model"
+#endif
+
+namespace {
+
+struct ModelFiles {
+    QString acoustic;
+    QString languageModel;
+    QString dictionary;
+
+    explicit ModelFiles(const QString &dir)
+        : acoustic(dir + QStringLiteral("/en-us/en-us")),
+          languageModel(dir + QStringLiteral("/en-us/en-us.lm.bin")),
+          dictionary(dir + QStringLiteral("/en-us/cmudict-en-us.dict"))
+    {
+    }
+    bool present() const
+    {
+        return QFileInfo(acoustic).isDir() && QFileInfo(languageModel).isFile() && QFileInfo(dictionary).isFile();
+    }
+};
+
+} // namespace
+
+struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
+    struct Job {
+        enum Kind { Start, Audio, Stop, Quit } kind;
+        quint64 session = 0;
+        QByteArray pcm;
+    };
+
+    // Main thread.
+    QString modelDir;
+    QString language = QStringLiteral("zh-cn");
+    AsrCallbacks *callbacks = nullptr;
+    quint64 session = 0;
+    bool running = false;
+
+    // Shared.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    std::thread thread;
+
+    // Decoding thread.
+    ps_decoder_t *ps = nullptr;
+    bool loadFailed = false;
+    bool inUtterance = false;
+    quint64 decoding = 0;
+    int samplesSincePartial = 0;
+    QString lastPartial;
+
+    void enqueue(Job job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!thread.joinable())
+                thread = std::thread([self = shared_from_this()] { self->run(); });
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    void quit()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!thread.joinable())
+                return;
+            jobs.push_back({Job::Quit});
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    // Hands a result to the main thread; it reaches the callbacks only while
+    // its session is still the current one.
+    void post(quint64 forSession, AsrResult result)
+    {
+        std::weak_ptr<Worker> weak = weak_from_this();
+        MainThread::post([weak, forSession, result] {
+            auto self = weak.lock();
+            if (!self || self->session != forSession || !self->callbacks)
+                return;
+            if (result.status == 2)
+                self->running = false;
+            self->callbacks->onResult(result, QVariant());
+        });
+    }
+
+    void postError(quint64 forSession, qint64 code, const QString &message)
+    {
+        std::weak_ptr<Worker> weak = weak_from_this();
+        MainThread::post([weak, forSession, code, message] {
+            auto self = weak.lock();
+            if (!self || self->session != forSession)
+                return;
+            self->running = false;
+            if (self->callbacks)
+                self->callbacks->onError(code, message, QVariant());
+        });
+    }
+
+    bool load(const QString &dir)
+    {
+        if (ps)
+            return true;
+        if (loadFailed)
+            return false;
+        const ModelFiles files(dir);
+        const QByteArray hmm = files.acoustic.toLocal8Bit();
+        const QByteArray lm = files.languageModel.toLocal8Bit();
+        const QByteArray dict = files.dictionary.toLocal8Bit();
+        cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
+                                       "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
+        if (config) {
+            ps = ps_init(config);
+            cmd_ln_free_r(config);
+        }
+        loadFailed = ps == nullptr;
+        return ps != nullptr;
+    }
+
+    QString hypothesis()
+    {
+        int32 score = 0;
+        const char *hyp = ps_get_hyp(ps, &score);
+        return hyp ? QString::fromUtf8(hyp).simplified() : QString();
+    }
+
+    void run()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return !jobs.empty(); });
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            switch (job.kind) {
+            case Job::Quit:
+                if (ps) {
+                    if (inUtterance)
+                        ps_end_utt(ps);
+                    ps_free(ps);
+                    ps = nullptr;
+                }
+                return;
+            case Job::Start:
+                if (!load(QString::fromUtf8(job.pcm))) {
+                    postError(job.session, kModelMissing, QStringLiteral("the speech model could not be loaded"));
+                    break;
+                }
+                if (inUtterance)
+                    ps_end_utt(ps);
+                inUtterance = ps_start_utt(ps) == 0;
+                decoding = job.session;
+                samplesSincePartial = 0;
+                lastPartial.clear();
+                break;
+            case Job::Audio: {
+                if (!inUtterance || job.session != decoding)
+                    break;
+                const int samples = int(job.pcm.size() / 2);
+                if (samples == 0)
+                    break;
+                ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE,
+                               FALSE);
+                samplesSincePartial += samples;
+                if (samplesSincePartial >= kPartialEverySamples) {
+                    samplesSincePartial = 0;
+                    const QString partial = hypothesis();
+                    if (!partial.isEmpty() && partial != lastPartial) {
+                        lastPartial = partial;
+                        post(job.session, {0, partial});
+                    }
+                }
+                break;
+            }
+            case Job::Stop:
+                if (!inUtterance || job.session != decoding)
+                    break;
+                ps_end_utt(ps);
+                inUtterance = false;
+                post(job.session, {2, hypothesis()});
+                break;
+            }
+        }
+    }
+};
+
+PocketSphinxAsr::PocketSphinxAsr(const QString &modelDir) : d(std::make_shared<Worker>())
+{
+    d->modelDir = modelDir;
+}
+
+PocketSphinxAsr::~PocketSphinxAsr()
+{
+    d->callbacks = nullptr;
+    d->quit();
+}
+
+QString PocketSphinxAsr::defaultModelDir()
+{
+    const QString configured = UserDefaults::standard().stringForKey(kModelDirKey).trimmed();
+    return configured.isEmpty() ? QStringLiteral(QUELLIX_POCKETSPHINX_MODELDIR) : configured;
+}
+
+bool PocketSphinxAsr::servesLanguage(const QString &language)
+{
+    QString code = language.trimmed().toLower();
+    code.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return code == QLatin1String("en_us");
+}
+
+void PocketSphinxAsr::cbs(AsrCallbacks *callbacks)
+{
+    d->callbacks = callbacks;
+}
+
+void PocketSphinxAsr::rlang(const QString &language)
+{
+    d->language = language;
+}
+
+// The engine has no tunable end-of-speech detection, punctuation or dynamic
+// correction: the session ends at stop() and the text comes without marks.
+void PocketSphinxAsr::vadEos(int) {}
+void PocketSphinxAsr::ptt(int) {}
+void PocketSphinxAsr::dwa(const QString &) {}
+
+QString PocketSphinxAsr::language() const
+{
+    return d->language;
+}
+
+bool PocketSphinxAsr::isRunning() const
+{
+    return d->running;
+}
+
+int PocketSphinxAsr::start(const AudioAttributes &attributes)
+{
+    if (!servesLanguage(d->language)) {
+        QXToolManager::writeLog(QStringLiteral("offline speech: language %1 is not served").arg(d->language));
+        return kNotServedLanguage;
+    }
+    const QString dir = d->modelDir.isEmpty() ? defaultModelDir() : d->modelDir;
+    if (!ModelFiles(dir).present() || attributes.sampleRate != 16000 || attributes.channels != 1 ||
+        attributes.bitDepth != 16) {
+        QXToolManager::writeLog(QStringLiteral("offline speech: no usable US English model in %1").arg(dir));
+        return kModelMissing;
+    }
+    ++d->session;
+    d->running = true;
+    d->enqueue({Worker::Job::Start, d->session, dir.toUtf8()});
+    return 0;
+}
+
+int PocketSphinxAsr::write(const QByteArray &pcm)
+{
+    if (!d->running)
+        return kNotRunning;
+    d->enqueue({Worker::Job::Audio, d->session, pcm});
+    return 0;
+}
+
+int PocketSphinxAsr::stop(bool)
+{
+    if (!d->running)
+        return kNotRunning;
+    d->enqueue({Worker::Job::Stop, d->session, {}});
+    return 0;
+}

@@ -1,0 +1,486 @@
+#include "voice/QXAudioMonitorService.h"
+
+#include "cloud/QXHttpRequestManager.h"
+#include "cloud/QXSceneCatalogue.h"
+#include "device/QXMouseCommandManager.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "foundation/ROZLocalizedString.h"
+#include "mmkit/MKRDelayInvocation.h"
+#include "mmkit/NotificationCenter.h"
+#include "voice/QXAsrRecognizer.h"
+#include "voice/QXKeyPressHandler.h"
+#include "voice/QXTextDeliveryService.h"
+#include "voice/QXVoiceNotifications.h"
+#include "voice/QXVoicePopup.h"
+#include "voice/QXVoiceServices.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+namespace {
+
+QXKeyPressHandler &noKeyActions()
+{
+    static QXNullKeyPressHandler handler;
+    return handler;
+}
+
+void cloudTranslate(const QString &from, const QString &to, const QString &text, QXNetCallback callback)
+{
+    auto scene = std::make_shared<QXTranslateScene>();
+    scene->setFromLanguage(from);
+    scene->setToLanguage(to);
+    scene->setText(text);
+    QXHttpRequestManager::sharedInstance().httpRequestWithScene(scene, std::move(callback));
+}
+
+// The reply data as a dictionary, when it is one.
+std::optional<QVariantMap> dictionary(const QVariant &data)
+{
+    if (data.typeId() == QMetaType::QVariantMap)
+        return data.toMap();
+    if (data.typeId() == QMetaType::QJsonObject)
+        return data.toJsonObject().toVariantMap();
+    return std::nullopt;
+}
+
+// The configurable keys: groups of four press kinds, each group one key number.
+struct KeyGroup {
+    qint64 first;
+    qint64 key;
+};
+constexpr KeyGroup kKeyGroups[] = {{51, 3},  {55, 4},  {59, 5},  {63, 6},  {67, 7},
+                                   {176, 8}, {180, 9}, {184, 10}, {224, 11}};
+
+const QString kKeyResetThrottleKey = QStringLiteral("QXAudioMonitorService.keyReset");
+
+} // namespace
+
+QXAudioMonitorService::QXAudioMonitorService(const Collaborators &c)
+    : m_info(*c.info), m_languages(*c.languages), m_scheduler(*c.scheduler), m_notifications(*c.notifications),
+      m_popup(*c.popup), m_recognizer(*c.recognizer), m_facade(c.facade), m_delivery(*c.delivery),
+      m_keyPress(c.keyPress ? c.keyPress : &noKeyActions()), m_translate(c.translate ? c.translate : cloudTranslate),
+      m_clock(c.clock), m_self(std::make_shared<QXAudioMonitorService *>(this))
+{
+}
+
+QXAudioMonitorService::~QXAudioMonitorService()
+{
+    m_self.reset();
+    m_scheduler.cancel(m_timer);
+    m_scheduler.cancel(m_timeOutTimer);
+    m_recognizer.removeStatusListener(this);
+}
+
+QXAudioMonitorService &QXAudioMonitorService::sharedInstance()
+{
+    return QXVoiceServices::shared().controller();
+}
+
+double QXAudioMonitorService::now() const
+{
+    return m_clock ? m_clock() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+void QXAudioMonitorService::setKeyPressHandler(QXKeyPressHandler *handler)
+{
+    m_keyPress = handler ? handler : &noKeyActions();
+}
+
+void QXAudioMonitorService::setLastPressType(qint64 type)
+{
+    m_keyPress->setLastPressType(type);
+}
+
+void QXAudioMonitorService::copyAndPasteResult(const QString &text)
+{
+    m_delivery.copyAndPasteResult(text);
+}
+
+void QXAudioMonitorService::endIMouseMonitor()
+{
+    if (m_receiverCloser)
+        m_receiverCloser();
+}
+
+bool QXAudioMonitorService::isNoSpeechTimerActive() const
+{
+    return m_timer != 0 && m_scheduler.isActive(m_timer);
+}
+
+bool QXAudioMonitorService::isEndTimeOutActive() const
+{
+    return m_timeOutTimer != 0 && m_scheduler.isActive(m_timeOutTimer);
+}
+
+// ---- Event intake ----
+
+void QXAudioMonitorService::hidCallbackType(qint64 type)
+{
+    if (m_info.productCode().toLongLong() == 260 && !m_info.funcSwitch())
+        return;
+    switch (type) {
+    case 30:
+        m_pressType = 33;
+        m_popup.showTipMessage(rozAppLocalizedString("切换到打字模式"), QStringLiteral("laserPen_icon-6"));
+        return;
+    case 31:
+        m_pressType = 37;
+        m_popup.showTipMessage(rozAppLocalizedString("切换到翻译模式"), QStringLiteral("laserPen_icon-7"));
+        return;
+    case 33:
+    case 35:
+    case 37:
+        m_pressType = type;
+        m_searchString.clear();
+        m_popup.setIsLast(false);
+        stopEndTimeOut();
+        beginSession();
+        if (type == 35)
+            m_longPressTime = now();
+        return;
+    case 34:
+    case 36:
+    case 38:
+        if (m_pressType == 34 || m_pressType == 36 || m_pressType == 38) {
+            m_popup.dismissSpeechView();
+            return;
+        }
+        m_pressType = type;
+        if (type == 36 && now() - m_longPressTime < kShortSearchSeconds)
+            cancelAsr();
+        else
+            endSession();
+        return;
+    case 50:
+        if (!m_info.compatibleModeSwitch())
+            PostKeyboardEvent(QXKeyCodeKeypadEnter, true, QXEventFlagNonCoalesced);
+        else if (m_facade)
+            m_facade->sendKeyCommandDataKeyCode1(0, 0x28);
+        return;
+    default:
+        break;
+    }
+    for (const KeyGroup &group : kKeyGroups) {
+        if (type >= group.first && type < group.first + 4) {
+            m_keyPress->handlePressKeyEvent(1 + (type - group.first), group.key);
+            return;
+        }
+    }
+}
+
+// ---- Sessions ----
+
+void QXAudioMonitorService::beginSession()
+{
+    if (m_hadStart)
+        return;
+    const double t = now();
+    if (m_hasStartAttempt && t - m_startTime < kRepeatGuardSeconds) {
+        m_startTime = t; // a refused press restarts the window too
+        m_popup.showSpeechView(rozAppLocalizedString("点击太快了"), m_pressType);
+        m_popup.dismissSpeechView(kTooFastDismissSeconds);
+        m_isResetKey = true;
+        resetKey();
+        if (m_facade && m_facade->isStartVoice())
+            m_facade->sendCloseMicData();
+        return;
+    }
+    m_hasStartAttempt = true;
+    m_startTime = t;
+    m_hadStart = true;
+    m_isResetKey = false;
+    m_yiResultText.clear();
+    m_currentTranslateIndex = 0;
+    m_phraseArray.clear();
+
+    m_recognizer.addStatusListener(this);
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    m_recognizer.beginAsrIsTransferAudio(false, [weak](bool ok, const QString &text, bool isLast) {
+        if (auto self = weak.lock())
+            (*self)->onResult(ok, text, isLast);
+    });
+    m_popup.showSpeechView(rozAppLocalizedString("请说话..."), m_pressType);
+    startNoSpeechTimer();
+    m_notifications.post(QXVoiceNotifications::ASRStartNotification);
+}
+
+bool QXAudioMonitorService::popupHiddenForAIChat() const
+{
+    const QString code = m_info.productCode();
+    const qint64 number = code.toLongLong();
+    return (code == QLatin1String("41") || number == 209 || number == 285) && m_info.keyAction() == 18;
+}
+
+void QXAudioMonitorService::onResult(bool ok, const QString &text, bool isLast)
+{
+    if (m_isManualEnd) {
+        m_popup.dismissSpeechView();
+        m_isManualEnd = false;
+        return;
+    }
+    m_popup.setIsLast(isLast);
+    if (!ok) {
+        m_popup.dismissSpeechView();
+        return;
+    }
+    if (!m_popup.isShow() && !popupHiddenForAIChat()) {
+        m_popup.dismissSpeechView();
+        return;
+    }
+    m_resultText = text;
+    if (isLast) {
+        m_popup.dismissSpeechView();
+        if (m_facade && m_facade->isStartVoice())
+            m_facade->sendCloseMicData();
+    } else {
+        m_popup.showSpeechView(text, m_pressType);
+    }
+    finalDispatch(text, isLast);
+}
+
+void QXAudioMonitorService::finalDispatch(const QString &text, bool isLast)
+{
+    if (text.isEmpty())
+        return;
+    if (m_pressType == 36) {
+        m_searchString = text;
+        if (m_popup.isLast()) {
+            m_searchString.remove(QStringLiteral("。"));
+            m_searchString.remove(QLatin1Char('!'));
+            if (m_commandMatcher)
+                m_commandMatcher(m_searchString);
+        }
+    } else if (m_pressType == 34 && isLast && !m_info.semanticSwitch()) {
+        copyAndPasteResult(text);
+    }
+    if (isLast) {
+        resetPressType();
+        m_hadStart = false;
+    }
+}
+
+void QXAudioMonitorService::endSession()
+{
+    if (!m_hadStart) {
+        m_popup.dismissSpeechView();
+        return;
+    }
+    m_resultText.clear();
+    stopNoSpeechTimer();
+    m_hadStart = false;
+    m_isResetKey = false;
+    m_recognizer.endAsr();
+    m_notifications.post(QXVoiceNotifications::ASRFinishNotification);
+    startEndTimeOut();
+}
+
+void QXAudioMonitorService::cancelAsr()
+{
+    if (m_hadStart) {
+        m_resultText.clear();
+        stopNoSpeechTimer();
+        m_hadStart = false;
+        m_isResetKey = false;
+        m_recognizer.cancelAsr();
+        m_notifications.post(QXVoiceNotifications::ASRFinishNotification);
+    }
+    m_popup.dismissSpeechView();
+    resetPressType();
+}
+
+void QXAudioMonitorService::resetPressType()
+{
+    m_pressType = 0;
+    if (m_blePressTypeSink)
+        m_blePressTypeSink(0);
+}
+
+// ---- Timers ----
+
+void QXAudioMonitorService::startNoSpeechTimer()
+{
+    stopNoSpeechTimer();
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    m_timer = m_scheduler.after(kNoSpeechTipMs, [weak] {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        QXAudioMonitorService &self = **alive;
+        self.m_timer = 0;
+        const bool microphoneOnly = self.m_info.isLaser() && self.m_info.isVoice() &&
+                                    self.m_info.laserPenVoiceFunctionIndex() == 0 && self.m_pressType == 33;
+        if (microphoneOnly)
+            return;
+        if (self.m_resultText.isEmpty() && self.m_hadStart && self.m_recognizer.isWebSocketOpen())
+            self.m_popup.showSpeechView(rozAppLocalizedString("没有听到您说话，请按语音键重说"), 0);
+    });
+}
+
+void QXAudioMonitorService::stopNoSpeechTimer()
+{
+    m_scheduler.cancel(m_timer);
+    m_timer = 0;
+}
+
+void QXAudioMonitorService::startEndTimeOut()
+{
+    m_scheduler.cancel(m_timeOutTimer);
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    m_timeOutTimer = m_scheduler.after(kEndTimeOutMs, [weak] {
+        if (auto self = weak.lock()) {
+            (*self)->m_timeOutTimer = 0;
+            (*self)->manualEndAsr();
+        }
+    });
+}
+
+void QXAudioMonitorService::stopEndTimeOut()
+{
+    m_isManualEnd = false;
+    m_scheduler.cancel(m_timeOutTimer);
+    m_timeOutTimer = 0;
+}
+
+void QXAudioMonitorService::manualEndAsr()
+{
+    // The partial text held now is not delivered: a session that got no
+    // final result ends without text.
+    if (m_popup.isLast())
+        return;
+    m_popup.dismissSpeechView();
+    resetPressType();
+    m_isManualEnd = true;
+    m_hadStart = false;
+}
+
+void QXAudioMonitorService::resetKey()
+{
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    MKRThrottleInvoke(
+        kKeyResetThrottleKey,
+        [weak] {
+            auto self = weak.lock();
+            if (self && (*self)->m_isResetKey && (*self)->m_facade)
+                (*self)->m_facade->sendResetKeyStatusData();
+        },
+        nullptr, kKeyResetIntervalSeconds);
+}
+
+// ---- Voice translation ----
+
+QStringList QXAudioMonitorService::clauses(const QString &text)
+{
+    static const QString marks = QStringLiteral(".?!。？！");
+    QStringList pieces;
+    QString current;
+    for (const QChar c : text) {
+        current += c;
+        if (marks.contains(c)) {
+            pieces << current;
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        pieces << current;
+    return pieces;
+}
+
+QString QXAudioMonitorService::translationSourceCode(const QString &code)
+{
+    return code.startsWith(QLatin1String("ZH")) ? QStringLiteral("ZH_CN") : code;
+}
+
+void QXAudioMonitorService::speechManagerRecognitionStatusChangeRecognizingAsr(const QString &allText,
+                                                                               const QString &newText, qint64 status)
+{
+    Q_UNUSED(newText)
+    if (m_pressType != 37 && m_pressType != 38)
+        return;
+    m_lastResultText = allText;
+    if (status == 2)
+        requestTranslation(allText, true);
+    else
+        clauseFlow(allText);
+}
+
+void QXAudioMonitorService::clauseFlow(const QString &allText)
+{
+    m_phraseArray = clauses(allText);
+    if (m_currentTranslateIndex < m_phraseArray.size())
+        requestTranslation(m_phraseArray.at(m_currentTranslateIndex), false);
+}
+
+void QXAudioMonitorService::requestTranslation(const QString &requested, bool isLast)
+{
+    if (requested.isEmpty())
+        return;
+    const bool whole = isLast && !m_hadStart;
+    QString text = requested;
+    if (whole) {
+        m_phraseArray.clear();
+        m_currentTranslateIndex = 0;
+        text = m_lastResultText;
+        m_yiResultText.clear();
+    }
+    const QString from = translationSourceCode(m_languages.readAudioLanguageCode());
+    const QString to = m_languages.readToLanguageCode();
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    m_translate(from, to, text, [weak, text, whole](bool ok, const QVariant &result) {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        QXAudioMonitorService &self = **alive;
+        const std::optional<QVariantMap> data = dictionary(result);
+        const bool matches = data && data->value(QStringLiteral("text")).toString() == text;
+        if (whole) {
+            if (ok && matches) {
+                const QString translation = data->value(QStringLiteral("transText")).toString();
+                self.m_popup.showYiText(translation);
+                self.copyAndPasteResult(translation);
+            }
+            return;
+        }
+        if (!ok) {
+            // Nothing is shown for the clause and the finished part starts over.
+            self.m_yiResultText.clear();
+            return;
+        }
+        if (!matches || self.m_phraseArray.isEmpty())
+            return;
+        const QString translation = data->value(QStringLiteral("transText")).toString();
+        const QString shown = self.m_yiResultText.isEmpty() ? translation : self.m_yiResultText + translation;
+        self.m_popup.showYiText(shown);
+        if (self.m_currentTranslateIndex != self.m_phraseArray.size() - 1) {
+            self.m_yiResultText = shown;
+            self.m_currentTranslateIndex += 1;
+            if (self.m_currentTranslateIndex < self.m_phraseArray.size())
+                self.requestTranslation(self.m_phraseArray.at(self.m_currentTranslateIndex), false);
+        }
+    });
+}
+
+void QXAudioMonitorService::requestTranslateText(const QString &text, const QString &from, const QString &to,
+                                                 std::function<void(bool ok, const QString &translation)> callback)
+{
+    if (text.isEmpty()) {
+        if (callback)
+            callback(false, QString());
+        return;
+    }
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char('\n'));
+    cleaned.remove(QLatin1Char('\r'));
+    m_translate(translationSourceCode(from), to, cleaned, [callback](bool ok, const QVariant &result) {
+        if (!callback)
+            return;
+        if (!ok) {
+            callback(false, QString());
+            return;
+        }
+        const std::optional<QVariantMap> data = dictionary(result);
+        callback(true, data ? data->value(QStringLiteral("transText")).toString() : QString());
+    });
+}

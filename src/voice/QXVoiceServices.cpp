@@ -1,0 +1,135 @@
+#include "voice/QXVoiceServices.h"
+
+#include "device/HIDDevice.h"
+#include "device/QXDeviceLink.h"
+#include "device/QXHidCommandManager.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/NotificationCenter.h"
+#include "platform/Pasteboard.h"
+#include "platform/Service.h"
+#include "ui/QXPopupWindowTool.h"
+#include "ui/QXUiServices.h"
+#include "voice/IFlyASRManager.h"
+#include "voice/PocketSphinxAsr.h"
+#include "voice/QXAudioMonitorService.h"
+#include "voice/QXAudioQueueCapture.h"
+#include "voice/QXLoopbackHook.h"
+#include "voice/QXTextDelivery.h"
+#include "voice/QXVoicePopupOnTool.h"
+#include "voice/QXWebApiAsrService.h"
+
+struct QXVoiceServices::Parts {
+    std::unique_ptr<QXVoicePopupOnTool> popup;
+    std::unique_ptr<QXAudioQueueCapture> capture;
+    std::unique_ptr<PocketSphinxAsr> engine;
+    std::unique_ptr<IFlyASRManager> sdk;
+    std::unique_ptr<QXWebApiAsrService> recognizer;
+    std::unique_ptr<QXLoopbackHook> hook;
+    std::unique_ptr<QXTextDelivery> delivery;
+    std::unique_ptr<QXAudioMonitorService> controller;
+};
+
+QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
+{
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    QXLanguageManager &languages = QXLanguageManager::sharedInstance();
+    QXDeviceLink &link = QXDeviceLink::shared();
+
+    d->popup = std::make_unique<QXVoicePopupOnTool>(QXPopupWindowTool::sharedInstance());
+    d->capture = std::make_unique<QXAudioQueueCapture>();
+    d->engine = std::make_unique<PocketSphinxAsr>();
+    d->sdk = std::make_unique<IFlyASRManager>(*d->engine);
+
+    QXWebApiAsrService::Collaborators r;
+    r.info = &info;
+    r.languages = &languages;
+    r.scheduler = &Scheduler::main();
+    r.popup = d->popup.get();
+    r.capture = d->capture.get();
+    r.facade = &link.facade();
+    r.sdk = d->sdk.get();
+    r.pressType = [this] { return d->controller ? d->controller->pressType() : 0; };
+    r.receiverIds = [] {
+        HIDDevice &hid = QXDeviceLink::shared().hidDevice();
+        return QPair<qint64, qint64>(hid.currentVid(), hid.currentPid());
+    };
+    d->recognizer = std::make_unique<QXWebApiAsrService>(r);
+
+    d->hook = std::make_unique<QXLoopbackHook>();
+    QXTextDelivery::Collaborators t;
+    t.info = &info;
+    t.pasteboard = &Service<Pasteboard>::get();
+    t.facade = &link.facade();
+    t.hook = d->hook.get();
+    d->delivery = std::make_unique<QXTextDelivery>(t);
+
+    QXAudioMonitorService::Collaborators c;
+    c.info = &info;
+    c.languages = &languages;
+    c.scheduler = &Scheduler::main();
+    c.notifications = &NotificationCenter::defaultCenter();
+    c.popup = d->popup.get();
+    c.recognizer = d->recognizer.get();
+    c.facade = &link.facade();
+    c.delivery = d->delivery.get();
+    d->controller = std::make_unique<QXAudioMonitorService>(c);
+    d->controller->setReceiverCloser([] { QXDeviceLink::shared().hidDevice().closeHIDDevice(); });
+}
+
+QXVoiceServices::~QXVoiceServices() = default;
+
+QXVoiceServices &QXVoiceServices::shared()
+{
+    static QXVoiceServices *services = new QXVoiceServices;
+    return *services;
+}
+
+void QXVoiceServices::install()
+{
+    QXAudioMonitorService &controller = shared().controller();
+    QXDeviceLink &link = QXDeviceLink::shared();
+    link.hidDevice().setVoiceSessionService(&controller);
+    link.hidCommands().setVoiceSession(&controller);
+    QXUiServices::setVoiceSession(&controller);
+}
+
+QXAudioQueueCapture &QXVoiceServices::capture()
+{
+    return *d->capture;
+}
+
+PocketSphinxAsr &QXVoiceServices::engine()
+{
+    return *d->engine;
+}
+
+IFlyASRManager &QXVoiceServices::sdk()
+{
+    return *d->sdk;
+}
+
+QXWebApiAsrService &QXVoiceServices::recognizer()
+{
+    return *d->recognizer;
+}
+
+QXLoopbackHook &QXVoiceServices::hook()
+{
+    return *d->hook;
+}
+
+QXTextDelivery &QXVoiceServices::delivery()
+{
+    return *d->delivery;
+}
+
+QXVoicePopupOnTool &QXVoiceServices::popup()
+{
+    return *d->popup;
+}
+
+QXAudioMonitorService &QXVoiceServices::controller()
+{
+    return *d->controller;
+}

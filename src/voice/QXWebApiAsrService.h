@@ -1,0 +1,154 @@
+#pragma once
+
+#include "mmkit/Scheduler.h"
+#include "voice/QXAsrAudioFormat.h"
+#include "voice/QXAsrRecognizer.h"
+#include "voice/QXAsrTranscript.h"
+#include "voice/QXSpeechAudioConverter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class IFlyASRManager;
+class QFile;
+class QWebSocket;
+class QXAudioCapture;
+class QXLanguageManager;
+class QXMouseCommandManager;
+class QXUserInfoData;
+class QXVoicePopup;
+
+// The recognizer front of a voice session. For each session it picks the
+// recognizer (the websocket recognition service, or the offline engine
+// through the speech SDK layer when the settings ask for it), picks the
+// audio source (the device's voice stream or the computer's microphone),
+// streams the audio block by block as JSON frames over one websocket per
+// session, turns the replies into partial, sentence and final texts for the
+// session's result block and the listeners, and keeps the raw audio of the
+// last session in Test.pcm / Test.wav in the documents folder.
+//
+// Everything runs on the main thread: socket signals, microphone and device
+// blocks and the engine's results all arrive there.
+class QXWebApiAsrService : public QXAsrRecognizer {
+public:
+    static constexpr qint64 kManualEndDelayMs = 2000;
+    static constexpr qint64 kPcmRemovalDelayMs = 2000;
+
+    struct Collaborators {
+        QXUserInfoData *info = nullptr;
+        QXLanguageManager *languages = nullptr;
+        Scheduler *scheduler = nullptr;
+        QXVoicePopup *popup = nullptr;
+        QXAudioCapture *capture = nullptr;
+        QXMouseCommandManager *facade = nullptr;
+        IFlyASRManager *sdk = nullptr;
+        // The voice session controller's press type.
+        std::function<qint64()> pressType;
+        // The user's hot words joined by ","; empty when not given.
+        std::function<QString()> hotWords;
+        // Vendor and product id of the open receiver; (0, 0) when not given.
+        std::function<QPair<qint64, qint64>()> receiverIds;
+        // Pauses speech output and stops the audio players before capture.
+        std::function<void()> silenceOutput;
+    };
+
+    explicit QXWebApiAsrService(const Collaborators &collaborators);
+    ~QXWebApiAsrService() override;
+    QXWebApiAsrService(const QXWebApiAsrService &) = delete;
+    QXWebApiAsrService &operator=(const QXWebApiAsrService &) = delete;
+
+    static QXWebApiAsrService &sharedInstance();
+
+    // QXAsrRecognizer.
+    void beginAsrIsTransferAudio(bool transfer, AudioResultBlock callback) override;
+    void endAsr() override;
+    void cancelAsr() override;
+    void addStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) override;
+    void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) override;
+    bool isWebSocketOpen() const override;
+
+    // The socket of the current session; null when there is none.
+    QWebSocket *webSocket() const;
+    // Append handle of the current session's raw audio file; null when none
+    // is open. The device link appends the decoded PCM of USB streams to it.
+    QFile *fileHandle() const { return m_fileHandle.get(); }
+    QString pcmPath() const { return m_pcmPath; }
+    static QString pcmFilePath();
+    static QString wavFilePath();
+
+    // The service address for the current settings: the configured address
+    // with "region=<region>", or "region=out" for an international receiver.
+    QUrl serviceURL() const;
+    // The device stream's format for the current device state.
+    QXAsrAudioFormat deviceAudioFormat() const;
+
+    // Session state (tests and the voice popup).
+    qint64 status() const { return m_status; }
+    bool isEnd() const { return m_isEnd; }
+    bool isCancel() const { return m_isCancel; }
+    bool manualEnd() const { return m_manualEnd; }
+    bool usesSpeechSdk() const { return m_useSdk; }
+    QString resultText() const { return m_transcript.resultText(); }
+    QString clientId() const { return m_clientId; }
+
+private:
+    enum class Source { None, Microphone, Device };
+
+    void openSocket();
+    void closeSocket();
+    void onSocketConnected(QWebSocket *socket);
+    void onSocketError(QWebSocket *socket);
+    void reportSocketFailure(QWebSocket *socket);
+    void onSocketMessage(QWebSocket *socket, const QByteArray &message);
+    void resultDictionary(const QByteArray &message);
+    void startRecord();
+    void onAudioBlock(const QByteArray &block, bool sourceEnded, Source source);
+    void finishRecording();
+    void sendArrayData();
+    void sendDataToService(const QByteArray &block);
+    void onSdkResult(qint64 status, const QString &text);
+    void scheduleEndTail();
+    bool isRecordOnly() const;
+
+    template <class Fn>
+    void forEachListener(Fn fn);
+
+    QXUserInfoData &m_info;
+    QXLanguageManager &m_languages;
+    Scheduler &m_scheduler;
+    QXVoicePopup &m_popup;
+    QXAudioCapture &m_capture;
+    QXMouseCommandManager &m_facade;
+    IFlyASRManager *m_sdk;
+    Collaborators m_c;
+
+    AudioResultBlock m_audioResultBlock;
+    qint64 m_status = 0;
+    bool m_isEnd = false;
+    bool m_isCancel = false;
+    bool m_manualEnd = false;
+    bool m_isTransferAudio = false;
+    bool m_useSdk = false;
+    bool m_recordOnly = false;
+    Source m_source = Source::None;
+    QXAsrTranscript m_transcript;
+    std::mutex m_dataLock;
+    QList<QByteArray> m_lastData;
+    QString m_clientId;
+    QList<QXSpeechManagerRecognitionStatusChangeProtocol *> m_listeners;
+    QPointer<QWebSocket> m_webSocket;
+    QString m_pcmPath;
+    std::unique_ptr<QFile> m_fileHandle;
+    quint64 m_recording = 0; // counts recordings, so late clean-ups leave newer files alone
+    QXAsrAudioFormat m_format;
+    QXSpeechAudioConverter m_converter;
+    Scheduler::TimerId m_endTimer = 0;
+    std::shared_ptr<QXWebApiAsrService *> m_self;
+};

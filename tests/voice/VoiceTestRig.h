@@ -1,0 +1,171 @@
+#pragma once
+
+#include "common/TestFolders.h"
+#include "device/QXDeviceCommandTarget.h"
+#include "voice/QXAsrRecognizer.h"
+#include "voice/QXAudioCapture.h"
+#include "voice/QXKeyPressHandler.h"
+#include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
+#include "voice/QXTextDeliveryService.h"
+#include "voice/QXVoicePopup.h"
+
+#include <QList>
+#include <QStringList>
+
+// The voice popup as a list of calls ("show <type> <text>", "yi <text>",
+// "dismiss", "dismiss after <s>", "tip <image> <text>"), with its on-screen
+// and last-result flags kept as the real popup keeps them.
+struct RecordingPopup : QXVoicePopup {
+    QStringList calls;
+    bool shown = false;
+    bool last = false;
+
+    void showSpeechView(const QString &text, qint64 type) override
+    {
+        calls << QStringLiteral("show %1 %2").arg(type).arg(text);
+        shown = true;
+    }
+    void showYiText(const QString &text) override { calls << QStringLiteral("yi ") + text; }
+    void dismissSpeechView() override
+    {
+        calls << QStringLiteral("dismiss");
+        shown = false;
+    }
+    void dismissSpeechView(double delay) override { calls << QStringLiteral("dismiss after %1").arg(delay); }
+    void showTipMessage(const QString &text, const QString &image) override
+    {
+        calls << QStringLiteral("tip %1 %2").arg(image, text);
+    }
+    bool isShow() const override { return shown; }
+    bool isLast() const override { return last; }
+    void setIsLast(bool isLast) override { last = isLast; }
+
+    QStringList take()
+    {
+        QStringList out = calls;
+        calls.clear();
+        return out;
+    }
+};
+
+// A recognizer the test answers for.
+struct FakeRecognizer : QXAsrRecognizer {
+    int begins = 0;
+    int ends = 0;
+    int cancels = 0;
+    bool socketOpen = true;
+    AudioResultBlock block;
+    QList<QXSpeechManagerRecognitionStatusChangeProtocol *> listeners;
+
+    void beginAsrIsTransferAudio(bool, AudioResultBlock callback) override
+    {
+        ++begins;
+        block = std::move(callback);
+    }
+    void endAsr() override { ++ends; }
+    void cancelAsr() override { ++cancels; }
+    void addStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *l) override
+    {
+        if (!listeners.contains(l))
+            listeners << l;
+    }
+    void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *l) override { listeners.removeAll(l); }
+    bool isWebSocketOpen() const override { return socketOpen; }
+
+    // A result as the websocket service reports it: listeners first, then the block.
+    void reply(const QString &allText, const QString &newText, qint64 status)
+    {
+        for (auto *l : listeners)
+            l->speechManagerRecognitionStatusChangeRecognizingAsr(allText, newText, status);
+        if (block)
+            block(true, allText, status == 2);
+    }
+};
+
+struct RecordingDelivery : QXTextDeliveryService {
+    QStringList texts;
+    void copyAndPasteResult(const QString &text) override { texts << text; }
+};
+
+struct RecordingKeyPress : QXKeyPressHandler {
+    QList<QPair<qint64, qint64>> events;
+    QList<qint64> lastPressTypes;
+    void handlePressKeyEvent(qint64 kind, qint64 key) override { events.append({kind, key}); }
+    void setLastPressType(qint64 type) override { lastPressTypes << type; }
+};
+
+// A device command target that records the commands the voice feature sends.
+struct RecordingTarget : QXDeviceCommandTarget {
+    QStringList commands;
+    bool startVoice = false;
+    QList<qint64> pressTypes;
+
+    void sendGetMouseInfoData() override { commands << "getMouseInfo"; }
+    void sendOpenMicData() override { commands << "openMic"; }
+    void sendCloseMicData() override { commands << "closeMic"; }
+    void sendOpenPopUpWebSiteData() override {}
+    void sendClosePopUpWebSiteData() override {}
+    void sendSetDpiData(qint64) override {}
+    void sendKeyCommandDataKeyCode1(qint64 a, qint64 b) override
+    {
+        commands << QStringLiteral("key %1 %2").arg(a, 2, 16, QLatin1Char('0')).arg(b, 2, 16, QLatin1Char('0'));
+    }
+    void sendSetLightingEffectsModeData(qint64) override {}
+    void sendSetLightingEffectsBrightnessData(qint64) override {}
+    void sendSetLightingEffectsSpeedData(qint64) override {}
+    void sendSetLightingEffectsColorData(qint64) override {}
+    void sendSetMouseLeftOrRightHandBehaviorData(qint64) override {}
+    void sendLaserPenModeData(qint64) override {}
+    void sendLaserPenEnterMouseStatusData() override {}
+    void sendLaserPenQuitMouseStatusData() override {}
+    void sendOpenLedData() override {}
+    void sendCloseLedData() override {}
+    void sendOpenRGBLogoLEDData() override {}
+    void sendCloseRGBLogoLEDData() override {}
+    void sendSetBurnerInfoPID(qint64, qint64, qint64, qint64, qint64, qint64) override {}
+    void sendLaserPenDpiData(qint64) override {}
+    void sendLaserPenShakeEffectData(double) override {}
+    void sendGetReceiveData() override {}
+    void sendGetLightingEffectsModeData() override {}
+    void sendGetLightingEffectsBrightnessData() override {}
+    void sendGetLightingEffectsSpeedData() override {}
+    void sendGetLightingEffectsColorData() override {}
+    void sendGetMouseLeftOrRightHandBehavior() override {}
+    void sendSearchMouseConnectStatusData() override {}
+    void setPressType(qint64 t) override { pressTypes << t; }
+    bool isStartVoice() const override { return startVoice; }
+};
+
+// A microphone the test feeds: deliver() hands a block on; stopRecord() hands
+// on the one closing block, as the real capture does.
+struct FakeCapture : QXAudioCapture {
+    Block block;
+    bool recording = false;
+    int starts = 0;
+    int stops = 0;
+
+    void startRecordWithBlock(Block b) override
+    {
+        ++starts;
+        block = std::move(b);
+        recording = true;
+    }
+    void stopRecord() override
+    {
+        if (!recording)
+            return;
+        ++stops;
+        recording = false;
+        if (block)
+            block(QByteArray(kBlockBytes, '\0'));
+    }
+    bool isRecording() const override { return recording; }
+    void deliver(const QByteArray &pcm)
+    {
+        if (block)
+            block(pcm);
+    }
+};
+
+// Reads a file of the test data folder.
+QByteArray voiceTestData(const QString &name);
