@@ -2,6 +2,7 @@
 
 #include "cloud/QXHttpRequestManager.h"
 #include "cloud/QXSceneCatalogue.h"
+#include "device/QXKeyPressService.h"
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
@@ -10,7 +11,6 @@
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/NotificationCenter.h"
 #include "voice/QXAsrRecognizer.h"
-#include "voice/QXKeyPressHandler.h"
 #include "voice/QXTextDeliveryService.h"
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoicePopup.h"
@@ -21,10 +21,10 @@
 
 namespace {
 
-QXKeyPressHandler &noKeyActions()
+QXKeyPressService &noKeyActions()
 {
-    static QXNullKeyPressHandler handler;
-    return handler;
+    static QXNullKeyPressService service;
+    return service;
 }
 
 void cloudTranslate(const QString &from, const QString &to, const QString &text, QXNetCallback callback)
@@ -84,9 +84,9 @@ double QXAudioMonitorService::now() const
     return m_clock ? m_clock() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
-void QXAudioMonitorService::setKeyPressHandler(QXKeyPressHandler *handler)
+void QXAudioMonitorService::setKeyPressService(QXKeyPressService *service)
 {
-    m_keyPress = handler ? handler : &noKeyActions();
+    m_keyPress = service ? service : &noKeyActions();
 }
 
 void QXAudioMonitorService::setLastPressType(qint64 type)

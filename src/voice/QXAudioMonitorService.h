@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/QXNetError.h"
-#include "device/QXVoiceSessionService.h"
+#include "device/QXVoiceSessionControl.h"
 #include "mmkit/Scheduler.h"
 #include "ui/QXVoiceSessionLink.h"
 #include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
@@ -13,7 +13,7 @@
 
 class NotificationCenter;
 class QXAsrRecognizer;
-class QXKeyPressHandler;
+class QXKeyPressService;
 class QXLanguageManager;
 class QXMouseCommandManager;
 class QXTextDeliveryService;
@@ -28,7 +28,7 @@ class QXVoicePopup;
 // sends each final text where its press type says: typing to text delivery,
 // search to command matching, translation through its clause-by-clause
 // translation. Main thread.
-class QXAudioMonitorService : public QXVoiceSessionService,
+class QXAudioMonitorService : public QXVoiceSessionControl,
                               public QXVoiceSessionLink,
                               public QXSpeechManagerRecognitionStatusChangeProtocol {
 public:
@@ -52,7 +52,7 @@ public:
         QXAsrRecognizer *recognizer = nullptr;
         QXMouseCommandManager *facade = nullptr;
         QXTextDeliveryService *delivery = nullptr;
-        QXKeyPressHandler *keyPress = nullptr; // null: no key actions
+        QXKeyPressService *keyPress = nullptr; // null: no key actions
         // Empty: the cloud translation scene through the request manager.
         TranslateRequester translate;
         // Seconds since 1970; empty: the system clock.
@@ -71,14 +71,14 @@ public:
     void cancelAsr() override;
 
     bool hadStart() const override { return m_hadStart; }
-    void setHadStart(bool hadStart) { m_hadStart = hadStart; }
+    void setHadStart(bool hadStart) override { m_hadStart = hadStart; }
     bool isResetKey() const { return m_isResetKey; }
     void setIsResetKey(bool reset) override { m_isResetKey = reset; }
     bool isTranslate() const override { return m_isTranslate; }
     void setIsTranslate(bool translate) override { m_isTranslate = translate; }
     bool isManualEnd() const { return m_isManualEnd; }
     bool isShowTextPopWindow() const { return m_isShowTextPopWindow; }
-    qint64 pressType() const { return m_pressType; }
+    qint64 pressType() const override { return m_pressType; }
     QString searchString() const { return m_searchString; }
     double startTime() const { return m_startTime; }
     QString resultText() const { return m_resultText; }
@@ -109,7 +109,7 @@ public:
     void setCommandMatcher(std::function<void(const QString &text)> matcher) { m_commandMatcher = std::move(matcher); }
     // The BLE link's press type, set to 0 when a session ends.
     void setBlePressTypeSink(std::function<void(qint64)> sink) { m_blePressTypeSink = std::move(sink); }
-    void setKeyPressHandler(QXKeyPressHandler *handler);
+    void setKeyPressService(QXKeyPressService *service);
     // Closes the USB receiver link; nothing calls it.
     void setReceiverCloser(std::function<void()> closer) { m_receiverCloser = std::move(closer); }
     void endIMouseMonitor();
@@ -145,7 +145,7 @@ private:
     QXAsrRecognizer &m_recognizer;
     QXMouseCommandManager *m_facade;
     QXTextDeliveryService &m_delivery;
-    QXKeyPressHandler *m_keyPress;
+    QXKeyPressService *m_keyPress;
     TranslateRequester m_translate;
     std::function<double()> m_clock;
     std::function<void(const QString &)> m_commandMatcher;

@@ -1,8 +1,11 @@
 #include "voice/QXVoiceServices.h"
 
 #include "device/HIDDevice.h"
+#include "device/QXBLEMouseCommandManager.h"
 #include "device/QXDeviceLink.h"
 #include "device/QXHidCommandManager.h"
+#include "device/QXInboundReportDispatcher.h"
+#include "device/QXKeyPressManager.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
@@ -87,10 +90,25 @@ QXVoiceServices &QXVoiceServices::shared()
 
 void QXVoiceServices::install()
 {
-    QXAudioMonitorService &controller = shared().controller();
+    QXVoiceServices &voice = shared();
+    QXAudioMonitorService &controller = voice.controller();
     QXDeviceLink &link = QXDeviceLink::shared();
     link.hidDevice().setVoiceSessionService(&controller);
     link.hidCommands().setVoiceSession(&controller);
+
+    QXInboundReportDispatcher &inbound = QXInboundReportDispatcher::sharedInstance();
+    inbound.setVoiceSession(&controller);
+    inbound.setRecordingSink(&voice.recognizer());
+
+    QXBLEMouseCommandManager &ble = QXBLEMouseCommandManager::sharedInstance();
+    ble.setVoiceSession(&controller);
+    ble.setRecordingSink(&voice.recognizer());
+    controller.setBlePressTypeSink([](qint64 type) { QXBLEMouseCommandManager::sharedInstance().setPressType(type); });
+
+    QXKeyPressManager &keys = QXKeyPressManager::sharedInstance();
+    keys.setVoiceSessionService(&controller);
+    controller.setKeyPressService(&keys);
+
     QXUiServices::setVoiceSession(&controller);
 }
 

@@ -18,8 +18,10 @@ class QXWebApiAsrService;
 //
 // At start-up, after the platform services are installed, the application
 // calls install(): it builds the objects and registers the session
-// controller with the device link (press types, flags) and the UI kit (the
-// voice popup's session link).
+// controller with the receiver link, the USB and BLE command managers, the
+// inbound dispatcher and the key-action runner (press types, flags, the
+// recording copy of device audio), and with the UI kit (the voice popup's
+// session link).
 class QXVoiceServices {
 public:
     static QXVoiceServices &shared();

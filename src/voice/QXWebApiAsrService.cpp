@@ -333,6 +333,12 @@ void QXWebApiAsrService::onAudioBlock(const QByteArray &block, bool sourceEnded,
     }
 }
 
+void QXWebApiAsrService::writeData(const QByteArray &data)
+{
+    if (m_fileHandle)
+        m_fileHandle->write(data);
+}
+
 void QXWebApiAsrService::finishRecording()
 {
     if (!m_fileHandle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/QXVoiceRecordingSink.h"
 #include "mmkit/Scheduler.h"
 #include "voice/QXAsrAudioFormat.h"
 #include "voice/QXAsrRecognizer.h"
@@ -36,7 +37,7 @@ class QXVoicePopup;
 //
 // Everything runs on the main thread: socket signals, microphone and device
 // blocks and the engine's results all arrive there.
-class QXWebApiAsrService : public QXAsrRecognizer {
+class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
 public:
     static constexpr qint64 kManualEndDelayMs = 2000;
     static constexpr qint64 kPcmRemovalDelayMs = 2000;
@@ -77,8 +78,11 @@ public:
     // The socket of the current session; null when there is none.
     QWebSocket *webSocket() const;
     // Append handle of the current session's raw audio file; null when none
-    // is open. The device link appends the decoded PCM of USB streams to it.
+    // is open.
     QFile *fileHandle() const { return m_fileHandle.get(); }
+    // The device link's recording copy: appends the decoded audio of device
+    // streams to the open file; nothing while none is open.
+    void writeData(const QByteArray &data) override;
     QString pcmPath() const { return m_pcmPath; }
     static QString pcmFilePath();
     static QString wavFilePath();

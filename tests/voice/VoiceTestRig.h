@@ -2,9 +2,9 @@
 
 #include "common/TestFolders.h"
 #include "device/QXDeviceCommandTarget.h"
+#include "device/QXKeyPressService.h"
 #include "voice/QXAsrRecognizer.h"
 #include "voice/QXAudioCapture.h"
-#include "voice/QXKeyPressHandler.h"
 #include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
 #include "voice/QXTextDeliveryService.h"
 #include "voice/QXVoicePopup.h"
@@ -87,9 +87,10 @@ struct RecordingDelivery : QXTextDeliveryService {
     void copyAndPasteResult(const QString &text) override { texts << text; }
 };
 
-struct RecordingKeyPress : QXKeyPressHandler {
+struct RecordingKeyPress : QXKeyPressService {
     QList<QPair<qint64, qint64>> events;
     QList<qint64> lastPressTypes;
+    qint64 lastPressType() const override { return lastPressTypes.isEmpty() ? 0 : lastPressTypes.last(); }
     void handlePressKeyEvent(qint64 kind, qint64 key) override { events.append({kind, key}); }
     void setLastPressType(qint64 type) override { lastPressTypes << type; }
 };
