@@ -144,8 +144,16 @@ int ReplayHidBackend::write(const QString &path, const QByteArray &report)
     }
     if (!w.answered)
         ++m_unanswered;
-    if (m_trace)
-        m_trace(QStringLiteral("> %1 %2%3").arg(name, QString::fromLatin1(report.toHex()), w.answered ? QString() : QStringLiteral(" (unexpected)")));
+    if (m_trace) {
+        // The zero padding up to the report length is left out of the trace.
+        qsizetype used = report.size();
+        while (used > 1 && report[used - 1] == 0)
+            --used;
+        m_trace(QStringLiteral("> %1 %2 (%3 bytes)%4")
+                    .arg(name, QString::fromLatin1(report.left(used).toHex()))
+                    .arg(report.size())
+                    .arg(w.answered ? QString() : QStringLiteral(", unanswered")));
+    }
     m_writes.push_back(std::move(w));
     if (int(m_writes.size()) > kMaxRecordedWrites)
         m_writes.pop_front();
