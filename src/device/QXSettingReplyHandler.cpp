@@ -82,7 +82,9 @@ void QXSettingReplyHandler::finishPlan67Information(const QString &serial, quint
     if (serial != item.sn() || modelCode != item.mouseType()) {
         item.setSn(serial);
         item.setMouseType(modelCode);
-        // A new device: its voice chip's token is fetched anew.
+        // A new device: its voice chip's token is to be fetched anew. (The
+        // settings store keeps a stored expiry over an empty text; the token
+        // is asked for again anyway once the chip's authorisation completes.)
         m_ctx.info.setIFlytekChip_tokenExpireAt(QStringLiteral(""));
         m_ctx.post(HadUSBInfoNotification);
     }

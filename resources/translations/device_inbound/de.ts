@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Zum Tippmodus gewechselt</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Zum Übersetzungsmodus gewechselt</translation>
+    </message>
+    <message>
+        <source>切换到投屏模式</source>
+        <translation>Zum Bildschirmübertragungsmodus gewechselt</translation>
+    </message>
+    <message>
+        <source>AI模式</source>
+        <translation>KI-Modus</translation>
+    </message>
+    <message>
+        <source>普通键盘模式</source>
+        <translation>Normaler Tastaturmodus</translation>
+    </message>
+</context>
+</TS>

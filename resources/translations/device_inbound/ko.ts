@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>입력 모드로 전환됨</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>번역 모드로 전환됨</translation>
+    </message>
+    <message>
+        <source>切换到投屏模式</source>
+        <translation>화면 투사 모드로 전환됨</translation>
+    </message>
+    <message>
+        <source>AI模式</source>
+        <translation>AI 모드</translation>
+    </message>
+    <message>
+        <source>普通键盘模式</source>
+        <translation>일반 키보드 모드</translation>
+    </message>
+</context>
+</TS>

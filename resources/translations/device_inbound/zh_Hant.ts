@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>切換到打字模式</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>切換到翻譯模式</translation>
+    </message>
+    <message>
+        <source>切换到投屏模式</source>
+        <translation>切換到投屏模式</translation>
+    </message>
+    <message>
+        <source>AI模式</source>
+        <translation>AI模式</translation>
+    </message>
+    <message>
+        <source>普通键盘模式</source>
+        <translation>普通鍵盤模式</translation>
+    </message>
+</context>
+</TS>
