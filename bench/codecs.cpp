@@ -1,5 +1,5 @@
-// The codecs' hot paths (Part 1.106, and the loose dictionary readers of
-// Part 1.109 that every device report and server reply goes through).
+// The codecs' hot paths, and the loose dictionary readers that every device
+// report and server reply goes through.
 #include "foundation/MMString.h"
 #include "foundation/QXLanguageManager.h"
 #include "mmkit/MMDictionary.h"

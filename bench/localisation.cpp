@@ -1,4 +1,4 @@
-// The UI localisation lookup (Part 1.103): every label on every rebuild goes
+// The UI localisation lookup: every label on every rebuild goes
 // through it, so a lookup must stay a table lookup in opened tables.
 #include "foundation/QXLanguageManager.h"
 #include "foundation/ROZLocalizedString.h"

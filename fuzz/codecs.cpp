@@ -1,5 +1,5 @@
-// Fuzz target for the codecs that read text from servers and devices
-// (Part 1.106): JSON replies, hexadecimal frames, hexadecimal numbers, base64
+// Fuzz target for the codecs that read text from servers and devices:
+// JSON replies, hexadecimal frames, hexadecimal numbers, base64
 // and percent-encoded text, and the punctuation trim of recognizer results.
 // The first byte picks nothing: every decoder sees the whole input as UTF-8
 // text, and the hex and base64 readers also see its Latin-1 reading.

@@ -1,4 +1,4 @@
-// Fuzz target for the property-list reader behind Part 1.109's
+// Fuzz target for the property-list reader behind the dictionary extensions'
 // dictionaryWithPlistData (binary "bplist00" and XML forms). Whatever it
 // reads must write back and read again to the same value.
 #include "mmkit/MMDictionary.h"

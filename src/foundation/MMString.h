@@ -9,7 +9,7 @@
 
 #include <functional>
 
-// Part 1.106, the string and data codecs of the kit's string extension
+// the string and data codecs of the kit's string extension
 // (`NSString(MM)`): MD5, time stamps, the MAC text, AES-128 request bodies,
 // base64, hexadecimal text, JSON text, duration text and trimming. The formats
 // are fixed by what the servers and devices expect. Every operation is a pure

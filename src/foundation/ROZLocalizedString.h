@@ -8,7 +8,7 @@
 // Expands to the literal itself.
 #define ROZ_NOOP(text) text
 
-// Part 1.103. Looks a Chinese source text up in the table of the UI language
+// Looks a Chinese source text up in the table of the UI language
 // chosen in the application (`QXLanguageManager::uiLanguageIndex()`), not the
 // system's. A key missing from that table comes back unchanged. With an index
 // of 17 or more the application's default table answers (see

@@ -14,7 +14,7 @@
 
 struct sqlite3;
 
-// Part 1.107: small lists of records in one local SQLite database (the
+// small lists of records in one local SQLite database (the
 // SQLite 3 C API, no ORM). A table is made from a record class (see
 // VEZSqliteTool): its columns are the class's own property names, untyped,
 // every value stored as text. Main thread only.

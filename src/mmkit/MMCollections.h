@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-// Part 1.140, the collection extensions of the kit: `NSArray(MM)`,
+// the collection extensions of the kit: `NSArray(MM)`,
 // `NSDictionary(MM)`'s reverse mapping and `NSObject(QXModel)`. Nothing in the
 // system calls them; they are kept for the completeness of the kit.
 //

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-// Part 1.109, the dictionary extensions `NSDictionary(MM)` and
+// the dictionary extensions `NSDictionary(MM)` and
 // `NSMutableDictionary(YYAdd)`: typed getters that accept the loosely typed
 // values of server replies and device-state dictionaries (a number as a
 // number or as text, a flag as "true" or "YES", a missing value as null), and

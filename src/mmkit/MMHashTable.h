@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-// Part 1.141, multicast invocation: a listener set with weak references (the
+// multicast invocation: a listener set with weak references (the
 // platform's weak-objects hash table) and the `NSHashTable(QXManagerAdd)`
 // category that sends one message, with arguments, to every member that
 // implements it.

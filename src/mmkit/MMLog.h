@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-// Part 1.144, the second, leveled logging facility of the kit (the macOS kit
+// the second, leveled logging facility of the kit (the macOS kit
 // builds it on CocoaLumberjack; this is a small equivalent of the parts it
 // uses). A log (MMLog, the framework's DDLog) hands each message to its
 // writers (MMLogWriter: the shared console writer and one rotating-file writer

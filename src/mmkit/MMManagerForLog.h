@@ -6,7 +6,7 @@
 
 #include <memory>
 
-// Part 1.144: makes the named logs of the second logging facility. A named log
+// makes the named logs of the second logging facility. A named log
 // writes to the shared console writer and to rotating files in its own folder
 // <root>/<name>, where the root is <application cache folder>/MMLogs (the
 // application's private cache folder stands in for the macOS caches folder

@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-// Part 1.140: an insertion-ordered dictionary (the kit's
+// an insertion-ordered dictionary (the kit's
 // `MMOrderedDictionary`). Nothing in the system uses it; it is kept for the
 // completeness of the kit. Keys must be hashable; the text of keys and values
 // in descriptions comes from MMDescribe() below.

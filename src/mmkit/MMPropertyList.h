@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Property lists, the platform's serialized form that Part 1.109's
+// Property lists, the platform's serialized form that the
 // dictionary extensions read and write. Values: dictionary QVariantMap,
 // array QVariantList, string QString, integer qint64 (quint64 above the
 // signed range), real double, boolean bool, date QDateTime (UTC), data

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-// Part 1.109, `NSUserDefaults(MM)`: three one-line operations over the
+// `NSUserDefaults(MM)`: three one-line operations over the
 // standard user-defaults store (UserDefaults::standard()).
 namespace MMUserDefaults {
 

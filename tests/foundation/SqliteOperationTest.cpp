@@ -311,7 +311,7 @@ TEST_F(SqliteStore, MendBatchInsertOfNothingStillCompletesOnce)
 
 TEST_F(SqliteStore, MendACompletionMayStartAnotherBatch)
 {
-    // Replacing the custom-command list (Part 0.5): delete all, then in that
+    // Replacing the custom-command list: delete all, then in that
     // completion insert the new list, whose completion runs the caller's
     // callback - which here starts a further batch, as a chained save would.
     TestCommandItem model;

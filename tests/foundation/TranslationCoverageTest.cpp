@@ -1,5 +1,5 @@
 // Every key the code hands to the localisation lookup must have a translation
-// in all 17 UI languages (Part 1.103; resources/translations/README.md).
+// in all 17 UI languages (resources/translations/README.md).
 //
 // The scan reads every file under src/ and collects the string literal passed
 // as the single argument of

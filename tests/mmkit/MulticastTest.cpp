@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 // Listeners of the recognizer front's optional protocol
-// (QXSpeechManagerRecognitionStatusChangeProtocol, Part 1.141).
+// (QXSpeechManagerRecognitionStatusChangeProtocol).
 class FullListener : public QObject {
     Q_OBJECT
   public:
