@@ -1,6 +1,9 @@
 #include "WebSocketAsrPeer.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
+
+#include <utility>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -56,6 +59,8 @@ void WebSocketAsrPeer::received(const QString &message)
             ++i;
         }
     }
+    if (!m_endReply.isEmpty() && QJsonDocument::fromJson(m_frames.last()).object().value("end").toBool())
+        send(std::exchange(m_endReply, QByteArray()));
 }
 
 void WebSocketAsrPeer::replyAfterFrames(int frames, const QByteArray &reply)

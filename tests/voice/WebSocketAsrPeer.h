@@ -28,6 +28,8 @@ public:
     // Replies sent as soon as the given number of frames has arrived on the
     // current connection (counted from its first frame).
     void replyAfterFrames(int frames, const QByteArray &reply);
+    // A reply sent when a frame with "end": true arrives.
+    void replyWhenStreamEnds(const QByteArray &reply) { m_endReply = reply; }
     // Sends a reply on the current connection now.
     void send(const QByteArray &reply);
     static QByteArray reply(const QString &type, const QString &text, int status = 200);
@@ -50,4 +52,5 @@ private:
     QList<QUrl> m_urls;
     QList<QByteArray> m_frames;
     QList<QPair<int, QByteArray>> m_script;
+    QByteArray m_endReply;
 };
