@@ -113,7 +113,10 @@ void AppDelegate::configData()
     m_services.startCenterMouseMonitor();
 
     // The command tables are made after start-up returns to the loop.
-    MainThread::post([this] {
+    // The delegate may be gone by then (a test's); the work is dropped then.
+    MainThread::post([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.expired())
+            return;
         m_services.createSQLTable(QStringLiteral("DBCommonCmdList"));
         m_services.createSQLTable(QStringLiteral("DBCustomizeCmdList"));
     });

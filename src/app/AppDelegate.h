@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class LaunchServices;
 
 // The application's start-up: configData starts every service, configUI
@@ -54,4 +56,6 @@ private:
     bool m_isFirstShow = false;
     bool m_isShowAIWindow = false;
     qint64 m_selectIndex = 0;
+    // Work queued for later checks it, so that it never outlives the delegate.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -3,10 +3,18 @@
 #include "mmkit/MMEventMonitor.h"
 #include "platform/Alerts.h"
 #include "platform/AudioDevices.h"
+#include "platform/GlobalHotKeys.h"
+#include "platform/HidBackend.h"
 #include "platform/KeyboardEvents.h"
 #include "platform/LoginItems.h"
 #include "platform/Pasteboard.h"
+#include "platform/Reachability.h"
+#include "platform/Workspace.h"
 #include "platform/Service.h"
+#include "platform/ShowDesktop.h"
+#include "platform/SystemSleep.h"
+#include "platform/UsbHotplugWatcher.h"
+#include "platform/linux/HidapiBackend.h"
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxAudioDevices.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
@@ -15,8 +23,12 @@
 #include "platform/linux/LinuxPasteboard.h"
 #include "platform/linux/LinuxReachability.h"
 #include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxUsbHotplugWatcher.h"
+#include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/X11GlobalEventSource.h"
+#include "platform/linux/X11GlobalHotKeys.h"
+#include "platform/linux/X11ShowDesktop.h"
 
 void installLinuxPlatformEarly()
 {
@@ -35,6 +47,11 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxAlerts alerts(std::move(mainWindow));
     static LinuxLocalEventSource localEvents;
     static X11GlobalEventSource globalEvents;
+    static X11GlobalHotKeys hotKeys;
+    static HidapiBackend hid;
+    static LinuxUsbHotplugWatcher usbWatcher;
+    static LogindSystemSleep sleep;
+    static X11ShowDesktop showDesktop;
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
     Service<AudioDevices>::install(&audioDevices);
@@ -42,6 +59,11 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<Pasteboard>::install(&pasteboard);
     Service<LoginItems>::install(&loginItems);
     Service<Alerts>::install(&alerts);
+    Service<GlobalHotKeys>::install(&hotKeys);
+    Service<HidBackend>::install(&hid);
+    Service<UsbHotplugWatcher>::install(&usbWatcher);
+    Service<SystemSleep>::install(&sleep);
+    Service<ShowDesktop>::install(&showDesktop);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }

@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
+#include "app/QXMainWindow.h"
+#include "app/QXSingleInstance.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/UserDefaults.h"
 
@@ -18,13 +20,30 @@ int quellixMain(int argc, char **argv)
     QXUncaughtExceptionHandler::installSegmentationHandler();
 
     QApplication app(argc, argv);
-    // Sheets and alerts hang off the main window once there is one.
-    installLinuxPlatform([] { return static_cast<QWidget *>(nullptr); });
+    QApplication::setDesktopFileName(QStringLiteral("quellix"));
+
+    // A second launch brings the running application's window forward and ends.
+    QXSingleInstance instance;
+    ApplicationServices *running = nullptr;
+    if (!instance.becomePrimary([&running] {
+            if (running)
+                running->reopen();
+        }))
+        return 0;
+
+    // Sheets and alerts hang off the main window.
+    installLinuxPlatform([&running] { return running ? static_cast<QWidget *>(&running->mainWindow()) : nullptr; });
     // A tray application: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
     ApplicationServices services;
+    running = &services;
     AppDelegate delegate(services);
-    QTimer::singleShot(0, &app, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return QApplication::exec();
+    QTimer::singleShot(0, &app, [&delegate, &services] {
+        delegate.applicationDidFinishLaunching();
+        services.finishLaunching();
+    });
+    const int result = QApplication::exec();
+    running = nullptr;
+    return result;
 }

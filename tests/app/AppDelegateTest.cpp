@@ -243,3 +243,14 @@ TEST_F(AppDelegateTest, MissingCompanionIsSkippedSilently)
     EXPECT_TRUE(workspace.launched.isEmpty());
     EXPECT_TRUE(log().endsWith("启动完成------"));
 }
+
+TEST_F(AppDelegateTest, QueuedTableCreationIsDroppedWhenTheDelegateIsGone)
+{
+    {
+        AppDelegate delegate(services);
+        delegate.configData();
+    }
+    services.calls.clear();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(services.calls.isEmpty()) << services.calls.join(", ").toStdString();
+}

@@ -1,0 +1,310 @@
+#include "app/ApplicationServices.h"
+
+#include "app/AppDelegate.h"
+#include "app/QXAppNeighbours.h"
+#include "app/QXAuthorityManagementWindowController.h"
+#include "app/QXConnectionReactions.h"
+#include "app/QXLinuxPermissionProbe.h"
+#include "app/QXMainWindow.h"
+#include "app/QXPopupTipService.h"
+#include "app/QXQtClipboardStore.h"
+#include "app/QXSelectedTextCapture.h"
+#include "app/QXSharedDeviceLink.h"
+#include "app/QXStatusItemController.h"
+#include "app/QXTrayStatusItem.h"
+#include "app/QXX11KeyDownTap.h"
+#include "device/AudioDeviceSelection.h"
+#include "device/HIDDevice.h"
+#include "device/QXBLEManager.h"
+#include "device/QXInboundReportDispatcher.h"
+#include "device/QXKeyPressManager.h"
+#include "device/QXMouseCommandManager.h"
+#include "device/QXOTAUpdateManager.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/Scheduler.h"
+#include "platform/AudioDevices.h"
+#include "platform/Service.h"
+#include "platform/ShortcutBinder.h"
+#include "ui/QXUiServices.h"
+#include "ui/QXVoiceSessionLink.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+
+// Lets queued work, timers and device callbacks run for a second, as the
+// launch sequence expects after the key tap is made.
+void spinOneSecond()
+{
+    QEventLoop loop;
+    Scheduler &scheduler = Scheduler::main();
+    const Scheduler::TimerId timer = scheduler.after(1000, [&loop] { loop.quit(); });
+    loop.exec();
+    scheduler.cancel(timer);
+}
+
+bool isFirstShow()
+{
+    AppDelegate *delegate = AppDelegate::shared();
+    return delegate && delegate->isFirstShow();
+}
+
+void setIsFirstShow(bool value)
+{
+    if (AppDelegate *delegate = AppDelegate::shared())
+        delegate->setIsFirstShow(value);
+}
+
+} // namespace
+
+struct ApplicationServices::Parts {
+    QXTrayStatusItem statusItem;
+    QXSharedDeviceLink device;
+    QXPopupTipService tips;
+    QXQtClipboardStore clipboard;
+    QXLinuxPermissionProbe probe;
+    QXX11KeyDownTap keyDownTap;
+    std::unique_ptr<QXMainWindow> window;
+    std::unique_ptr<QXStatusItemController> status;
+    std::unique_ptr<QXConnectionReactions> reactions;
+    std::unique_ptr<QXSelectedTextCapture> capture;
+    std::unique_ptr<QXAuthorityManagementWindowController> authority;
+};
+
+ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
+{
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    Scheduler &scheduler = Scheduler::main();
+
+    d->window = std::make_unique<QXMainWindow>(info, [this] { addStatusItem(); });
+    QXUiServices::setMainWindowProvider([this] { return static_cast<QWidget *>(d->window.get()); });
+
+    QXStatusItemController::Collaborators status;
+    status.info = &info;
+    status.statusItem = &d->statusItem;
+    status.device = &d->device;
+    status.scheduler = &scheduler;
+    status.tips = &d->tips;
+    status.mainWindow = [this] { return static_cast<QWidget *>(d->window.get()); };
+    status.rebindSnipShortcut = [] {
+        if (AppDelegate *delegate = AppDelegate::shared())
+            ShortcutBinder::shared().bindShortcut(AppDelegate::kSnipShortcutKey, [delegate] { delegate->snipAction(); });
+    };
+    status.cancelVoiceSession = [] { QXUiServices::voiceSession().cancelAsr(); };
+    status.terminate = [] { QCoreApplication::quit(); };
+    status.isFirstShow = &isFirstShow;
+    status.setIsFirstShow = &setIsFirstShow;
+    d->status = std::make_unique<QXStatusItemController>(std::move(status));
+
+    // Without a status area the window is the only way in: closing it quits.
+    d->window->setCloseHandler([this] {
+        if (!d->status->statusAreaAvailable())
+            d->status->exitApp();
+    });
+
+    QXConnectionReactions::Collaborators reactions;
+    reactions.info = &info;
+    reactions.device = &d->device;
+    reactions.scheduler = &scheduler;
+    reactions.tips = &d->tips;
+    reactions.addStatusItem = [this] { addStatusItem(); };
+    reactions.lowElectricImageView = [this] { return static_cast<QWidget *>(d->window->lowElectricImageView()); };
+    d->reactions = std::make_unique<QXConnectionReactions>(std::move(reactions));
+
+    QXSelectedTextCapture::Collaborators capture;
+    capture.info = &info;
+    capture.scheduler = &scheduler;
+    capture.clipboard = &d->clipboard;
+    capture.device = &d->device;
+    capture.mainWindow = [this] { return static_cast<QWidget *>(d->window.get()); };
+    capture.leftMouseDown = [this] { d->status->closePopover(); };
+    d->capture = std::make_unique<QXSelectedTextCapture>(std::move(capture));
+
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, d->window.get(),
+                         [this](Qt::ApplicationState state) {
+                             if (state != Qt::ApplicationActive)
+                                 d->status->applicationWillResignActive();
+                         });
+    }
+
+    // The device link's neighbours that live in the frame.
+    HIDDevice &hid = HIDDevice::sharedInstance();
+    QXInboundReportDispatcher &dispatcher = QXInboundReportDispatcher::sharedInstance();
+    hid.setInboundReportHandler(&dispatcher);
+    hid.setTipService(&d->tips);
+    dispatcher.setTipService(&d->tips);
+    dispatcher.setBleLinkService(&QXBLEManager::sharedInstance());
+    QXKeyPressManager::sharedInstance().setTipService(&d->tips);
+}
+
+ApplicationServices::~ApplicationServices()
+{
+    QXUiServices::setMainWindowProvider({});
+    HIDDevice::sharedInstance().setTipService(nullptr);
+    QXInboundReportDispatcher::sharedInstance().setTipService(nullptr);
+    QXKeyPressManager::sharedInstance().setTipService(nullptr);
+}
+
+QXMainWindow &ApplicationServices::mainWindow()
+{
+    return *d->window;
+}
+
+QXStatusItemController &ApplicationServices::statusItemController()
+{
+    return *d->status;
+}
+
+QXSelectedTextCapture &ApplicationServices::selectedTextCapture()
+{
+    return *d->capture;
+}
+
+QXAuthorityManagementWindowController &ApplicationServices::authorityManagementWindowController()
+{
+    if (!d->authority) {
+        QXAuthorityManagementWindowController::Collaborators c;
+        c.probe = &d->probe;
+        c.keyDownTap = &d->keyDownTap;
+        c.keyDownCallback = [this](quint64 flags) { d->capture->copyKeyEventTapCallback(flags); };
+        c.spin = &spinOneSecond;
+        d->authority = std::make_unique<QXAuthorityManagementWindowController>(std::move(c));
+    }
+    return *d->authority;
+}
+
+void ApplicationServices::setIsFromMicData(bool fromMic)
+{
+    QXMouseCommandManager::sharedInstance().setIsFromMicData(fromMic);
+}
+
+void ApplicationServices::startMonitor()
+{
+    HIDDevice::sharedInstance().startMonitor();
+}
+
+void ApplicationServices::checkAppVersion()
+{
+    QXOTAUpdateManager::sharedInstance().checkAppVersion();
+}
+
+void ApplicationServices::addStatusItem()
+{
+    d->status->addStatusItem();
+}
+
+void ApplicationServices::startCenterMouseMonitor()
+{
+    QXKeyPressManager::sharedInstance().startCenterMouseMonitor();
+}
+
+void ApplicationServices::createSQLTable(const QString &tableName)
+{
+    QXAppNeighbours::current().createSQLTable(tableName);
+}
+
+void ApplicationServices::startMouseMonitors()
+{
+    d->capture->startMouseMonitors();
+}
+
+void ApplicationServices::bindShortcut(const QString &defaultsKey, std::function<void()> action)
+{
+    ShortcutBinder &binder = ShortcutBinder::shared();
+    binder.bindShortcut(defaultsKey, std::move(action));
+    binder.setAllowAnyShortcutWithOptionModifier(true);
+}
+
+quint16 ApplicationServices::currentVendorId()
+{
+    return quint16(HIDDevice::sharedInstance().currentVid());
+}
+
+quint16 ApplicationServices::currentProductId()
+{
+    return quint16(HIDDevice::sharedInstance().currentPid());
+}
+
+void ApplicationServices::setDefaultInputDeviceNamed(const QByteArray &utf8Name)
+{
+    if (Service<AudioDevices>::isInstalled())
+        AudioDeviceSelection::setDefaultInputDeviceNamed(Service<AudioDevices>::get(), QString::fromUtf8(utf8Name));
+}
+
+void ApplicationServices::startScan()
+{
+    QXBLEManager::sharedInstance().startScan();
+}
+
+void ApplicationServices::snipTranslate()
+{
+    QXAppNeighbours::current().snipTranslate();
+}
+
+void ApplicationServices::openApp()
+{
+    d->status->openApp();
+}
+
+void ApplicationServices::createPages()
+{
+    d->window->createPages();
+}
+
+void ApplicationServices::configLeftItem()
+{
+    d->window->configLeftItem();
+}
+
+void ApplicationServices::configTitle()
+{
+    d->window->configTitle();
+}
+
+void ApplicationServices::checkPermission(bool showWhenMissing)
+{
+    authorityManagementWindowController().checkPermission(showWhenMissing);
+}
+
+void ApplicationServices::usbConnectDeviceNotification()
+{
+    d->reactions->usbConnectDeviceNotification();
+}
+
+void ApplicationServices::usbRemoveDeviceNotification()
+{
+    d->reactions->usbRemoveDeviceNotification();
+}
+
+void ApplicationServices::bleMouseConnect()
+{
+    d->reactions->bleMouseConnect();
+}
+
+void ApplicationServices::bleMouseDisConnect()
+{
+    d->reactions->bleMouseDisConnect();
+}
+
+void ApplicationServices::updateElectricInfo()
+{
+    d->reactions->updateElectricInfo();
+}
+
+void ApplicationServices::finishLaunching()
+{
+    if (d->status->statusAreaAvailable())
+        return;
+    QXToolManager::writeLog(QStringLiteral("No status area on this desktop: the main window stays open"));
+    d->status->openApp();
+}
+
+void ApplicationServices::reopen()
+{
+    d->status->applicationShouldHandleReopen(d->window->isVisible());
+}

@@ -1,0 +1,338 @@
+#include "app/QXAuthorityManagementWindowController.h"
+
+#include "app/QXAppResources.h"
+#include "app/QXKeyDownTap.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/ROZLocalizedString.h"
+#include "mmkit/NotificationCenter.h"
+#include "platform/Service.h"
+#include "platform/Workspace.h"
+#include "ui/ImageMM.h"
+#include "ui/QXButton.h"
+#include "ui/QXFont.h"
+#include "ui/QXLabel.h"
+#include "ui/QXUiNotifications.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kAccent(0, 175, 204);
+const QColor kRowColor(240, 240, 240);
+const QColor kRowSelectedColor(210, 210, 210);
+const QColor kGrey(112, 112, 112);
+const QColor kDark(38, 12, 12);
+
+constexpr int kContentWidth = 760;
+constexpr int kContentHeight = 430;
+constexpr int kPictureTop = 20 + 18 + 30;
+
+struct Row {
+    const char *title;
+    const char *description;
+    const char *anchor;
+};
+
+const Row kRows[3] = {
+    {ROZ_NOOP("辅助功能"), ROZ_NOOP("需要\"辅助功能\"权限用于语音打字文字输入"), "accessibility"},
+    {ROZ_NOOP("输入监控"), ROZ_NOOP("需要\"输入监控\"权限检测鼠标\\键盘等HID设备连接状态"), "input-monitoring"},
+    {ROZ_NOOP("屏幕录制"), ROZ_NOOP("需要\"屏幕录制\"权限用于使用截图识别文字和翻译"), "screen-recording"},
+};
+
+} // namespace
+
+QXAuthorityManagementWindowController::QXAuthorityManagementWindowController(Collaborators collaborators,
+                                                                             QWidget *parent)
+    : QWidget(parent, Qt::Window), m_c(std::move(collaborators))
+{
+    QXAppResources::initialize();
+}
+
+QXAuthorityManagementWindowController::~QXAuthorityManagementWindowController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+QWidget *QXAuthorityManagementWindowController::window()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        windowDidLoad();
+    }
+    return this;
+}
+
+void QXAuthorityManagementWindowController::windowDidLoad()
+{
+    setFixedSize(kContentWidth, kContentHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    m_tipLabel = new QXLabel(this);
+    m_tipLabel->setFont(QXFont::systemFontOfSize(12));
+    m_tipLabel->setTextColor(kGrey);
+    m_tipLabel->setAlignment(Qt::AlignHCenter);
+    m_tipLabel->setGeometry(0, 20, kContentWidth, 18);
+    m_instructionsImageView = new QLabel(this);
+    m_instructionsImageView->setScaledContents(true);
+    m_instructionsImageView->setGeometry(30, kPictureTop, 300, 260);
+    m_permissionsView = new QWidget(this);
+    m_permissionsView->setGeometry(30 + 300 + 30, kPictureTop, kContentWidth - 360 - 30, 300);
+    m_waylandLabel = new QXLabel(this);
+    m_waylandLabel->setFont(QXFont::systemFontOfSize(11));
+    m_waylandLabel->setTextColor(kDark);
+    m_waylandLabel->setWordWrap(true);
+    m_waylandLabel->setGeometry(30, kPictureTop + 300 + 10, kContentWidth - 60, 36);
+
+    initSubViews();
+    NotificationCenter::defaultCenter().addObserver(this, kUpdateTitleNotification,
+                                                    [this](const Notification &) { initSubViews(); });
+}
+
+void QXAuthorityManagementWindowController::initSubViews()
+{
+    if (!m_loaded)
+        return;
+    setWindowTitle(rozAppLocalizedString("权限管理"));
+    m_tipLabel->setText(QStringLiteral("%1 Quellix Pro %2")
+                            .arg(rozAppLocalizedString("请授权"),
+                                 rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
+    m_instructionsImageName = QStringLiteral("quanxian1");
+    m_instructionsImageView->setPixmap(ImageMM::imageNamed(m_instructionsImageName));
+
+    for (QWidget *row : std::as_const(m_rows))
+        delete row;
+    m_rows.clear();
+    m_btnBgViewArr.clear();
+    m_detailLabels.clear();
+
+    const int width = m_permissionsView->width();
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new QWidget(m_permissionsView);
+        row->setGeometry(0, 100 * i, width, 70);
+        m_rows << row;
+
+        auto *background = new QXButton(row);
+        background->setGeometry(0, 0, width, 70);
+        background->setCornerRadius(10);
+        background->setBackgroundColor(kRowColor);
+        background->setProperty("tag", i);
+        connect(background, &QAbstractButton::clicked, this, [this, background] { itemClicked(background); });
+        m_btnBgViewArr << background;
+
+        auto *title = new QXLabel(row);
+        title->setFont(QXFont::systemFontOfSize(12));
+        title->setTextColor(kGrey);
+        title->setGeometry(10, 15, width - 90, 16);
+        title->setText(rozAppLocalizedString(kRows[i].title));
+
+        auto *description = new QXLabel(row);
+        description->setFont(QXFont::systemFontOfSize(10));
+        description->setTextColor(kDark);
+        description->setWordWrap(true);
+        description->setGeometry(10, 15 + 16 + 5, 310, 16);
+        description->setText(QStringLiteral("Quellix Pro%1").arg(rozAppLocalizedString(kRows[i].description)));
+
+        auto *detail = new QXLabel(row);
+        detail->setFont(QXFont::systemFontOfSize(10));
+        detail->setTextColor(kGrey);
+        detail->setGeometry(10, 15 + 16 + 5 + 16, width - 90, 16);
+        m_detailLabels << detail;
+
+        auto *add = new QXButton(row);
+        add->setCornerRadius(5);
+        add->setFont(QXFont::systemFontOfSize(10));
+        add->setTitleColor(Qt::white);
+        add->setBackgroundColor(kAccent);
+        add->setTitle(rozAppLocalizedString("添加"));
+        add->setProperty("tag", i);
+        add->setGeometry(width - 20 - 50, (70 - 25) / 2, 50, 25);
+        connect(add, &QAbstractButton::clicked, this, [this, add] { selectBtnClicked(add); });
+        m_addBtns[i] = add;
+
+        for (QWidget *w : {static_cast<QWidget *>(background), static_cast<QWidget *>(title),
+                           static_cast<QWidget *>(description), static_cast<QWidget *>(detail),
+                           static_cast<QWidget *>(add)})
+            w->show();
+        row->show();
+        if (i == 0)
+            itemClicked(background);
+    }
+
+    m_waylandLabel->setText(m_c.probe->isWaylandSession()
+                                ? rozAppLocalizedString("当前为Wayland会话：语音打字、划词翻译、全局快捷键和截图翻译需要X11会话")
+                                : QString());
+    startMonitorAuxiliaryFunction();
+    startMonitorInputMonitoringPermission();
+    startMonitorScreenRecordingPermission();
+}
+
+void QXAuthorityManagementWindowController::checkPermission(bool show)
+{
+    m_isAllOpenAuthority = true;
+    startMonitorAuxiliaryFunction();
+    startMonitorInputMonitoringPermission();
+    startMonitorScreenRecordingPermission();
+    if (!m_isAllOpenAuthority && show) {
+        QWidget *w = window();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QXAuthorityManagementWindowController::dressButton(int row, bool present)
+{
+    QXButton *button = m_addBtns[row];
+    if (!m_loaded || !button)
+        return;
+    if (present) {
+        button->setImage(ImageMM::imageNamed(QStringLiteral("xuanzhong")));
+        button->setBackgroundColor(Qt::transparent);
+        button->setTitle(QString());
+    } else {
+        button->setImage(QPixmap());
+        button->setBackgroundColor(kAccent);
+        button->setTitle(rozAppLocalizedString("添加"));
+    }
+}
+
+void QXAuthorityManagementWindowController::setDetail(int row, const QString &text)
+{
+    if (QXLabel *label = m_detailLabels.value(row))
+        label->setText(text);
+}
+
+void QXAuthorityManagementWindowController::startMonitorAuxiliaryFunction()
+{
+    if (m_c.probe->accessibility() != QXPermissionProbe::State::Granted) {
+        m_isAllOpenAuthority = false;
+        dressButton(0, false);
+        setDetail(0, rozAppLocalizedString("需要X11会话以及XTEST和XInput2扩展"));
+        return;
+    }
+    dressButton(0, true);
+    setDetail(0, QString());
+    if (m_isAllowAuxiliaryFunction)
+        return;
+    m_isAllowAuxiliaryFunction = true;
+    if (m_c.keyDownTap && m_c.keyDownTap->create(m_c.keyDownCallback)) {
+        if (m_c.spin)
+            m_c.spin();
+        QXToolManager::writeLog(QStringLiteral("Success to create event tap"));
+    } else {
+        QXToolManager::writeLog(QStringLiteral("Failed to create event tap"));
+    }
+}
+
+void QXAuthorityManagementWindowController::startMonitorInputMonitoringPermission()
+{
+    switch (m_c.probe->inputMonitoring()) {
+    case QXPermissionProbe::State::Granted:
+        dressButton(1, true);
+        setDetail(1, QString());
+        break;
+    case QXPermissionProbe::State::Missing:
+        m_isAllOpenAuthority = false;
+        dressButton(1, false);
+        setDetail(1, rozAppLocalizedString("无法读写接收器的hidraw设备，请安装udev规则后重新插拔接收器") +
+                         QStringLiteral(" (%1)").arg(m_c.probe->inaccessibleReceiverNodes().join(QStringLiteral(", "))));
+        break;
+    case QXPermissionProbe::State::Undecided:
+        // Nothing to decide until a receiver is plugged in; not missing.
+        setDetail(1, rozAppLocalizedString("未检测到接收器"));
+        break;
+    }
+}
+
+void QXAuthorityManagementWindowController::startMonitorScreenRecordingPermission()
+{
+    const bool present = m_c.probe->screenRecording() == QXPermissionProbe::State::Granted;
+    if (!present)
+        m_isAllOpenAuthority = false;
+    dressButton(2, present);
+    setDetail(2, present ? QString() : rozAppLocalizedString("截图识别需要X11会话"));
+}
+
+void QXAuthorityManagementWindowController::itemClicked(QXButton *sender)
+{
+    for (qsizetype p = 0; p < m_btnBgViewArr.size(); ++p) {
+        QXButton *background = m_btnBgViewArr[p];
+        if (background == sender) {
+            background->setBackgroundColor(kRowSelectedColor);
+            m_instructionsImageName = QStringLiteral("quanxian%1").arg(p + 1);
+            m_instructionsImageView->setPixmap(ImageMM::imageNamed(m_instructionsImageName));
+        } else {
+            background->setBackgroundColor(kRowColor);
+        }
+    }
+    m_instructionsImageView->show();
+}
+
+void QXAuthorityManagementWindowController::selectBtnClicked(QXButton *sender)
+{
+    selectAuthorityWithIndex(sender->property("tag").toLongLong());
+}
+
+QUrl QXAuthorityManagementWindowController::instructionsUrl(const QString &localFile, qint64 index)
+{
+    QUrl url = QUrl::fromLocalFile(localFile);
+    if (index >= 0 && index < 3)
+        url.setFragment(QString::fromLatin1(kRows[index].anchor));
+    return url;
+}
+
+void QXAuthorityManagementWindowController::selectAuthorityWithIndex(qint64 index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const QString page = QXAppResources::exportPage(QStringLiteral("permissions.html"));
+    if (page.isEmpty())
+        return;
+    const QUrl url = instructionsUrl(page, index);
+    if (m_c.openUrl)
+        m_c.openUrl(url);
+    else
+        openInstructions(url);
+}
+
+bool QXAuthorityManagementWindowController::openInstructions(const QUrl &url)
+{
+    if (Service<Workspace>::isInstalled() && Service<Workspace>::get().openUrl(url))
+        return true;
+    // No browser: the page in a window of the application.
+    auto *dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(windowTitle());
+    dialog->resize(640, 560);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *browser = new QTextBrowser(dialog);
+    browser->setOpenExternalLinks(false);
+    QFile file(url.toLocalFile());
+    if (file.open(QIODevice::ReadOnly))
+        browser->setHtml(QString::fromUtf8(file.readAll()));
+    if (url.hasFragment())
+        browser->scrollToAnchor(url.fragment());
+    layout->addWidget(browser);
+    dialog->show();
+    return true;
+}
+
+bool QXAuthorityManagementWindowController::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_loaded)
+        checkPermission(false);
+    return QWidget::event(event);
+}
+
+void QXAuthorityManagementWindowController::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}

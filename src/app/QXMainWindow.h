@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/QXLeftMenu.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QXBaseViewController;
+class QXTabItem;
+class QXUserInfoData;
+class MineViewController;
+class MouseSettingViewController;
+
+// The settings window: a left pane with one menu row per page and a right
+// pane holding all eight pages on top of each other, exactly one visible.
+// The rows follow the connected device and are rebuilt from scratch on every
+// change of device information, UI language or server configuration, each
+// rebuild selecting the first page again. Closing the window only hides it.
+class QXMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLeftWidth = 200;
+    static constexpr int kRowTop = 80;
+    static constexpr int kRowHeight = 48;
+
+    // addStatusItem: rebuilds the status item after the titles changed.
+    QXMainWindow(QXUserInfoData &info, std::function<void()> addStatusItem, QWidget *parent = nullptr);
+    ~QXMainWindow() override;
+
+    QWidget *leftView() const { return m_leftView; }
+    QWidget *rightView() const { return m_rightView; }
+    QLabel *logoImageView() const { return m_logoImageView; }
+
+    // Creates the eight pages once, in view-tag order of creation
+    // (0, 1, 2, 3, 4, 5, 6, 7), loading each.
+    void createPages();
+    // The page of a view tag, or nullptr before createPages().
+    QXBaseViewController *page(qint64 viewTag) const;
+    MouseSettingViewController *mouseSettingVC() const;
+    MineViewController *mineVC() const;
+    // The visible page's view tag, or -1 when none is visible.
+    qint64 visiblePageTag() const;
+
+    void configLeftItem();
+    void itemClicked(QXTabItem *sender);
+    // Acts as if the row at that position (0 = top) were clicked; a position
+    // without a row does nothing.
+    void manualSelectedItemWithIndex(qint64 position);
+    void configTitle();
+
+    const QList<QXLeftMenuRow> &btnConfigArr() const { return m_btnConfigArr; }
+    const QList<QXTabItem *> &btnArr() const { return m_btnArr; }
+    qint64 selectIndex() const { return m_selectIndex; }
+    void setSelectIndex(qint64 index) { m_selectIndex = index; }
+
+    // The low-battery mark in the left pane, created on first read.
+    QLabel *lowElectricImageView();
+
+    // Runs after the user closed the window, which only hides it (the
+    // desktop without a status area quits then).
+    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void layoutLeftPane();
+    void showPage(qint64 viewTag);
+
+    QXUserInfoData &m_info;
+    std::function<void()> m_addStatusItem;
+    std::function<void()> m_closeHandler;
+    QWidget *m_leftView = nullptr;
+    QWidget *m_rightView = nullptr;
+    QLabel *m_logoImageView = nullptr;
+    QLabel *m_lowElectricImageView = nullptr;
+    std::array<QXBaseViewController *, QXLeftMenu::kPageCount> m_pages{};
+    QList<QXLeftMenuRow> m_btnConfigArr;
+    QList<QXTabItem *> m_btnArr;
+    qint64 m_selectIndex = 0;
+};

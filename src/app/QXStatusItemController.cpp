@@ -1,0 +1,182 @@
+#include "app/QXStatusItemController.h"
+
+#include "app/QXAppDeviceLink.h"
+#include "app/QXAppNeighbours.h"
+#include "app/QXGuideViewController.h"
+#include "app/QXStatusItem.h"
+#include "device/QXTipService.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "foundation/ROZLocalizedString.h"
+#include "mmkit/MainThread.h"
+#include "mmkit/Scheduler.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+const QString kRebuildLog = QStringLiteral("-[AppDelegate addStatusItem]_block_invoke");
+} // namespace
+
+QXStatusItemController::QXStatusItemController(Collaborators collaborators) : m_c(std::move(collaborators)) {}
+
+QXStatusItemController::~QXStatusItemController() = default;
+
+QXAppNeighbours &QXStatusItemController::neighbours() const
+{
+    return m_c.neighbours ? *m_c.neighbours : QXAppNeighbours::current();
+}
+
+bool QXStatusItemController::statusAreaAvailable() const
+{
+    return m_c.statusItem->isAvailable();
+}
+
+void QXStatusItemController::addStatusItem()
+{
+    if (MainThread::isCurrent())
+        rebuild();
+    else
+        MainThread::post([this] { rebuild(); });
+}
+
+void QXStatusItemController::rebuild()
+{
+    QXToolManager::writeLog(kRebuildLog);
+    QXStatusItem &item = *m_c.statusItem;
+    item.setToolTip(QStringLiteral("Quellix"));
+    item.setMenu({});
+    if (!m_c.info->isConnect()) {
+        item.setImageName(QStringLiteral("Icon_Dis"));
+        item.setClickHandler([this] { itemPopoverAction(); });
+        if (QWidget *window = mainWindow(); window && statusAreaAvailable())
+            window->hide();
+        neighbours().hiddenAIWindow();
+        if (m_c.cancelVoiceSession)
+            m_c.cancelVoiceSession();
+        m_c.device->invalidateBatteryPoll();
+        QXToolManager::writeLog(kRebuildLog + QStringLiteral("---2"));
+        return;
+    }
+    item.setImageName(QStringLiteral("Icon"));
+    item.setClickHandler({});
+    item.setMenu({{rozAppLocalizedString("打开Quellix"), [this] { openApp(); }},
+                  {rozAppLocalizedString("退出Quellix"), [this] { exitApp(); }}});
+    if (m_isShow)
+        itemPopoverAction();
+    if (m_c.rebindSnipShortcut)
+        m_c.rebindSnipShortcut();
+    m_c.device->startBatteryPoll();
+    m_c.scheduler->after(kFirstOpenDelayMs, [this] {
+        if (m_c.isFirstShow && m_c.isFirstShow()) {
+            if (m_c.setIsFirstShow)
+                m_c.setIsFirstShow(false);
+            openApp();
+        }
+    });
+    QXToolManager::writeLog(kRebuildLog + QStringLiteral("---1"));
+}
+
+void QXStatusItemController::itemPopoverAction()
+{
+    if (m_isShow) {
+        closePopover();
+        return;
+    }
+    m_isShow = true;
+    QWidget *window = popover();
+    placePopover();
+    window->show();
+    window->raise();
+    guideVC()->configTitle();
+}
+
+void QXStatusItemController::closePopover()
+{
+    if (!m_isShow)
+        return;
+    m_isShow = false;
+    if (m_popover)
+        m_popover->hide();
+}
+
+QWidget *QXStatusItemController::popover()
+{
+    if (!m_popover) {
+        m_popover = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_popover->setObjectName(QStringLiteral("guidePopover"));
+        auto *layout = new QVBoxLayout(m_popover.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_guideVC = new QXGuideViewController(*m_c.device, *m_c.scheduler, m_c.terminate);
+        layout->addWidget(m_guideVC->view());
+        m_popover->adjustSize();
+    }
+    return m_popover.get();
+}
+
+QXGuideViewController *QXStatusItemController::guideVC()
+{
+    popover();
+    return m_guideVC;
+}
+
+void QXStatusItemController::placePopover()
+{
+    // Below the status item when the desktop says where it is, else next to
+    // the pointer; always inside the screen it lands on.
+    const QRect itemRect = m_c.statusItem->geometry();
+    QPoint anchor = m_c.pointer ? m_c.pointer().toPoint() : QCursor::pos();
+    if (!itemRect.isEmpty())
+        anchor = QPoint(itemRect.center().x(), itemRect.bottom() + 1);
+    const QSize size = m_popover->size();
+    QRect frame(QPoint(anchor.x() - size.width() / 2, anchor.y() + 4), size);
+    if (QScreen *screen = QGuiApplication::screenAt(anchor) ? QGuiApplication::screenAt(anchor)
+                                                             : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (frame.bottom() > area.bottom())
+            frame.moveBottom(anchor.y() - 4);
+        frame.moveLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.right() - size.width())));
+        frame.moveTop(qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() - size.height())));
+    }
+    m_popover->move(frame.topLeft());
+}
+
+void QXStatusItemController::openApp()
+{
+    QXToolManager::writeLog(QStringLiteral("-[AppDelegate openApp]"));
+    QWidget *window = mainWindow();
+    if (!window)
+        return;
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!m_c.info->isConnect() && statusAreaAvailable())
+        window->hide();
+}
+
+void QXStatusItemController::exitApp()
+{
+    m_c.device->sendOpenPopUpWebSiteData();
+    if (m_c.info->isLaser())
+        m_c.device->sendTelinkLaserPenOffLineData();
+    m_c.scheduler->after(kQuitDelayMs, [terminate = m_c.terminate] {
+        if (terminate)
+            terminate();
+    });
+}
+
+bool QXStatusItemController::applicationShouldHandleReopen(bool hasVisibleWindows)
+{
+    if (!m_c.info->isConnect() && m_c.tips)
+        m_c.tips->showTipMessage(rozAppLocalizedString("设备未连接"), QStringLiteral("info_icon"));
+    openApp();
+    return hasVisibleWindows;
+}

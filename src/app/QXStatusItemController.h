@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QXAppDeviceLink;
+class QXAppNeighbours;
+class QXGuideViewController;
+class QXStatusItem;
+class QXTipService;
+class QXUserInfoData;
+class Scheduler;
+
+// The status item and what follows the connection with it. Not connected:
+// the dimmed icon, a click toggles the guide popover, and the main window,
+// the AI window, a running voice session and the battery poll are stopped.
+// Connected: the normal icon with the menu "open" and "quit", the screenshot
+// shortcut bound again, the battery poll (re)started and, once per process,
+// the main window opened a second later. Also the main window's opening,
+// the quit sequence and the application's re-opening.
+class QXStatusItemController {
+public:
+    static constexpr qint64 kFirstOpenDelayMs = 1000;
+    static constexpr qint64 kQuitDelayMs = 1000;
+
+    struct Collaborators {
+        QXUserInfoData *info = nullptr;
+        QXStatusItem *statusItem = nullptr;
+        QXAppDeviceLink *device = nullptr;
+        Scheduler *scheduler = nullptr;
+        QXTipService *tips = nullptr;
+        // null: QXAppNeighbours::current() at each use.
+        QXAppNeighbours *neighbours = nullptr;
+        std::function<QWidget *()> mainWindow;
+        // Binds "SnipShortcutKey" to the snip action again.
+        std::function<void()> rebindSnipShortcut;
+        // Ends a running voice session and closes its popup.
+        std::function<void()> cancelVoiceSession;
+        std::function<void()> terminate;
+        // The pointer's position on the desktop; null: QCursor::pos().
+        std::function<QPointF()> pointer;
+        // The launch sequence's "not opened automatically yet" mark.
+        std::function<bool()> isFirstShow;
+        std::function<void(bool)> setIsFirstShow;
+    };
+
+    explicit QXStatusItemController(Collaborators collaborators);
+    ~QXStatusItemController();
+    QXStatusItemController(const QXStatusItemController &) = delete;
+    QXStatusItemController &operator=(const QXStatusItemController &) = delete;
+
+    // Rebuilds the item for the current connection state; from another
+    // thread the rebuild is queued to the main thread.
+    void addStatusItem();
+    // Toggles the guide popover.
+    void itemPopoverAction();
+    // Closes the popover when it is shown (a click elsewhere, the
+    // application losing the active state).
+    void closePopover();
+    void applicationWillResignActive() { closePopover(); }
+    bool isShow() const { return m_isShow; }
+    // The popover window and its page, made on first read.
+    QWidget *popover();
+    QXGuideViewController *guideVC();
+
+    void openApp();
+    void exitApp();
+    // The user started the application again: a tip when no device is
+    // connected, then the main window.
+    bool applicationShouldHandleReopen(bool hasVisibleWindows);
+
+    // Whether the desktop shows the item; without it the main window stays
+    // reachable: opening it never hides it again.
+    bool statusAreaAvailable() const;
+
+private:
+    void rebuild();
+    void placePopover();
+    QXAppNeighbours &neighbours() const;
+    QWidget *mainWindow() const { return m_c.mainWindow ? m_c.mainWindow() : nullptr; }
+
+    Collaborators m_c;
+    bool m_isShow = false;
+    std::unique_ptr<QWidget> m_popover;
+    QXGuideViewController *m_guideVC = nullptr;
+};

@@ -1,0 +1,183 @@
+#include "AppTestSupport.h"
+
+#include "app/MineViewController.h"
+#include "app/QXLeftMenu.h"
+#include "app/QXMainWindow.h"
+#include "app/QXTitledPage.h"
+#include "mmkit/NotificationCenter.h"
+#include "ui/QXLabel.h"
+#include "ui/QXTabItem.h"
+
+#include <QLabel>
+
+namespace {
+
+QList<qint64> tagsOf(const QList<QXLeftMenuRow> &rows)
+{
+    QList<qint64> tags;
+    for (const QXLeftMenuRow &row : rows)
+        tags << row.viewTag;
+    return tags;
+}
+
+struct MainWindowTest : FrameTest {
+    int statusRebuilds = 0;
+    std::unique_ptr<QXMainWindow> window;
+
+    void SetUp() override
+    {
+        window = std::make_unique<QXMainWindow>(info(), [this] { ++statusRebuilds; });
+        window->resize(900, 620);
+        window->createPages();
+    }
+    void setDevice(quint64 mouseType, quint64 deviceType, bool laser)
+    {
+        info().mouseInfoItem().setMouseType(mouseType);
+        info().mouseInfoItem().setDeviceType(deviceType);
+        info().setIsLaser(laser);
+    }
+    QList<qint64> rowTags() const
+    {
+        QList<qint64> tags;
+        for (QXTabItem *item : window->btnArr())
+            tags << item->property("viewTag").toLongLong();
+        return tags;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LeftMenuFollowsDeviceTypeAndModel)
+{
+    struct Case {
+        const char *what;
+        quint64 mouseType, deviceType;
+        bool laser;
+        QList<qint64> rows;
+        qint64 page;
+    } cases[] = {
+        {"no device, fresh settings", 0, 0, false, {0, 1, 2, 3}, 0},
+        {"pointer model 202", 202, 1, false, {7, 1, 2, 3}, 7},
+        {"laser pointer receiver", 0, 2, false, {7, 1, 2, 3}, 7},
+        {"server marks a pointer", 10, 1, true, {7, 1, 2, 3}, 7},
+        {"keyboard-type receiver", 0, 3, false, {1, 2, 3}, 1},
+        {"keyboard-type pointer", 202, 3, true, {1, 2, 3}, 1},
+        {"mouse model 56", 56, 1, false, {0, 1, 2, 3, 6}, 0},
+        {"mouse model 72", 72, 1, false, {0, 1, 2, 3, 6}, 0},
+        {"keyboard-type model 72", 72, 3, false, {1, 2, 3, 6}, 1},
+        {"remote-control receiver", 0, 4, false, {0, 1, 2, 3}, 0},
+    };
+    for (const Case &c : cases) {
+        setDevice(c.mouseType, c.deviceType, c.laser);
+        const QXLeftMenuLayout layout = QXLeftMenu::layoutFor(c.mouseType, c.deviceType == 0 ? 1 : c.deviceType,
+                                                              c.laser);
+        EXPECT_EQ(tagsOf(layout.rows), c.rows) << c.what;
+        EXPECT_EQ(layout.selectIndex, c.page) << c.what;
+
+        window->configLeftItem();
+        EXPECT_EQ(rowTags(), c.rows) << c.what;
+        EXPECT_EQ(window->selectIndex(), c.page) << c.what;
+        EXPECT_EQ(window->visiblePageTag(), c.page) << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, RowsStackFromTheTopAndOnlyTheSelectedOneIsHighlighted)
+{
+    setDevice(56, 1, false);
+    window->configLeftItem();
+    ASSERT_EQ(window->btnArr().size(), 5);
+    for (int p = 0; p < 5; ++p) {
+        const QRect g = window->btnArr()[p]->geometry();
+        EXPECT_EQ(g.top(), 80 + 48 * p);
+        EXPECT_EQ(g.height(), 48);
+        EXPECT_EQ(g.width(), window->leftView()->width());
+    }
+    QXTabItem *first = window->btnArr()[0];
+    EXPECT_EQ(first->backgroundColor(), QColor(0, 175, 204));
+    EXPECT_EQ(first->imageName(), "mouseSetting_icon_td");
+    EXPECT_EQ(window->btnArr()[1]->imageName(), "smartSetting_icon");
+    EXPECT_EQ(window->btnArr()[1]->backgroundColor(), QColor(Qt::transparent));
+
+    // A click on the fourth row shows its page and moves the highlight.
+    window->btnArr()[3]->click();
+    EXPECT_EQ(window->selectIndex(), 3);
+    EXPECT_EQ(window->visiblePageTag(), 3);
+    EXPECT_EQ(window->btnArr()[3]->imageName(), "personalitySetting_icon_td");
+    EXPECT_EQ(first->imageName(), "mouseSetting_icon");
+    EXPECT_EQ(first->backgroundColor(), QColor(Qt::transparent));
+}
+
+TEST_F(MainWindowTest, EveryRebuildReturnsToTheFirstPage)
+{
+    setDevice(10, 1, false);
+    window->configLeftItem();
+    window->manualSelectedItemWithIndex(2);
+    EXPECT_EQ(window->visiblePageTag(), 2);
+
+    // The server's configuration marks the device a pointer.
+    info().setIsLaser(true);
+    NotificationCenter center;
+    center.addObserver(this, "kUpdateLeftItemNotification", [this](const Notification &) { window->configLeftItem(); });
+    center.post("kUpdateLeftItemNotification");
+    EXPECT_EQ(rowTags(), (QList<qint64>{7, 1, 2, 3}));
+    EXPECT_EQ(window->visiblePageTag(), 7);
+
+    // The AI window's request for the device page: whatever the top row is.
+    window->manualSelectedItemWithIndex(1);
+    window->manualSelectedItemWithIndex(0);
+    EXPECT_EQ(window->visiblePageTag(), 7);
+    // A position without a row changes nothing.
+    window->manualSelectedItemWithIndex(9);
+    EXPECT_EQ(window->visiblePageTag(), 7);
+    center.removeObserver(this);
+}
+
+TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
+{
+    window->configLeftItem();
+    for (int tag = 0; tag < QXLeftMenu::kPageCount; ++tag) {
+        auto *page = qobject_cast<QXTitledPage *>(window->page(tag));
+        ASSERT_NE(page, nullptr) << tag;
+        EXPECT_TRUE(page->isViewLoaded()) << tag;
+        EXPECT_EQ(page->parentWidget(), window->rightView()) << tag;
+        EXPECT_FALSE(page->titleLabel()->text().isEmpty()) << tag;
+    }
+    EXPECT_STREQ(window->page(0)->metaObject()->className(), "MouseSettingViewController");
+    EXPECT_STREQ(window->page(4)->metaObject()->className(), "MineViewController");
+    EXPECT_STREQ(window->page(7)->metaObject()->className(), "LaserPenSettingViewController");
+    EXPECT_EQ(qobject_cast<QXTitledPage *>(window->page(1))->titleLabel()->text(), "智能设置");
+}
+
+TEST_F(MainWindowTest, LanguageChangeRetitlesRowsAndTheStatusMenu)
+{
+    window->configLeftItem();
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2); // English
+    window->configLeftItem();
+    window->configTitle();
+    EXPECT_EQ(window->btnArr()[0]->titleName(), "Device settings");
+    EXPECT_EQ(window->btnArr()[1]->titleName(), "Smart settings");
+    EXPECT_EQ(statusRebuilds, 1);
+}
+
+TEST_F(MainWindowTest, LowBatteryMarkSitsAtTheBottomLeftOfTheLeftPane)
+{
+    window->show();
+    QLabel *mark = window->lowElectricImageView();
+    EXPECT_EQ(window->lowElectricImageView(), mark);
+    EXPECT_EQ(mark->parentWidget(), window->leftView());
+    EXPECT_EQ(mark->geometry(), QRect(20, window->leftView()->height() - 20 - 31, 18, 31));
+    EXPECT_FALSE(mark->pixmap().isNull());
+    window->hide();
+}
+
+TEST_F(MainWindowTest, ClosingOnlyHidesTheWindow)
+{
+    int closes = 0;
+    window->setCloseHandler([&closes] { ++closes; });
+    window->show();
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(closes, 1);
+    EXPECT_NE(window->page(0), nullptr);
+}
