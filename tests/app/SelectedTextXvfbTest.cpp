@@ -1,0 +1,257 @@
+// A drag in another X11 client, seen by the real global monitor, copied with
+// the real key synthesis, read back from the real CLIPBOARD selection.
+
+#include "AppTestSupport.h"
+
+#include "app/QXSelectedTextCapture.h"
+#include "mmkit/MMEventMonitor.h"
+#include "platform/Service.h"
+#include "platform/linux/LinuxKeyboardEvents.h"
+#include "platform/linux/X11GlobalEventSource.h"
+#include "ui/QXQuietTranslateWindow.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+
+// Xlib's macros clash with Qt's names: after every Qt header.
+#include "platform/XvfbServer.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Another application: a window holding a selection, which becomes the
+// CLIPBOARD when it is sent Control+C, and which answers requests for it.
+class SelectionOwnerClient {
+public:
+    SelectionOwnerClient(const QByteArray &displayName, QByteArray selection) : m_selection(std::move(selection))
+    {
+        m_display = XOpenDisplay(displayName.constData());
+        if (!m_display)
+            return;
+        m_clipboard = XInternAtom(m_display, "CLIPBOARD", False);
+        m_utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+        m_targets = XInternAtom(m_display, "TARGETS", False);
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 100, 100, 400, 300, 0, 0, 0);
+        XSelectInput(m_display, m_window, KeyPressMask | StructureNotifyMask);
+        XMapWindow(m_display, m_window);
+        XSync(m_display, False);
+        for (;;) {
+            XEvent e;
+            XNextEvent(m_display, &e);
+            if (e.type == MapNotify)
+                break;
+        }
+        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~SelectionOwnerClient()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display != nullptr; }
+    int copies() const { return m_copies; }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            while (XPending(m_display) > 0) {
+                XEvent e;
+                XNextEvent(m_display, &e);
+                if (e.type == KeyPress && (e.xkey.state & ControlMask) &&
+                    XLookupKeysym(&e.xkey, 0) == XK_c) {
+                    XSetSelectionOwner(m_display, m_clipboard, m_window, e.xkey.time);
+                    ++m_copies;
+                } else if (e.type == SelectionRequest) {
+                    answer(e.xselectionrequest);
+                }
+            }
+            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&fd, 1, 20);
+        }
+    }
+    void answer(const XSelectionRequestEvent &request)
+    {
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = request.property;
+        if (request.target == m_utf8) {
+            XChangeProperty(m_display, request.requestor, request.property, m_utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(m_selection.constData()), int(m_selection.size()));
+        } else if (request.target == m_targets) {
+            Atom offered[] = {m_targets, m_utf8};
+            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(offered), 2);
+        } else {
+            reply.property = None;
+        }
+        XSendEvent(m_display, request.requestor, False, 0, reinterpret_cast<XEvent *>(&reply));
+        XFlush(m_display);
+    }
+
+    Display *m_display = nullptr;
+    Window m_window = 0;
+    Atom m_clipboard = 0, m_utf8 = 0, m_targets = 0;
+    QByteArray m_selection;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_copies{0};
+};
+
+// The CLIPBOARD selection of the test server, read as text.
+class X11ClipboardText : public QXClipboardStore {
+public:
+    explicit X11ClipboardText(Display *display) : m_display(display)
+    {
+        m_clipboard = XInternAtom(display, "CLIPBOARD", False);
+        m_utf8 = XInternAtom(display, "UTF8_STRING", False);
+        m_property = XInternAtom(display, "QX_TEST_CLIPBOARD", False);
+        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    }
+    Snapshot snapshot() override
+    {
+        if (XGetSelectionOwner(m_display, m_clipboard) == None)
+            return {};
+        return {{QStringLiteral("text/plain;charset=utf-8"), string().toUtf8()}};
+    }
+    void clear() override
+    {
+        XSetSelectionOwner(m_display, m_clipboard, None, CurrentTime);
+        XSync(m_display, False);
+    }
+    // The test starts from an empty clipboard, so nothing is ever put back.
+    bool restore(const Snapshot &snapshot) override { return snapshot.isEmpty(); }
+    QString string() override
+    {
+        XConvertSelection(m_display, m_clipboard, m_utf8, m_property, m_window, CurrentTime);
+        XFlush(m_display);
+        const QDeadlineTimer deadline(3000);
+        while (!deadline.hasExpired()) {
+            XEvent e;
+            if (XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &e)) {
+                if (e.xselection.property == None)
+                    return {};
+                Atom type = 0;
+                int format = 0;
+                unsigned long count = 0, after = 0;
+                unsigned char *data = nullptr;
+                XGetWindowProperty(m_display, m_window, m_property, 0, 1 << 16, True, AnyPropertyType, &type, &format,
+                                   &count, &after, &data);
+                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
+                XFree(data);
+                return text;
+            }
+            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&fd, 1, 20);
+        }
+        return {};
+    }
+    bool hasOwner() { return XGetSelectionOwner(m_display, m_clipboard) != None; }
+
+private:
+    Display *m_display;
+    Window m_window;
+    Atom m_clipboard, m_utf8, m_property;
+};
+
+template <class Condition>
+bool waitFor(Condition done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+struct SelectedTextXvfbTest : FrameTest {
+    XvfbServer server;
+};
+
+} // namespace
+
+TEST_F(SelectedTextXvfbTest, DragInAnotherClientCopiesItsSelection)
+{
+    QX_REQUIRE_XVFB(server);
+    X11TestClient user(server.displayName());
+    ASSERT_NE(user.display(), nullptr);
+    SelectionOwnerClient editor(server.displayName(), "selected words");
+    ASSERT_TRUE(editor.ok());
+
+    X11GlobalEventSource others(server.displayName(), [](const QList<quint64> &) { return false; });
+    ASSERT_TRUE(others.isAvailable());
+    MMEventMonitor::setGlobalSource(&others);
+    LinuxKeyboardEvents keyboard(server.displayName());
+    ASSERT_TRUE(keyboard.isAvailable());
+    Service<KeyboardEvents>::install(&keyboard);
+
+    X11ClipboardText clipboard(user.display());
+    QXQuietTranslateWindow translateWindow;
+    QWidget mainWindow;
+    QXSelectedTextCapture::Collaborators c;
+    c.info = &info();
+    c.scheduler = &scheduler;
+    c.clipboard = &clipboard;
+    RecordingDeviceLink device;
+    c.device = &device;
+    c.pointer = [&user] {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        XQueryPointer(user.display(), DefaultRootWindow(user.display()), &root, &child, &x, &y, &wx, &wy, &mask);
+        return QPointF(x, y);
+    };
+    c.translateWindow = [&translateWindow] { return &translateWindow; };
+    c.mainWindow = [&mainWindow] { return &mainWindow; };
+    auto capture = std::make_unique<QXSelectedTextCapture>(std::move(c));
+    capture->startMouseMonitors();
+    info().setWordInputSwitch(true);
+    info().setMouseIsConnect(true);
+    info().setCompatibleModeSwitch(false);
+
+    // The user drags across the editor's text.
+    Display *dpy = user.display();
+    XTestFakeMotionEvent(dpy, -1, 150, 150, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XSync(dpy, False);
+    ASSERT_TRUE(waitFor([&] { return capture->lastPoint() == QPointF(150, 150); }));
+    XTestFakeMotionEvent(dpy, -1, 200, 152, CurrentTime);
+    XTestFakeMotionEvent(dpy, -1, 260, 160, CurrentTime);
+    XSync(dpy, False);
+    ASSERT_TRUE(waitFor([&] { return capture->isDragging(); }));
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+
+    // The copy chord reaches the editor, whose selection becomes the clipboard.
+    ASSERT_TRUE(waitFor([&] { return editor.copies() == 1 && clipboard.hasOwner(); }));
+    EXPECT_TRUE(info().isManualSendCopy());
+    EXPECT_TRUE(capture->searchWindow()->isVisible());
+    EXPECT_EQ(capture->searchWindow()->pos(), QPoint(260, 160 - 20));
+
+    scheduler.advance(QXSelectedTextCapture::kRestoreDelayMs);
+    EXPECT_FALSE(info().isManualSendCopy());
+    EXPECT_EQ(info().pasteboardContent(), "selected words");
+    EXPECT_FALSE(user.anyKeyDown());
+
+    capture.reset();
+    MMEventMonitor::setGlobalSource(nullptr);
+    Service<KeyboardEvents>::install(nullptr);
+}
