@@ -323,8 +323,10 @@ void QXWebApiAsrService::onAudioBlock(const QByteArray &block, bool sourceEnded,
         }
         sendArrayData();
     }
-    // The device link writes the decoded audio of USB streams itself.
-    if (m_fileHandle && (source == Source::Microphone || m_info.bleConnect()))
+    // Device streams (USB and BLE) reach the file as decoded PCM through the
+    // device link's recording copy (writeData); writing their raw chunks here
+    // as well would mix ADPCM into the PCM file.
+    if (m_fileHandle && source == Source::Microphone)
         m_fileHandle->write(block);
     if (sourceEnded) {
         finishRecording();

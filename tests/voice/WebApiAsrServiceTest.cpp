@@ -11,6 +11,7 @@
 #include "voice/QXWebApiAsrService.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTest>
@@ -346,6 +347,26 @@ TEST_F(Recognizer, MicrophoneAudioIsSentAsSixteenKilohertzPcmAndKeptAsAWavFile)
     EXPECT_TRUE(QFile::exists(QXWebApiAsrService::pcmFilePath()));
     scheduler.advance(QXWebApiAsrService::kPcmRemovalDelayMs);
     EXPECT_FALSE(QFile::exists(QXWebApiAsrService::pcmFilePath()));
+}
+
+TEST_F(Recognizer, DeviceAudioReachesTheFileOnlyAsTheLinksDecodedCopy)
+{
+    info->setBleConnect(true); // a BLE mouse: 8 kHz ADPCM
+    beginOpen();
+    ble.startVoice = true;
+    facade->sendVoiceDataBlock()(true, QByteArray(100, '\x22'));
+    asr->writeData(QByteArray(400, '\x33')); // the link's decoded copy of it
+    ble.startVoice = false;
+    facade->sendVoiceDataBlock()(false, QByteArray());
+    ASSERT_EQ(asr->fileHandle(), nullptr) << "the end of the stream closes the file";
+
+    QFile wav(QXWebApiAsrService::wavFilePath());
+    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wav.readAll();
+    EXPECT_EQ(bytes.mid(44), QByteArray(400, '\x33'));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 24), 8000u);
+    asr->writeData(QByteArray(10, '\x44'));
+    EXPECT_EQ(QFileInfo(QXWebApiAsrService::pcmFilePath()).size(), 400) << "nothing is written once closed";
 }
 
 TEST_F(Recognizer, ThePcmFileOfANewRecordingSurvivesTheLastOnesCleanUp)
