@@ -11,7 +11,7 @@ class LaunchServices;
 // builds the pages and left menu, then the permissions are checked, the
 // network is probed once and a companion application is opened.
 class AppDelegate {
-public:
+  public:
     explicit AppDelegate(LaunchServices &services);
     ~AppDelegate();
     AppDelegate(const AppDelegate &) = delete;
@@ -49,7 +49,7 @@ public:
     static const QString kCompanionApplicationId;
     static const QString kSnipShortcutKey;
 
-private:
+  private:
     void addObservers();
 
     LaunchServices &m_services;

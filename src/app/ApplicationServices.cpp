@@ -92,7 +92,8 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     status.mainWindow = [this] { return static_cast<QWidget *>(d->window.get()); };
     status.rebindSnipShortcut = [] {
         if (AppDelegate *delegate = AppDelegate::shared())
-            ShortcutBinder::shared().bindShortcut(AppDelegate::kSnipShortcutKey, [delegate] { delegate->snipAction(); });
+            ShortcutBinder::shared().bindShortcut(AppDelegate::kSnipShortcutKey,
+                                                  [delegate] { delegate->snipAction(); });
     };
     status.cancelVoiceSession = [] { QXUiServices::voiceSession().cancelAsr(); };
     status.terminate = [] { QCoreApplication::quit(); };

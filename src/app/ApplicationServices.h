@@ -16,7 +16,7 @@ class QXStatusItemController;
 // frame (status item, main window, connection reactions, selected-text
 // capture, permissions window) and the shared device managers.
 class ApplicationServices : public LaunchServices {
-public:
+  public:
     ApplicationServices();
     ~ApplicationServices() override;
     ApplicationServices(const ApplicationServices &) = delete;
@@ -60,7 +60,7 @@ public:
     // Made on first read.
     QXAuthorityManagementWindowController &authorityManagementWindowController();
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> d;
 };

@@ -2,5 +2,7 @@
 
 #include "foundation/ROZLocalizedString.h"
 
-LaserPenSettingViewController::LaserPenSettingViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("智笔设置"), parent) {}
-
+LaserPenSettingViewController::LaserPenSettingViewController(QWidget *parent)
+    : QXTitledPage(ROZ_NOOP("智笔设置"), parent)
+{
+}

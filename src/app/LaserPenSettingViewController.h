@@ -5,6 +5,6 @@
 // The pointer settings page (view tag 7).
 class LaserPenSettingViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit LaserPenSettingViewController(QWidget *parent = nullptr);
 };

@@ -9,7 +9,7 @@
 // names the operation of the subsystem that serves it; the application wires
 // the real managers in, tests hand in a recorder.
 class LaunchServices {
-public:
+  public:
     virtual ~LaunchServices() = default;
 
     // Device command facade: forget that the microphone was opened by us.

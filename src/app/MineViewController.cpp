@@ -3,4 +3,3 @@
 #include "foundation/ROZLocalizedString.h"
 
 MineViewController::MineViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("个人中心"), parent) {}
-

@@ -5,7 +5,7 @@
 // The member page (view tag 4); no menu row shows it.
 class MineViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit MineViewController(QWidget *parent = nullptr);
 
     // Asks for the signed-in member's information when one is signed in.
@@ -14,6 +14,6 @@ public:
     void getUserInfo() { ++m_userInfoRequests; }
     int userInfoRequests() const { return m_userInfoRequests; }
 
-private:
+  private:
     int m_userInfoRequests = 0;
 };

@@ -5,6 +5,6 @@
 // The device settings page (view tag 0).
 class MouseSettingViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit MouseSettingViewController(QWidget *parent = nullptr);
 };

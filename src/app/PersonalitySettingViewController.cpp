@@ -2,5 +2,7 @@
 
 #include "foundation/ROZLocalizedString.h"
 
-PersonalitySettingViewController::PersonalitySettingViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("个性化设置"), parent) {}
-
+PersonalitySettingViewController::PersonalitySettingViewController(QWidget *parent)
+    : QXTitledPage(ROZ_NOOP("个性化设置"), parent)
+{
+}

@@ -5,6 +5,6 @@
 // The personalization page (view tag 3).
 class PersonalitySettingViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit PersonalitySettingViewController(QWidget *parent = nullptr);
 };

@@ -5,6 +5,6 @@
 // The preferences page of mouse models 56 and 72 (view tag 6).
 class PreferencesViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit PreferencesViewController(QWidget *parent = nullptr);
 };

@@ -7,7 +7,7 @@
 // quit. The application hands in the shared managers (QXSharedDeviceLink);
 // tests hand in a recorder.
 class QXAppDeviceLink {
-public:
+  public:
     virtual ~QXAppDeviceLink() = default;
 
     // BLE link.

@@ -3,7 +3,7 @@
 namespace {
 
 class QuietNeighbours final : public QXAppNeighbours {
-public:
+  public:
     void hiddenAIWindow() override {}
     void hyperTranslate() override {}
     void snipTranslate() override {}

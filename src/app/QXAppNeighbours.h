@@ -6,7 +6,7 @@
 // (AI window, translation, voice command store). Each registers itself at
 // start-up; until then the quiet stand-in does nothing.
 class QXAppNeighbours {
-public:
+  public:
     virtual ~QXAppNeighbours() = default;
 
     // Leaves full screen and orders the AI window out.

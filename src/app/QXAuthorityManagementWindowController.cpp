@@ -100,9 +100,9 @@ void QXAuthorityManagementWindowController::initSubViews()
     if (!m_loaded)
         return;
     setWindowTitle(rozAppLocalizedString("权限管理"));
-    m_tipLabel->setText(QStringLiteral("%1 Quellix Pro %2")
-                            .arg(rozAppLocalizedString("请授权"),
-                                 rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
+    m_tipLabel->setText(
+        QStringLiteral("%1 Quellix Pro %2")
+            .arg(rozAppLocalizedString("请授权"), rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
     m_instructionsImageName = QStringLiteral("quanxian1");
     m_instructionsImageView->setPixmap(ImageMM::imageNamed(m_instructionsImageName));
 
@@ -156,18 +156,19 @@ void QXAuthorityManagementWindowController::initSubViews()
         connect(add, &QAbstractButton::clicked, this, [this, add] { selectBtnClicked(add); });
         m_addBtns[i] = add;
 
-        for (QWidget *w : {static_cast<QWidget *>(background), static_cast<QWidget *>(title),
-                           static_cast<QWidget *>(description), static_cast<QWidget *>(detail),
-                           static_cast<QWidget *>(add)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(background), static_cast<QWidget *>(title), static_cast<QWidget *>(description),
+              static_cast<QWidget *>(detail), static_cast<QWidget *>(add)})
             w->show();
         row->show();
         if (i == 0)
             itemClicked(background);
     }
 
-    m_waylandLabel->setText(m_c.probe->isWaylandSession()
-                                ? rozAppLocalizedString("当前为Wayland会话：语音打字、划词翻译、全局快捷键和截图翻译需要X11会话")
-                                : QString());
+    m_waylandLabel->setText(
+        m_c.probe->isWaylandSession()
+            ? rozAppLocalizedString("当前为Wayland会话：语音打字、划词翻译、全局快捷键和截图翻译需要X11会话")
+            : QString());
     startMonitorAuxiliaryFunction();
     startMonitorInputMonitoringPermission();
     startMonitorScreenRecordingPermission();
@@ -241,8 +242,9 @@ void QXAuthorityManagementWindowController::startMonitorInputMonitoringPermissio
     case QXPermissionProbe::State::Missing:
         m_isAllOpenAuthority = false;
         dressButton(1, false);
-        setDetail(1, rozAppLocalizedString("无法读写接收器的hidraw设备，请安装udev规则后重新插拔接收器") +
-                         QStringLiteral(" (%1)").arg(m_c.probe->inaccessibleReceiverNodes().join(QStringLiteral(", "))));
+        setDetail(1,
+                  rozAppLocalizedString("无法读写接收器的hidraw设备，请安装udev规则后重新插拔接收器") +
+                      QStringLiteral(" (%1)").arg(m_c.probe->inaccessibleReceiverNodes().join(QStringLiteral(", "))));
         break;
     case QXPermissionProbe::State::Undecided:
         // Nothing to decide until a receiver is plugged in; not missing.

@@ -22,7 +22,7 @@ class QXLabel;
 // that guards the selected-text capture. Closing the window only hides it.
 class QXAuthorityManagementWindowController : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Collaborators {
         QXPermissionProbe *probe = nullptr;
         // null: no key-down tap can be made.
@@ -73,11 +73,11 @@ public:
     // The instructions page and the anchor of each row.
     static QUrl instructionsUrl(const QString &localFile, qint64 index);
 
-protected:
+  protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void windowDidLoad();
     void dressButton(int row, bool present);
     void setDetail(int row, const QString &text);

@@ -7,7 +7,7 @@
 // The desktop clipboard with every format it holds, so that what the user
 // had copied (text, an image, a file list, ...) can be put back whole.
 class QXClipboardStore {
-public:
+  public:
     // One format: its MIME type and bytes, in the order the owner offered them.
     struct Format {
         QString mimeType;

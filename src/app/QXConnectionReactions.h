@@ -16,7 +16,7 @@ class Scheduler;
 // the status item follows the connection, and a low battery shows a mark in
 // the main window and a tip at most once a minute.
 class QXConnectionReactions {
-public:
+  public:
     static constexpr float kBleSettleSeconds = 3.0f;
     static constexpr qint64 kLowElectricTipIntervalMs = 60000;
 
@@ -44,7 +44,7 @@ public:
     // (unknown).
     static bool isLowElectric(double powerPercent, qint64 lowPowerNum);
 
-private:
+  private:
     Collaborators m_c;
     bool m_showLowElectric = false;
 };

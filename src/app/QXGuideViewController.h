@@ -15,7 +15,7 @@ class Scheduler;
 // website function back on first.
 class QXGuideViewController : public QXBaseViewController {
     Q_OBJECT
-public:
+  public:
     static constexpr qint64 kQuitDelayMs = 500;
 
     // terminate: ends the application.
@@ -30,10 +30,10 @@ public:
     void configTitle() override;
     void exitBtnClicked();
 
-protected:
+  protected:
     void viewDidLoad() override;
 
-private:
+  private:
     QXAppDeviceLink &m_device;
     Scheduler &m_scheduler;
     std::function<void()> m_terminate;

@@ -10,7 +10,7 @@
 // 0x100000), plus 0x1 while the left Control key is the Control held and
 // 0x100 for every event. Modifier keys themselves are not reported.
 class QXKeyDownTap {
-public:
+  public:
     using Callback = std::function<void(quint64 flags)>;
 
     virtual ~QXKeyDownTap() = default;

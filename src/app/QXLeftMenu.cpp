@@ -25,8 +25,7 @@ QXLeftMenuRow rowForTag(qint64 viewTag)
     case TagSoftwareManager:
         return {rozAppLocalizedString("软件管理"), "softwareManager_icon", "softwareManager_icon_td", viewTag};
     case TagPersonalitySetting:
-        return {rozAppLocalizedString("个性化设置"), "personalitySetting_icon", "personalitySetting_icon_td",
-                viewTag};
+        return {rozAppLocalizedString("个性化设置"), "personalitySetting_icon", "personalitySetting_icon_td", viewTag};
     case TagPreferences:
         return {rozAppLocalizedString("偏好设置"), "preferences_icon", "preferences_icon_td", viewTag};
     case TagLaserPenSetting:

@@ -7,7 +7,7 @@
 // The tests of QXPermissionProbe on a Linux desktop. The roots are given so
 // tests can point them at folders of their own.
 class QXLinuxPermissionProbe : public QXPermissionProbe {
-public:
+  public:
     // displayName: an X display such as ":1"; empty takes $DISPLAY.
     // sysRoot: where /sys/class/hidraw lives; devRoot: where the nodes are.
     explicit QXLinuxPermissionProbe(QByteArray displayName = {}, QString sysRoot = QStringLiteral("/sys"),
@@ -24,7 +24,7 @@ public:
     // ("HID_ID=0003:000025BA:000024AB"); false when there is none.
     static bool parseHidId(const QByteArray &uevent, quint16 &vendorId, quint16 &productId);
 
-private:
+  private:
     bool hasX11Extensions(bool needInput);
 
     QByteArray m_displayName;

@@ -68,9 +68,10 @@ void QXMainWindow::createPages()
 {
     if (m_pages[0] != nullptr)
         return;
-    m_pages = {new MouseSettingViewController, new SmartSettingViewController, new SoftwareManagerViewController,
-               new PersonalitySettingViewController, new MineViewController, new SmartDetectionViewController,
-               new PreferencesViewController, new LaserPenSettingViewController};
+    m_pages = {
+        new MouseSettingViewController,       new SmartSettingViewController,   new SoftwareManagerViewController,
+        new PersonalitySettingViewController, new MineViewController,           new SmartDetectionViewController,
+        new PreferencesViewController,        new LaserPenSettingViewController};
     auto *stack = static_cast<QGridLayout *>(m_rightView->layout());
     for (QXBaseViewController *page : m_pages) {
         // Reading the view loads the page, whether or not it is ever shown.

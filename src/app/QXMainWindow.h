@@ -22,7 +22,7 @@ class MouseSettingViewController;
 // rebuild selecting the first page again. Closing the window only hides it.
 class QXMainWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kLeftWidth = 200;
     static constexpr int kRowTop = 80;
     static constexpr int kRowHeight = 48;
@@ -64,11 +64,11 @@ public:
     // desktop without a status area quits then).
     void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void layoutLeftPane();
     void showPage(qint64 viewTag);
 

@@ -13,7 +13,7 @@
 //   at the seat. Undecided while no known receiver is plugged in.
 // - Screen Recording (screenshot recognition): granted in an X11 session.
 class QXPermissionProbe {
-public:
+  public:
     enum class State { Granted, Missing, Undecided };
 
     virtual ~QXPermissionProbe() = default;

@@ -5,6 +5,6 @@
 // The transient tip of the device link and the application frame, shown by
 // the popup facade.
 class QXPopupTipService : public QXTipService {
-public:
+  public:
     void showTipMessage(const QString &text, const QString &imageName) override;
 };

@@ -4,7 +4,7 @@
 
 // The CLIPBOARD selection through Qt. Main thread only.
 class QXQtClipboardStore : public QXClipboardStore {
-public:
+  public:
     Snapshot snapshot() override;
     void clear() override;
     bool restore(const Snapshot &snapshot) override;

@@ -26,7 +26,7 @@ struct MMEvent;
 // small search icon shows at the pointer; clicking it translates the text.
 // Mouse-downs elsewhere hide the icon and close the translation window.
 class QXSelectedTextCapture {
-public:
+  public:
     static constexpr qint64 kRestoreDelayMs = 200;
     static constexpr qreal kMinimumMove = 5;
     static constexpr int kSearchIconSize = 20;
@@ -93,7 +93,7 @@ public:
     const QXClipboardStore::Snapshot &savedPasteboard() const { return m_saved; }
     bool isRestorePending() const { return m_restoreTimer != 0; }
 
-private:
+  private:
     QPointF pointer() const;
     QXAppNeighbours &neighbours() const;
     QXTranslateWindowing *translateWindow() const;

@@ -5,7 +5,7 @@
 // The device link of the running application: the shared receiver link, BLE
 // link, USB command manager and command facade.
 class QXSharedDeviceLink : public QXAppDeviceLink {
-public:
+  public:
     void cancelPeripheralConnection() override;
     void startScan() override;
     void openHIDDevice() override;

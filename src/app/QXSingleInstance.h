@@ -13,7 +13,7 @@ class QLocalServer;
 // bring its window forward and ends.
 class QXSingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     // name: the socket's name; empty picks "quellix-<user id>".
     explicit QXSingleInstance(QString name = {});
     ~QXSingleInstance() override;
@@ -27,7 +27,7 @@ public:
 
     static QString defaultName();
 
-private:
+  private:
     bool askRunningInstance();
 
     QString m_name;

@@ -11,7 +11,7 @@
 // show no status area at all (isAvailable() false); the application then
 // keeps its main window reachable instead.
 class QXStatusItem {
-public:
+  public:
     struct MenuItem {
         QString title;
         std::function<void()> action;

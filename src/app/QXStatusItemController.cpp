@@ -133,8 +133,8 @@ void QXStatusItemController::placePopover()
         anchor = QPoint(itemRect.center().x(), itemRect.bottom() + 1);
     const QSize size = m_popover->size();
     QRect frame(QPoint(anchor.x() - size.width() / 2, anchor.y() + 4), size);
-    if (QScreen *screen = QGuiApplication::screenAt(anchor) ? QGuiApplication::screenAt(anchor)
-                                                             : QGuiApplication::primaryScreen()) {
+    if (QScreen *screen =
+            QGuiApplication::screenAt(anchor) ? QGuiApplication::screenAt(anchor) : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         if (frame.bottom() > area.bottom())
             frame.moveBottom(anchor.y() - 4);

@@ -23,7 +23,7 @@ class Scheduler;
 // the main window opened a second later. Also the main window's opening,
 // the quit sequence and the application's re-opening.
 class QXStatusItemController {
-public:
+  public:
     static constexpr qint64 kFirstOpenDelayMs = 1000;
     static constexpr qint64 kQuitDelayMs = 1000;
 
@@ -77,7 +77,7 @@ public:
     // reachable: opening it never hides it again.
     bool statusAreaAvailable() const;
 
-private:
+  private:
     void rebuild();
     void placePopover();
     QXAppNeighbours &neighbours() const;

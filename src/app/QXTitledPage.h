@@ -8,7 +8,7 @@ class QXLabel;
 // is built on top of it. The title follows the UI language.
 class QXTitledPage : public QXBaseViewController {
     Q_OBJECT
-public:
+  public:
     // titleKey: the Chinese source text of the title.
     explicit QXTitledPage(const QString &titleKey, QWidget *parent = nullptr);
 
@@ -18,10 +18,10 @@ public:
     void configUI() override;
     void configTitle() override;
 
-protected:
+  protected:
     void viewDidLoad() override;
 
-private:
+  private:
     QString m_titleKey;
     QXLabel *m_titleLabel = nullptr;
 };

@@ -28,7 +28,6 @@ QSystemTrayIcon &QXTrayStatusItem::icon()
             else if (m_clickHandler)
                 m_clickHandler();
         });
-        m_icon->show();
     }
     return *m_icon;
 }
@@ -37,6 +36,8 @@ void QXTrayStatusItem::setImageName(const QString &imageName)
 {
     QXAppResources::initialize();
     icon().setIcon(QIcon(ImageMM::imageNamed(imageName)));
+    // Shown once it has a picture to show.
+    m_icon->show();
 }
 
 void QXTrayStatusItem::setToolTip(const QString &toolTip)

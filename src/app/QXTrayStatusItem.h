@@ -13,7 +13,7 @@ class QSystemTrayIcon;
 // there is one, else runs the click handler; a right click opens the menu.
 class QXTrayStatusItem : public QObject, public QXStatusItem {
     Q_OBJECT
-public:
+  public:
     QXTrayStatusItem();
     ~QXTrayStatusItem() override;
 
@@ -24,7 +24,7 @@ public:
     void setClickHandler(std::function<void()> handler) override;
     QRect geometry() const override;
 
-private:
+  private:
     QSystemTrayIcon &icon();
 
     std::unique_ptr<QSystemTrayIcon> m_icon;

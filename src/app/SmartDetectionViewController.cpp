@@ -2,5 +2,6 @@
 
 #include "foundation/ROZLocalizedString.h"
 
-SmartDetectionViewController::SmartDetectionViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("智能检测"), parent) {}
-
+SmartDetectionViewController::SmartDetectionViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("智能检测"), parent)
+{
+}

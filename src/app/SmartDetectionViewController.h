@@ -5,6 +5,6 @@
 // The smart detection page (view tag 5); no menu row shows it.
 class SmartDetectionViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit SmartDetectionViewController(QWidget *parent = nullptr);
 };

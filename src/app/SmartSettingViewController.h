@@ -5,6 +5,6 @@
 // The smart settings page (view tag 1).
 class SmartSettingViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit SmartSettingViewController(QWidget *parent = nullptr);
 };

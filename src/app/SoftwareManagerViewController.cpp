@@ -2,5 +2,7 @@
 
 #include "foundation/ROZLocalizedString.h"
 
-SoftwareManagerViewController::SoftwareManagerViewController(QWidget *parent) : QXTitledPage(ROZ_NOOP("软件管理"), parent) {}
-
+SoftwareManagerViewController::SoftwareManagerViewController(QWidget *parent)
+    : QXTitledPage(ROZ_NOOP("软件管理"), parent)
+{
+}

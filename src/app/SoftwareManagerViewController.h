@@ -5,6 +5,6 @@
 // The software management page (view tag 2).
 class SoftwareManagerViewController : public QXTitledPage {
     Q_OBJECT
-public:
+  public:
     explicit SoftwareManagerViewController(QWidget *parent = nullptr);
 };

@@ -20,7 +20,7 @@ namespace {
 
 // Records every call the launch sequence makes, in order.
 class RecordingServices : public LaunchServices {
-public:
+  public:
     QStringList calls;
     quint16 vendor = 0, product = 0;
     std::function<void()> boundAction;
@@ -95,10 +95,10 @@ TEST_F(AppDelegateTest, ConfigDataRunsItsStepsInOrder)
     QXToolManager::setClockForTesting([fixed] { return fixed; });
     AppDelegate delegate(services);
     delegate.configData();
-    EXPECT_EQ(services.calls, (QStringList{"setIsFromMicData:0", "startMonitor", "checkAppVersion", "openApp",
-                                           "addStatusItem", "startCenterMouseMonitor", "startMouseMonitors",
-                                           "bindShortcut:SnipShortcutKey", "setDefaultInputDeviceNamed:Quellix",
-                                           "startScan"}));
+    EXPECT_EQ(services.calls,
+              (QStringList{"setIsFromMicData:0", "startMonitor", "checkAppVersion", "openApp", "addStatusItem",
+                           "startCenterMouseMonitor", "startMouseMonitors", "bindShortcut:SnipShortcutKey",
+                           "setDefaultInputDeviceNamed:Quellix", "startScan"}));
     EXPECT_TRUE(delegate.isFirstShow());
     EXPECT_EQ(QXLanguageManager::sharedInstance().asrLanguageType(), 1);
     EXPECT_TRUE(log().endsWith("\n\n\n2026-03-01 14:05:09-[AppDelegate configData]"
@@ -133,9 +133,9 @@ TEST_F(AppDelegateTest, ObserversReachTheConnectionReactions)
     delegate.configData();
     services.calls.clear();
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    for (const char *name : {"kUSBInsertNotification", "kUSBRemoveNotification", "kBleConnectNotification",
-                             "kBleDisConnectNotification", "HadUSBInfoNotification", "HadElectricInfoNotification",
-                             "kUpdateLeftItemNotification"})
+    for (const char *name :
+         {"kUSBInsertNotification", "kUSBRemoveNotification", "kBleConnectNotification", "kBleDisConnectNotification",
+          "HadUSBInfoNotification", "HadElectricInfoNotification", "kUpdateLeftItemNotification"})
         center.post(name);
     EXPECT_EQ(services.calls,
               (QStringList{"usbConnectDeviceNotification", "usbRemoveDeviceNotification", "bleMouseConnect",
@@ -155,8 +155,8 @@ TEST_F(AppDelegateTest, SnipShortcutDefaultsToOptionSAndActsOnlyWhenOnAndConnect
     QXUserInfoData &info = QXUserInfoData::sharedInstance();
     struct Case {
         bool on, usb, ble, snips;
-    } cases[] = {{true, false, false, false}, {false, true, false, false}, {true, true, false, true},
-                 {true, false, true, true}};
+    } cases[] = {
+        {true, false, false, false}, {false, true, false, false}, {true, true, false, true}, {true, false, true, true}};
     ASSERT_TRUE(services.boundAction);
     for (const Case &c : cases) {
         services.calls.clear();
@@ -173,10 +173,9 @@ TEST_F(AppDelegateTest, FirstRunLanguageTable)
     struct Case {
         const char *tag;
         int index;
-    } cases[] = {{"zh-Hans-CN", 0}, {"zh-Hant-TW", 1}, {"en-GB", 2}, {"ja-JP", 3}, {"vi", 4},
-                 {"ru-RU", 5},       {"ar-SA", 6},      {"de-AT", 7}, {"es-MX", 8}, {"fr-CA", 9},
-                 {"id-ID", 10},      {"it-IT", 11},     {"ko-KR", 12}, {"tr-TR", 13}, {"th-TH", -1},
-                 {"fil", -1},        {"ms-MY", -1},     {"zh-CN", -1}};
+    } cases[] = {{"zh-Hans-CN", 0}, {"zh-Hant-TW", 1}, {"en-GB", 2},  {"ja-JP", 3}, {"vi", 4},     {"ru-RU", 5},
+                 {"ar-SA", 6},      {"de-AT", 7},      {"es-MX", 8},  {"fr-CA", 9}, {"id-ID", 10}, {"it-IT", 11},
+                 {"ko-KR", 12},     {"tr-TR", 13},     {"th-TH", -1}, {"fil", -1},  {"ms-MY", -1}, {"zh-CN", -1}};
     for (const Case &c : cases)
         EXPECT_EQ(AppDelegate::uiLanguageIndexForPreferredLanguage(c.tag), c.index) << c.tag;
 }

@@ -20,7 +20,7 @@
 // The desktop's status area as a recorder: what the item looks like now and
 // what it was asked, in order.
 class FakeStatusItem : public QXStatusItem {
-public:
+  public:
     bool available = true;
     QString imageName;
     QString toolTip;
@@ -68,7 +68,7 @@ public:
 
 // The device link as a recorder of the calls the frame makes, in order.
 class RecordingDeviceLink : public QXAppDeviceLink {
-public:
+  public:
     QStringList calls;
     // What the BLE link does when told to drop its connection.
     std::function<void()> onCancelPeripheralConnection;
@@ -96,13 +96,13 @@ public:
 };
 
 class RecordingTips : public QXTipService {
-public:
+  public:
     QStringList tips;
     void showTipMessage(const QString &text, const QString &image) override { tips << text + " | " + image; }
 };
 
 class RecordingNeighbours : public QXAppNeighbours {
-public:
+  public:
     QStringList calls;
     void hiddenAIWindow() override { calls << "hiddenAIWindow"; }
     void hyperTranslate() override { calls << "hyperTranslate"; }
@@ -112,7 +112,7 @@ public:
 
 // A clipboard in memory holding formats, recording "clear" and "restore".
 class FakeClipboardStore : public QXClipboardStore {
-public:
+  public:
     Snapshot content;
     bool refuseRestore = false;
     QStringList calls;
@@ -137,7 +137,7 @@ public:
 };
 
 class FakePermissionProbe : public QXPermissionProbe {
-public:
+  public:
     State accessibilityState = State::Granted;
     State inputState = State::Granted;
     State screenState = State::Granted;
@@ -159,7 +159,7 @@ public:
 };
 
 class FakeKeyDownTap : public QXKeyDownTap {
-public:
+  public:
     bool succeed = true;
     int creations = 0;
     Callback callback;

@@ -50,8 +50,8 @@ TEST_F(ConnectionReactionsTest, UsbArrivalDropsBleAndUsbRemovalRestartsTheScan)
 TEST_F(ConnectionReactionsTest, BleConnectionClosesUsbAndAsksTheDeviceOnceItSettles)
 {
     reactions->bleMouseConnect();
-    EXPECT_EQ(device.calls, (QStringList{"addStatusItem chipPlan=2 keySettings=1", "invalidateConnectionPoll",
-                                         "closeHIDDevice"}));
+    EXPECT_EQ(device.calls,
+              (QStringList{"addStatusItem chipPlan=2 keySettings=1", "invalidateConnectionPoll", "closeHIDDevice"}));
     EXPECT_EQ(info().chipPlan(), 2);
     EXPECT_TRUE(info().isSupportKeySetting());
     device.calls.clear();
@@ -95,10 +95,11 @@ TEST_F(ConnectionReactionsTest, LowBatteryLevels)
         double percent;
         qint64 threshold;
         bool low;
-    } cases[] = {{10, 10, true}, {9, 10, true}, {1, 10, true}, {11, 10, false}, {0, 10, false},
+    } cases[] = {{10, 10, true}, {9, 10, true}, {1, 10, true},  {11, 10, false},  {0, 10, false},
                  {0, 0, false},  {5, 0, false}, {50, 60, true}, {10.5, 10, false}};
     for (const Case &c : cases)
-        EXPECT_EQ(QXConnectionReactions::isLowElectric(c.percent, c.threshold), c.low) << c.percent << " " << c.threshold;
+        EXPECT_EQ(QXConnectionReactions::isLowElectric(c.percent, c.threshold), c.low)
+            << c.percent << " " << c.threshold;
 }
 
 TEST_F(ConnectionReactionsTest, LowBatteryTipRepeatsAtMostOnceAMinute)

@@ -69,8 +69,8 @@ TEST_F(MainWindowTest, LeftMenuFollowsDeviceTypeAndModel)
     };
     for (const Case &c : cases) {
         setDevice(c.mouseType, c.deviceType, c.laser);
-        const QXLeftMenuLayout layout = QXLeftMenu::layoutFor(c.mouseType, c.deviceType == 0 ? 1 : c.deviceType,
-                                                              c.laser);
+        const QXLeftMenuLayout layout =
+            QXLeftMenu::layoutFor(c.mouseType, c.deviceType == 0 ? 1 : c.deviceType, c.laser);
         EXPECT_EQ(tagsOf(layout.rows), c.rows) << c.what;
         EXPECT_EQ(layout.selectIndex, c.page) << c.what;
 

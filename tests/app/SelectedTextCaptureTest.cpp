@@ -12,7 +12,7 @@ namespace {
 
 // A translation window with a real frame on the desktop.
 class FakeTranslateWindow : public QXTranslateWindowing {
-public:
+  public:
     QWidget widget;
     bool shown = false;
     int dismissals = 0;
@@ -131,9 +131,8 @@ TEST_F(SelectedTextCaptureTest, WhatDoesNotCountAsACapture)
     struct Case {
         const char *what;
         bool on, connected, dragged;
-    } cases[] = {{"translation off", false, true, true},
-                 {"no device", true, false, true},
-                 {"plain click", true, true, false}};
+    } cases[] = {
+        {"translation off", false, true, true}, {"no device", true, false, true}, {"plain click", true, true, false}};
     for (const Case &c : cases) {
         info().setWordInputSwitch(c.on);
         info().setMouseIsConnect(c.connected);
@@ -159,8 +158,8 @@ TEST_F(SelectedTextCaptureTest, ShortDragCopiesWithoutTheIcon)
     struct Case {
         QPointF to;
         bool icon;
-    } cases[] = {{{103, 100}, false}, {{100, 104}, false}, {{104, 104}, false}, {{105, 100}, true},
-                 {{100, 95}, true},   {{95, 100}, true}};
+    } cases[] = {{{103, 100}, false}, {{100, 104}, false}, {{104, 104}, false},
+                 {{105, 100}, true},  {{100, 95}, true},   {{95, 100}, true}};
     for (const Case &c : cases) {
         capture->searchWindow()->hide();
         posted.clear();

@@ -29,7 +29,7 @@ namespace {
 // Another application: a window holding a selection, which becomes the
 // CLIPBOARD when it is sent Control+C, and which answers requests for it.
 class SelectionOwnerClient {
-public:
+  public:
     SelectionOwnerClient(const QByteArray &displayName, QByteArray selection) : m_selection(std::move(selection))
     {
         m_display = XOpenDisplay(displayName.constData());
@@ -63,15 +63,14 @@ public:
     bool ok() const { return m_display != nullptr; }
     int copies() const { return m_copies; }
 
-private:
+  private:
     void run()
     {
         while (!m_stop) {
             while (XPending(m_display) > 0) {
                 XEvent e;
                 XNextEvent(m_display, &e);
-                if (e.type == KeyPress && (e.xkey.state & ControlMask) &&
-                    XLookupKeysym(&e.xkey, 0) == XK_c) {
+                if (e.type == KeyPress && (e.xkey.state & ControlMask) && XLookupKeysym(&e.xkey, 0) == XK_c) {
                     XSetSelectionOwner(m_display, m_clipboard, m_window, e.xkey.time);
                     ++m_copies;
                 } else if (e.type == SelectionRequest) {
@@ -116,7 +115,7 @@ private:
 
 // The CLIPBOARD selection of the test server, read as text.
 class X11ClipboardText : public QXClipboardStore {
-public:
+  public:
     explicit X11ClipboardText(Display *display) : m_display(display)
     {
         m_clipboard = XInternAtom(display, "CLIPBOARD", False);
@@ -164,14 +163,13 @@ public:
     }
     bool hasOwner() { return XGetSelectionOwner(m_display, m_clipboard) != None; }
 
-private:
+  private:
     Display *m_display;
     Window m_window;
     Atom m_clipboard, m_utf8, m_property;
 };
 
-template <class Condition>
-bool waitFor(Condition done)
+template <class Condition> bool waitFor(Condition done)
 {
     const QDeadlineTimer deadline(5000);
     while (!done()) {

@@ -73,6 +73,27 @@ void voiceMouse(QPainter &p, const QColor &body, const QColor &mark, qreal size)
                       size * 0.07);
 }
 
+// The application's badge (the same as the UI kit's "Icon"): a rounded
+// square with a white microphone, size points wide.
+void badge(QPainter &p, const QColor &fill, qreal size)
+{
+    p.save();
+    p.scale(size / 64, size / 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 14, 14);
+    p.translate(32, 33);
+    p.scale(0.7, 0.7);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-9, -26, 18, 32), 9, 9);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, 4));
+    p.drawArc(QRectF(-17, -16, 34, 34), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(0, 18), QPointF(0, 26));
+    p.drawLine(QPointF(-10, 26), QPointF(10, 26));
+    p.restore();
+}
+
 using Glyph = std::function<void(QPainter &, const QColor &)>;
 
 // Row glyphs, drawn in a 24 x 24 box.
@@ -241,18 +262,17 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Status item: the voice mouse in the accent colour, dimmed and struck
-    // through while no device is connected.
-    out.draw(QStringLiteral("Icon"), 22, 22, [](QPainter &p) { voiceMouse(p, kAccent, Qt::white, 22); });
+    // Status item while no device is connected: the UI kit's "Icon" badge
+    // (the connected look) dimmed and struck through.
     out.draw(QStringLiteral("Icon_Dis"), 22, 22, [](QPainter &p) {
-        voiceMouse(p, kDimmed, Qt::white, 22);
-        p.setPen(pen(QColor(90, 90, 90), 2));
+        badge(p, kDimmed, 22);
+        p.setPen(pen(QColor(70, 70, 70), 2.2));
         p.drawLine(QPointF(3, 19), QPointF(19, 3));
     });
     out.draw(QStringLiteral("logo"), 152, 40, [](QPainter &p) {
         p.save();
         p.translate(0, 4);
-        voiceMouse(p, kAccent, Qt::white, 32);
+        badge(p, kAccent, 32);
         p.restore();
         QFont font;
         font.setPixelSize(22);
