@@ -58,3 +58,66 @@ TEST_F(Capture, StartingWhileRecordingStopsTheRunningCaptureFirst)
 }
 
 } // namespace
+
+// The real capture against a private sound server with a silent input. The
+// sound server is chosen process-wide when the multimedia library first
+// starts, so the capture runs in a child process of this test binary.
+#include "platform/PulseServer.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const char kChildVariable[] = "QX_CAPTURE_CHILD";
+
+TEST(MicrophoneCapture, RecordsWholeBlocksAtSixteenKilohertzFromTheSoundServer)
+{
+    PulseServer pulse({"module-null-source source_name=mic", "module-null-sink sink_name=out"});
+    if (!pulse.binaryFound())
+        GTEST_SKIP() << "PulseAudio is not installed";
+    ASSERT_FALSE(pulse.server().isEmpty()) << "the sound server did not start";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", pulse.server());
+    env.insert(kChildVariable, "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MicrophoneCaptureChild.*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output;
+}
+
+// The child's side of the test above.
+TEST(MicrophoneCaptureChild, CapturesFromTheDefaultInput)
+{
+    if (qEnvironmentVariableIsEmpty(kChildVariable))
+        GTEST_SKIP() << "runs as the child of MicrophoneCapture only";
+    QXAudioQueueCapture capture;
+    QList<QByteArray> blocks;
+    bool stoppedWhenDelivered = false;
+    capture.startRecordWithBlock([&](const QByteArray &pcm) {
+        blocks << pcm;
+        stoppedWhenDelivered = !capture.isRecording();
+    });
+    // The server may hand over what it buffered at once; then 25 blocks a second.
+    QTest::qWait(1500);
+    const qsizetype settled = blocks.size();
+    ASSERT_GT(settled, 0);
+    QTest::qWait(2000);
+    const qsizetype inTwoSeconds = blocks.size() - settled;
+    EXPECT_GE(inTwoSeconds, 40);
+    EXPECT_LE(inTwoSeconds, 60);
+    capture.stopRecord();
+    EXPECT_TRUE(stoppedWhenDelivered) << "the closing block comes after the stop";
+    const qsizetype atStop = blocks.size();
+    QTest::qWait(300);
+    EXPECT_EQ(blocks.size(), atStop) << "nothing follows the closing block";
+    for (const QByteArray &block : blocks)
+        EXPECT_EQ(block.size(), 1280);
+}
+
+} // namespace
