@@ -450,7 +450,7 @@ void QXKeyPressManager::showDesktop()
     if (m_aiWindow->isFullScreen())
         m_aiWindow->toggleFullScreen();
     // The window manager hides the windows once the full-screen window has left.
-    m_scheduler.after(kShowDesktopDelayMs, [this, alive = std::weak_ptr<bool>(m_alive)] {
+    m_scheduler.after(kShowDesktopDelayMs, [alive = std::weak_ptr<bool>(m_alive)] {
         if (alive.expired())
             return;
         if (!Service<ShowDesktop>::get().toggleShowDesktop())

@@ -198,7 +198,8 @@ void FakeBleCentral::connectPeripheral(const QString &peripheral)
     m_radio.scheduler().after(0, [alive, this, peripheral, fail] {
         if (alive.expired() || m_links.value(peripheral).state != PeripheralState::Connecting)
             return;
-        m_links[peripheral] = Link{fail ? PeripheralState::Disconnected : PeripheralState::Connected};
+        m_links[peripheral] = Link{};
+        m_links[peripheral].state = fail ? PeripheralState::Disconnected : PeripheralState::Connected;
         if (!m_delegate)
             return;
         if (fail)
