@@ -173,9 +173,9 @@ void QXBLECommandManager::eventTypeConvertDataToHexStr(const QByteArray &data, c
         qsizetype next = data.indexOf(kFrameStart, from);
         if (next < 0)
             next = data.size();
-        const QByteArray piece = data.mid(from, next - from);
-        if (!piece.isEmpty() && quint8(piece.back()) == kShortSuffix)
-            frames << kFrameStart + piece;
+        const QByteArray part = data.mid(from, next - from);
+        if (!part.isEmpty() && quint8(part.back()) == kShortSuffix)
+            frames << kFrameStart + part;
         from = next + kFrameStart.size();
     }
     if (frames.size() >= 2) {
