@@ -7,9 +7,11 @@
 #include "device/QXChipTokenService.h"
 #include "device/QXFirmwareReplyHandler.h"
 #include "device/QXHidCommandManager.h"
+#include "device/QXKeyPressManager.h"
 #include "device/QXKeyPressService.h"
 #include "device/QXLaserPenService.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/QXOTAHidTransfer.h"
 #include "device/QXReportBytes.h"
 #include "device/QXTipService.h"
 #include "device/QXTranslateService.h"
@@ -106,6 +108,8 @@ QXInboundReportDispatcher &QXInboundReportDispatcher::sharedInstance()
         static QXVoiceRecordingFile recording;
         dispatcher->setAIWindowService(&aiWindow);
         dispatcher->setRecordingSink(&recording);
+        dispatcher->setKeyPressService(&QXKeyPressManager::sharedInstance());
+        dispatcher->setFirmwareReplyHandler(&QXOTAHidTransfer::sharedInstance());
         return dispatcher;
     }();
     return *shared;

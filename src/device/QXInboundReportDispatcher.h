@@ -49,9 +49,10 @@ class QXInboundReportDispatcher : public QXInboundReportHandler {
     QXInboundReportDispatcher &operator=(const QXInboundReportDispatcher &) = delete;
 
     // The application's dispatcher over the shared receiver link, settings
-    // store, notification center and scheduler, with the AI window switch and
-    // the voice recording file of QXAIWindowSwitch and QXVoiceRecordingFile
-    // as its neighbours until the features register their own.
+    // store, notification center and scheduler, with the key-action runner
+    // and the firmware transfer of this folder as neighbours, and
+    // QXAIWindowSwitch and QXVoiceRecordingFile until the AI and voice
+    // features register their own.
     static QXInboundReportDispatcher &sharedInstance();
 
     // Neighbours registered at start-up by the features that own them; null
