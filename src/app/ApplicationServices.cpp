@@ -30,21 +30,20 @@
 #include "ui/QXVoiceSessionLink.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 
 namespace {
 
-// Lets queued work, timers and device callbacks run for a second, as the
-// launch sequence expects after the key tap is made.
+// Lets queued work, timers and device callbacks run for a second of real
+// time, as the launch sequence expects after the key tap is made.
 void spinOneSecond()
 {
-    QEventLoop loop;
-    Scheduler &scheduler = Scheduler::main();
-    const Scheduler::TimerId timer = scheduler.after(1000, [&loop] { loop.quit(); });
-    loop.exec();
-    scheduler.cancel(timer);
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
 }
 
 bool isFirstShow()
@@ -149,6 +148,11 @@ ApplicationServices::~ApplicationServices()
     HIDDevice::sharedInstance().setTipService(nullptr);
     QXInboundReportDispatcher::sharedInstance().setTipService(nullptr);
     QXKeyPressManager::sharedInstance().setTipService(nullptr);
+}
+
+QXTrayStatusItem &ApplicationServices::statusItem()
+{
+    return d->statusItem;
 }
 
 QXMainWindow &ApplicationServices::mainWindow()

@@ -11,6 +11,7 @@ class QXMainWindow;
 class QXSelectedTextCapture;
 class QXStatusItem;
 class QXStatusItemController;
+class QXTrayStatusItem;
 
 // The launch sequence's view of the running application: the application
 // frame (status item, main window, connection reactions, selected-text
@@ -54,6 +55,7 @@ class ApplicationServices : public LaunchServices {
     // A later launch of the application knocked.
     void reopen();
 
+    QXTrayStatusItem &statusItem();
     QXMainWindow &mainWindow();
     QXStatusItemController &statusItemController();
     QXSelectedTextCapture &selectedTextCapture();

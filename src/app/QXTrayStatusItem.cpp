@@ -35,6 +35,7 @@ QSystemTrayIcon &QXTrayStatusItem::icon()
 void QXTrayStatusItem::setImageName(const QString &imageName)
 {
     QXAppResources::initialize();
+    m_imageName = imageName;
     icon().setIcon(QIcon(ImageMM::imageNamed(imageName)));
     // Shown once it has a picture to show.
     m_icon->show();
@@ -71,4 +72,14 @@ void QXTrayStatusItem::setClickHandler(std::function<void()> handler)
 QRect QXTrayStatusItem::geometry() const
 {
     return m_icon ? m_icon->geometry() : QRect();
+}
+
+QStringList QXTrayStatusItem::menuTitles() const
+{
+    QStringList titles;
+    if (m_menu) {
+        for (const QAction *action : m_menu->actions())
+            titles << action->text();
+    }
+    return titles;
 }

@@ -3,6 +3,7 @@
 #include "app/QXStatusItem.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,10 +25,15 @@ class QXTrayStatusItem : public QObject, public QXStatusItem {
     void setClickHandler(std::function<void()> handler) override;
     QRect geometry() const override;
 
+    // What the item shows now.
+    QString imageName() const { return m_imageName; }
+    QStringList menuTitles() const;
+
   private:
     QSystemTrayIcon &icon();
 
     std::unique_ptr<QSystemTrayIcon> m_icon;
     std::unique_ptr<QMenu> m_menu;
     std::function<void()> m_clickHandler;
+    QString m_imageName;
 };
