@@ -199,6 +199,28 @@ TEST_F(VoiceSession, ASearchKeyHeldUnderOneAndAHalfSecondsCancelsLongerEnds)
     }
 }
 
+TEST_F(VoiceSession, ResultsReachAHiddenPopupOnlyForTheAIChatDevices)
+{
+    struct Case {
+        const char *product;
+        quint64 keyAction;
+        bool used;
+    };
+    for (const Case c : {Case{"41", 18, true}, Case{"209", 18, true}, Case{"285", 18, true}, Case{"216", 18, false},
+                         Case{"209", 5, false}}) {
+        SCOPED_TRACE(c.product);
+        info->setProductCode(c.product);
+        info->setKeyAction(c.keyAction);
+        delivery.texts.clear();
+        at(double(scheduler.nowMs()) / 1000.0 + 5);
+        press(33);
+        press(34);
+        popup.shown = false; // the popup stays hidden while the AI chat runs
+        recognizer.reply("question", "question", 2);
+        EXPECT_EQ(delivery.texts.size(), c.used ? 1 : 0);
+    }
+}
+
 TEST_F(VoiceSession, AFinalSearchTextLosesItsMarksAndGoesToCommandMatching)
 {
     press(35);
