@@ -28,8 +28,23 @@ const QColor kGrey(112, 112, 112);
 const QColor kDark(38, 12, 12);
 
 constexpr int kContentWidth = 760;
-constexpr int kContentHeight = 430;
+constexpr int kContentHeight = 440;
 constexpr int kPictureTop = 20 + 18 + 30;
+constexpr int kRowHeight = 70;
+constexpr int kRowPitch = 100;
+
+// Text that may take more than one line.
+QLabel *wrappedLabel(QWidget *parent, qreal pointSize, const QColor &colour)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(QXFont::systemFontOfSize(pointSize));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
 
 struct Row {
     const char *title;
@@ -84,11 +99,8 @@ void QXAuthorityManagementWindowController::windowDidLoad()
     m_instructionsImageView->setGeometry(30, kPictureTop, 300, 260);
     m_permissionsView = new QWidget(this);
     m_permissionsView->setGeometry(30 + 300 + 30, kPictureTop, kContentWidth - 360 - 30, 300);
-    m_waylandLabel = new QXLabel(this);
-    m_waylandLabel->setFont(QXFont::systemFontOfSize(11));
-    m_waylandLabel->setTextColor(kDark);
-    m_waylandLabel->setWordWrap(true);
-    m_waylandLabel->setGeometry(30, kPictureTop + 300 + 10, kContentWidth - 60, 36);
+    m_waylandLabel = wrappedLabel(this, 11, kDark);
+    m_waylandLabel->setGeometry(30, kPictureTop + 300 + 10, kContentWidth - 60, 40);
 
     initSubViews();
     NotificationCenter::defaultCenter().addObserver(this, kUpdateTitleNotification,
@@ -114,12 +126,13 @@ void QXAuthorityManagementWindowController::initSubViews()
 
     const int width = m_permissionsView->width();
     for (int i = 0; i < 3; ++i) {
+        // The row, and under it the line that says what this desktop lacks.
         auto *row = new QWidget(m_permissionsView);
-        row->setGeometry(0, 100 * i, width, 70);
+        row->setGeometry(0, kRowPitch * i, width, kRowPitch);
         m_rows << row;
 
         auto *background = new QXButton(row);
-        background->setGeometry(0, 0, width, 70);
+        background->setGeometry(0, 0, width, kRowHeight);
         background->setCornerRadius(10);
         background->setBackgroundColor(kRowColor);
         background->setProperty("tag", i);
@@ -132,17 +145,13 @@ void QXAuthorityManagementWindowController::initSubViews()
         title->setGeometry(10, 15, width - 90, 16);
         title->setText(rozAppLocalizedString(kRows[i].title));
 
-        auto *description = new QXLabel(row);
-        description->setFont(QXFont::systemFontOfSize(10));
-        description->setTextColor(kDark);
-        description->setWordWrap(true);
-        description->setGeometry(10, 15 + 16 + 5, 310, 16);
+        QLabel *description = wrappedLabel(row, 10, kDark);
+        description->setAttribute(Qt::WA_TransparentForMouseEvents);
+        description->setGeometry(10, 15 + 16 + 3, width - 90, kRowHeight - 15 - 16 - 3);
         description->setText(QStringLiteral("Quellix Pro%1").arg(rozAppLocalizedString(kRows[i].description)));
 
-        auto *detail = new QXLabel(row);
-        detail->setFont(QXFont::systemFontOfSize(10));
-        detail->setTextColor(kGrey);
-        detail->setGeometry(10, 15 + 16 + 5 + 16, width - 90, 16);
+        QLabel *detail = wrappedLabel(row, 9, kGrey);
+        detail->setGeometry(10, kRowHeight + 2, width - 10, kRowPitch - kRowHeight - 2);
         m_detailLabels << detail;
 
         auto *add = new QXButton(row);
@@ -152,7 +161,7 @@ void QXAuthorityManagementWindowController::initSubViews()
         add->setBackgroundColor(kAccent);
         add->setTitle(rozAppLocalizedString("添加"));
         add->setProperty("tag", i);
-        add->setGeometry(width - 20 - 50, (70 - 25) / 2, 50, 25);
+        add->setGeometry(width - 20 - 50, (kRowHeight - 25) / 2, 50, 25);
         connect(add, &QAbstractButton::clicked, this, [this, add] { selectBtnClicked(add); });
         m_addBtns[i] = add;
 
@@ -206,7 +215,7 @@ void QXAuthorityManagementWindowController::dressButton(int row, bool present)
 
 void QXAuthorityManagementWindowController::setDetail(int row, const QString &text)
 {
-    if (QXLabel *label = m_detailLabels.value(row))
+    if (QLabel *label = m_detailLabels.value(row))
         label->setText(text);
 }
 

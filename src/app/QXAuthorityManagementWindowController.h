@@ -66,9 +66,10 @@ class QXAuthorityManagementWindowController : public QWidget {
     QXButton *inputMonitoringBtn() const { return m_addBtns[1]; }
     QXButton *screenRecordingBtn() const { return m_addBtns[2]; }
     const QList<QXButton *> &btnBgViewArr() const { return m_btnBgViewArr; }
-    // The per-row line that says what this desktop lacks, and the Wayland note.
-    QXLabel *detailLabel(int row) const { return m_detailLabels.value(row); }
-    QXLabel *waylandLabel() const { return m_waylandLabel; }
+    // The line under each row that says what this desktop lacks, and the
+    // Wayland note.
+    QLabel *detailLabel(int row) const { return m_detailLabels.value(row); }
+    QLabel *waylandLabel() const { return m_waylandLabel; }
 
     // The instructions page and the anchor of each row.
     static QUrl instructionsUrl(const QString &localFile, qint64 index);
@@ -91,9 +92,9 @@ class QXAuthorityManagementWindowController : public QWidget {
     QLabel *m_instructionsImageView = nullptr;
     QString m_instructionsImageName;
     QWidget *m_permissionsView = nullptr;
-    QXLabel *m_waylandLabel = nullptr;
+    QLabel *m_waylandLabel = nullptr;
     QXButton *m_addBtns[3] = {nullptr, nullptr, nullptr};
     QList<QXButton *> m_btnBgViewArr;
-    QList<QXLabel *> m_detailLabels;
+    QList<QLabel *> m_detailLabels;
     QList<QWidget *> m_rows;
 };
