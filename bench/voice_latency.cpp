@@ -31,15 +31,15 @@
 #include "voice/QXWebApiAsrService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QDir>
-#include <QtCore/qtestsupport_core.h>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <benchmark/benchmark.h>
 
@@ -215,8 +215,9 @@ struct Rig {
 void BM_FinalResultToPasteChord(benchmark::State &state)
 {
     Rig rig;
-    const QString last = QString::fromUtf8(QJsonDocument(QJsonObject{
-        {"status", 200}, {"data", QJsonObject{{"type", "LAST"}, {"text", "hello world"}}}}).toJson(QJsonDocument::Compact));
+    const QString last = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"status", 200}, {"data", QJsonObject{{"type", "LAST"}, {"text", "hello world"}}}})
+            .toJson(QJsonDocument::Compact));
     for (auto _ : state) {
         if (!rig.startSession()) {
             state.SkipWithError("the loopback service did not open");
@@ -236,7 +237,11 @@ void BM_FinalResultToPasteChord(benchmark::State &state)
         state.SetIterationTime(std::chrono::duration<double>(*rig.keyboard.posted - sent).count());
     }
 }
-BENCHMARK(BM_FinalResultToPasteChord)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5)
+BENCHMARK(BM_FinalResultToPasteChord)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_StreamDeviceAudio(benchmark::State &state)

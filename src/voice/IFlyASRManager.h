@@ -11,7 +11,7 @@
 // recognizer once, starts and stops its sessions, writes audio blocks to it
 // and hands every result to one result block.
 class IFlyASRManager : public AsrCallbacks {
-public:
+  public:
     using RecognitionResultBlock = std::function<void(qint64 status, const QString &text)>;
 
     explicit IFlyASRManager(SpeechAsr &asr);
@@ -39,7 +39,7 @@ public:
     // time-out.
     void onError(qint64 code, const QString &message, const QVariant &usrTag) override;
 
-private:
+  private:
     SpeechAsr &m_asr;
     RecognitionResultBlock m_recognitionResultBlock;
 };

@@ -25,8 +25,7 @@ struct ModelFiles {
     QString dictionary;
 
     explicit ModelFiles(const QString &dir)
-        : acoustic(dir + QStringLiteral("/en-us/en-us")),
-          languageModel(dir + QStringLiteral("/en-us/en-us.lm.bin")),
+        : acoustic(dir + QStringLiteral("/en-us/en-us")), languageModel(dir + QStringLiteral("/en-us/en-us.lm.bin")),
           dictionary(dir + QStringLiteral("/en-us/cmudict-en-us.dict"))
     {
     }
@@ -181,8 +180,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                 const int samples = int(job.pcm.size() / 2);
                 if (samples == 0)
                     break;
-                ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE,
-                               FALSE);
+                ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
                 samplesSincePartial += samples;
                 if (samplesSincePartial >= kPartialEverySamples) {
                     samplesSincePartial = 0;

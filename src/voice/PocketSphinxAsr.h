@@ -14,7 +14,7 @@
 // decoder recognised: a session without recognisable speech ends with an
 // empty text.
 class PocketSphinxAsr : public SpeechAsr {
-public:
+  public:
     static constexpr int kNotServedLanguage = 10001;
     static constexpr int kModelMissing = 10002;
     static constexpr int kNotRunning = 10003;
@@ -45,7 +45,7 @@ public:
     QString language() const;
     bool isRunning() const;
 
-private:
+  private:
     struct Worker;
     std::shared_ptr<Worker> d;
 };

@@ -5,7 +5,7 @@
 // The AI assistant window as text delivery sees it. The AI feature registers
 // one at start-up; until then QXNullAIChatRoute reports no window.
 class QXAIChatRoute {
-public:
+  public:
     virtual ~QXAIChatRoute() = default;
     // The AI web window is on screen.
     virtual bool isShowAIWindow() const = 0;
@@ -14,7 +14,7 @@ public:
 };
 
 class QXNullAIChatRoute final : public QXAIChatRoute {
-public:
+  public:
     bool isShowAIWindow() const override { return false; }
     void requestChatGPT(const QString &) override {}
 };

@@ -10,7 +10,7 @@ class QXSpeechManagerRecognitionStatusChangeProtocol;
 // end and cancel a session, results through the session's block and the
 // listeners, and whether the service connection is open.
 class QXAsrRecognizer {
-public:
+  public:
     // (ok, text so far or final text, this is the session's final result)
     using AudioResultBlock = std::function<void(bool ok, const QString &text, bool isLast)>;
 

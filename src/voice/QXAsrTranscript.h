@@ -6,7 +6,7 @@
 // finished sentences joined by line breaks, with the sentence in progress
 // shown after them.
 class QXAsrTranscript {
-public:
+  public:
     // What one reply means for the listeners and the session's result block.
     struct Update {
         bool hasWholeText = false; // listeners get the whole text alone first
@@ -23,7 +23,7 @@ public:
     QString resultText() const { return m_resultText; }
     void clear() { m_resultText.clear(); }
 
-private:
+  private:
     void appendSentence(const QString &text);
 
     QString m_resultText;

@@ -10,7 +10,7 @@
 // consumer, with isRecording() already false: that is how the consumer learns
 // that the source has ended.
 class QXAudioCapture {
-public:
+  public:
     using Block = std::function<void(const QByteArray &pcm)>;
     static constexpr int kBlockBytes = 1280;
     static constexpr int kSampleRate = 16000;

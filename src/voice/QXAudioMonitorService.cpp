@@ -51,7 +51,7 @@ struct KeyGroup {
     qint64 first;
     qint64 key;
 };
-constexpr KeyGroup kKeyGroups[] = {{51, 3},  {55, 4},  {59, 5},  {63, 6},  {67, 7},
+constexpr KeyGroup kKeyGroups[] = {{51, 3},  {55, 4},  {59, 5},   {63, 6},  {67, 7},
                                    {176, 8}, {180, 9}, {184, 10}, {224, 11}};
 
 const QString kKeyResetThrottleKey = QStringLiteral("QXAudioMonitorService.keyReset");

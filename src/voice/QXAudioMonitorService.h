@@ -31,7 +31,7 @@ class QXVoicePopup;
 class QXAudioMonitorService : public QXVoiceSessionControl,
                               public QXVoiceSessionLink,
                               public QXSpeechManagerRecognitionStatusChangeProtocol {
-public:
+  public:
     static constexpr double kRepeatGuardSeconds = 1.5;
     static constexpr double kShortSearchSeconds = 1.5;
     static constexpr qint64 kNoSpeechTipMs = 5000;
@@ -120,7 +120,7 @@ public:
     // The code the translation service takes: "ZH..." becomes "ZH_CN".
     static QString translationSourceCode(const QString &code);
 
-private:
+  private:
     void beginSession();
     void onResult(bool ok, const QString &text, bool isLast);
     void endSession();

@@ -17,7 +17,7 @@ class QIODevice;
 // logged only; the capture then delivers nothing until it is stopped, when it
 // still hands on the one closing block.
 class QXAudioQueueCapture : public QXAudioCapture {
-public:
+  public:
     using DeviceProvider = std::function<QAudioDevice()>;
 
     // device: the input to record from; empty takes the system's default
@@ -42,7 +42,7 @@ public:
     // Blocks received after the last stop (the first went on, the rest were dropped).
     int buffersAfterStop() const { return m_afterStop; }
 
-private:
+  private:
     void readAvailable();
 
     DeviceProvider m_device;

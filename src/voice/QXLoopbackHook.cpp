@@ -34,13 +34,27 @@ QByteArray QXLoopbackHook::jsonEscaped(const QString &text)
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (u < 0x20)
                 out += QByteArray("\\u00") + QByteArray::number(u, 16).rightJustified(2, '0');
@@ -98,9 +112,8 @@ bool QXLoopbackHook::sendLocalhostHttp(const QString &text, const QString &seria
     socket.connectToHost(QHostAddress::LocalHost, hookPort);
     while (socket.state() != QAbstractSocket::ConnectedState) {
         if (remaining() <= 0 || socket.state() == QAbstractSocket::UnconnectedState) {
-            QXToolManager::writeLog(QStringLiteral("loopback hook on port %1 not reached: %2")
-                                        .arg(hookPort)
-                                        .arg(socket.errorString()));
+            QXToolManager::writeLog(
+                QStringLiteral("loopback hook on port %1 not reached: %2").arg(hookPort).arg(socket.errorString()));
             return false;
         }
         socket.waitForConnected(slice());

@@ -10,7 +10,7 @@
 // blocks the calling thread until the service answered, failed or the 10 s
 // time-out passed; it needs no event loop, so any thread may call it.
 class QXLoopbackHook {
-public:
+  public:
     static constexpr quint16 kDefaultPort = 10668;
     static constexpr qint64 kTimeoutMs = 10000;
     static inline const QString kHookPortKey = QStringLiteral("QX_HookPort_Key");
@@ -33,7 +33,7 @@ public:
     // only logged.
     bool sendLocalhostHttp(const QString &text, const QString &serial);
 
-private:
+  private:
     std::function<qint64()> m_clockMs;
     int m_sliceMs;
 };

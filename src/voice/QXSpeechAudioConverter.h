@@ -11,7 +11,7 @@
 // decoded, and 8 kHz audio is brought to 16 kHz by linear interpolation. An
 // odd byte of a PCM chunk waits for the next chunk.
 class QXSpeechAudioConverter {
-public:
+  public:
     static constexpr int kEngineRate = 16000;
 
     // Starts a new stream of the given format.
@@ -20,7 +20,7 @@ public:
 
     const QXAsrAudioFormat &format() const { return m_format; }
 
-private:
+  private:
     void appendSample(QByteArray &out, qint16 sample);
 
     QXAsrAudioFormat m_format = QXAsrAudioFormat::microphone();

@@ -6,7 +6,7 @@
 // overrides the ones it wants and the others do nothing. Listeners are held
 // without ownership and must remove themselves before they go away.
 class QXSpeechManagerRecognitionStatusChangeProtocol {
-public:
+  public:
     virtual ~QXSpeechManagerRecognitionStatusChangeProtocol() = default;
 
     // The whole text recognised so far.
@@ -16,12 +16,15 @@ public:
     virtual void speechManagerRecognitionStatusChangeRecognizingAsr(const QString &allText, const QString &newText,
                                                                     qint64 status)
     {
-        Q_UNUSED(allText) Q_UNUSED(newText) Q_UNUSED(status)
+        Q_UNUSED(allText)
+        Q_UNUSED(newText)
+        Q_UNUSED(status)
     }
     // Once per session at its end; success is false when it was cancelled.
     virtual void speechManagerRecognitionStatusChangeEndAsr(const QString &finalText, bool success)
     {
-        Q_UNUSED(finalText) Q_UNUSED(success)
+        Q_UNUSED(finalText)
+        Q_UNUSED(success)
     }
     // Progress (0 to 1) of an audio-file transcription.
     virtual void speechManagerRecognitionUpdateTransferProgress(double progress) { Q_UNUSED(progress) }

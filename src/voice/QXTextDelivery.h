@@ -15,7 +15,7 @@ class QXUserInfoData;
 // compatible mode), or into the AI chat while its window is up for the AI
 // key action; then to the loopback hook.
 class QXTextDelivery : public QXTextDeliveryService {
-public:
+  public:
     // HID chord the device types in compatible mode: left Control + "v".
     static constexpr qint64 kDevicePasteModifier = 0x01;
     static constexpr qint64 kDevicePasteUsage = 0x19;
@@ -41,7 +41,7 @@ public:
 
     void setAIChatRoute(QXAIChatRoute *route);
 
-private:
+  private:
     QXUserInfoData &m_info;
     Pasteboard &m_pasteboard;
     QXMouseCommandManager *m_facade;

@@ -5,7 +5,7 @@
 // Where a session's final text goes: the focused application (or the AI
 // chat) and the loopback hook.
 class QXTextDeliveryService {
-public:
+  public:
     virtual ~QXTextDeliveryService() = default;
     virtual void copyAndPasteResult(const QString &text) = 0;
 };

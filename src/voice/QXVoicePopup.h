@@ -6,7 +6,7 @@
 // already localised. QXVoicePopupOnTool forwards to the UI kit's popup facade;
 // tests record the calls instead.
 class QXVoicePopup {
-public:
+  public:
     virtual ~QXVoicePopup() = default;
 
     // type: 33 typing, 35 search, 37 translation, 0 a plain message.

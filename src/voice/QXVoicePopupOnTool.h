@@ -6,7 +6,7 @@ class QXPopupWindowTool;
 
 // The voice popup of the UI kit's popup facade.
 class QXVoicePopupOnTool : public QXVoicePopup {
-public:
+  public:
     explicit QXVoicePopupOnTool(QXPopupWindowTool &tool) : m_tool(tool) {}
 
     void showSpeechView(const QString &text, qint64 type) override;
@@ -18,6 +18,6 @@ public:
     bool isLast() const override;
     void setIsLast(bool isLast) override;
 
-private:
+  private:
     QXPopupWindowTool &m_tool;
 };

@@ -23,7 +23,7 @@ class QXWebApiAsrService;
 // recording copy of device audio), and with the UI kit (the voice popup's
 // session link).
 class QXVoiceServices {
-public:
+  public:
     static QXVoiceServices &shared();
     static void install();
 
@@ -38,7 +38,7 @@ public:
 
     ~QXVoiceServices();
 
-private:
+  private:
     QXVoiceServices();
     struct Parts;
     std::unique_ptr<Parts> d;

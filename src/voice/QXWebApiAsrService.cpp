@@ -95,8 +95,7 @@ QXAsrAudioFormat QXWebApiAsrService::deviceAudioFormat() const
     return QXAsrAudioFormat::forDevice(QXAsrAudioFormat::deviceFrom(m_info, ids.first, ids.second));
 }
 
-template <class Fn>
-void QXWebApiAsrService::forEachListener(Fn fn)
+template <class Fn> void QXWebApiAsrService::forEachListener(Fn fn)
 {
     // A copy: a listener may add or remove listeners while it is told.
     const auto listeners = m_listeners;
@@ -151,9 +150,9 @@ void QXWebApiAsrService::beginAsrIsTransferAudio(bool transfer, AudioResultBlock
         const QString code = m_languages.readAudioLanguageCode();
         const QVariantList rows = m_languages.audioLanguageArr();
         const quint64 index = m_languages.audioLanguageIndex();
-        const QString rowName =
-            index < quint64(rows.size()) ? rows.at(qsizetype(index)).toMap().value(QStringLiteral("name")).toString()
-                                         : QString();
+        const QString rowName = index < quint64(rows.size())
+                                    ? rows.at(qsizetype(index)).toMap().value(QStringLiteral("name")).toString()
+                                    : QString();
         const bool traditional = code == QLatin1String("ZH_TW") || rowName.contains(QStringLiteral("繁体"));
         m_sdk->asr().rlang(traditional ? QStringLiteral("zh-hk") : code);
         m_sdk->asr().ptt(m_info.punctuationSwitch() ? 1 : 0);
@@ -171,7 +170,8 @@ void QXWebApiAsrService::openSocket()
         closeSocket();
     auto *socket = new QWebSocket();
     QObject::connect(socket, &QWebSocket::connected, socket, [this, socket] { onSocketConnected(socket); });
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket, [this, socket] { onSocketError(socket); });
+    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
+                     [this, socket] { onSocketError(socket); });
     QObject::connect(socket, &QWebSocket::disconnected, socket, [this, socket] {
         if (m_webSocket == socket) {
             m_webSocket = nullptr;

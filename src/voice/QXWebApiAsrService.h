@@ -38,7 +38,7 @@ class QXVoicePopup;
 // Everything runs on the main thread: socket signals, microphone and device
 // blocks and the engine's results all arrive there.
 class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
-public:
+  public:
     static constexpr qint64 kManualEndDelayMs = 2000;
     static constexpr qint64 kPcmRemovalDelayMs = 2000;
 
@@ -102,7 +102,7 @@ public:
     QString resultText() const { return m_transcript.resultText(); }
     QString clientId() const { return m_clientId; }
 
-private:
+  private:
     enum class Source { None, Microphone, Device };
 
     void openSocket();
@@ -121,8 +121,7 @@ private:
     void scheduleEndTail();
     bool isRecordOnly() const;
 
-    template <class Fn>
-    void forEachListener(Fn fn);
+    template <class Fn> void forEachListener(Fn fn);
 
     QXUserInfoData &m_info;
     QXLanguageManager &m_languages;

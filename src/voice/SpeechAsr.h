@@ -23,14 +23,14 @@ struct AsrResult {
 };
 
 class AsrCallbacks {
-public:
+  public:
     virtual ~AsrCallbacks() = default;
     virtual void onResult(const AsrResult &result, const QVariant &usrTag) = 0;
     virtual void onError(qint64 code, const QString &message, const QVariant &usrTag) = 0;
 };
 
 class SpeechAsr {
-public:
+  public:
     virtual ~SpeechAsr() = default;
 
     virtual void cbs(AsrCallbacks *callbacks) = 0;

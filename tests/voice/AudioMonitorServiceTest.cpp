@@ -16,7 +16,7 @@
 namespace {
 
 class VoiceSession : public ::testing::Test {
-protected:
+  protected:
     struct TranslateCall {
         QString from;
         QString to;
@@ -306,9 +306,9 @@ TEST_F(VoiceSession, EnterIsTypedBySynthesisOrByTheDeviceInCompatibleMode)
 
 TEST_F(VoiceSession, ConfigurableKeysReachTheKeyActionsWithKindAndKey)
 {
-    const QList<std::tuple<qint64, qint64, qint64>> table = {
-        {51, 1, 3}, {54, 4, 3}, {55, 1, 4}, {62, 4, 5}, {63, 1, 6}, {70, 4, 7},
-        {176, 1, 8}, {181, 2, 9}, {186, 3, 10}, {224, 1, 11}, {227, 4, 11}};
+    const QList<std::tuple<qint64, qint64, qint64>> table = {{51, 1, 3},   {54, 4, 3},   {55, 1, 4},  {62, 4, 5},
+                                                             {63, 1, 6},   {70, 4, 7},   {176, 1, 8}, {181, 2, 9},
+                                                             {186, 3, 10}, {224, 1, 11}, {227, 4, 11}};
     for (const auto &[type, kind, key] : table) {
         keys.events.clear();
         press(type);

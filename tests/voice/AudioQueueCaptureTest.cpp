@@ -9,7 +9,7 @@ namespace {
 // A capture with no input device: starting it only logs the failure, and
 // filled buffers are handed to it directly.
 class Capture : public ::testing::Test {
-protected:
+  protected:
     void start()
     {
         capture.startRecordWithBlock([this](const QByteArray &pcm) { blocks << pcm; });

@@ -24,7 +24,7 @@ struct Result {
 };
 
 class SpeechEngine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         if (!QFileInfo::exists(PocketSphinxAsr::defaultModelDir() + "/en-us/en-us.lm.bin"))

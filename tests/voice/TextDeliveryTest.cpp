@@ -41,7 +41,7 @@ struct RecordingChat : QXAIChatRoute {
 };
 
 class Delivery : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         UserDefaults::standard().setValue(QXLoopbackHook::kHookPortKey, closedPort());
@@ -85,8 +85,7 @@ TEST_F(Delivery, TheTextIsPastedIntoTheFocusedApplicationOrItsTerminal)
     keyboard.posted.clear();
     keyboard.windowClass = {"xterm", "XTerm"};
     delivery->copyAndPasteResult("ls");
-    EXPECT_EQ(keyboard.posted,
-              QList<FakeKeyboardEvents::Key>({{QXKeyCodeV, QXEventFlagControl | QXEventFlagShift}}));
+    EXPECT_EQ(keyboard.posted, QList<FakeKeyboardEvents::Key>({{QXKeyCodeV, QXEventFlagControl | QXEventFlagShift}}));
     EXPECT_TRUE(usb.commands.isEmpty());
 }
 
@@ -108,7 +107,7 @@ TEST_F(Delivery, TheAIChatTakesTheTextWhileItsWindowIsUpForTheAIKey)
         bool toChat;
     };
     const Case cases[] = {
-        {"216", true, 18, true},  {"209", true, 18, false}, {"285", true, 18, false},
+        {"216", true, 18, true},   {"209", true, 18, false}, {"285", true, 18, false},
         {"216", false, 18, false}, {"216", true, 5, false},
     };
     for (const Case &c : cases) {
@@ -142,7 +141,7 @@ TEST_F(Delivery, ARefusedClipboardWriteTypesNothingAndEmptyTextDoesNothing)
 // The hook post blocks its thread, so it runs on a thread of its own while
 // the peer answers on the main thread.
 class Hook : public ::testing::Test {
-protected:
+  protected:
     bool postInBackground(QXLoopbackHook &hook, const QString &text, const QString &serial)
     {
         std::atomic<bool> done{false};

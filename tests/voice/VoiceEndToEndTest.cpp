@@ -93,7 +93,7 @@ QVariantList voiceKeyLayout()
 // A window that pastes the way editors do: on Control+V it asks the
 // clipboard's owner for the text as UTF-8 and takes what comes back.
 class PastingWindow {
-public:
+  public:
     explicit PastingWindow(X11TestClient &client) : m_client(client), m_display(client.display())
     {
         m_window = client.createWindow(20, 20, 400, 200, KeyPressMask | PropertyChangeMask, "quellix-e2e-text",
@@ -125,7 +125,7 @@ public:
     int pasteChords = 0;
     bool shiftHeld = false;
 
-private:
+  private:
     QString readProperty()
     {
         Atom type = 0;

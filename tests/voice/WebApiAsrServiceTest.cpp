@@ -68,7 +68,7 @@ struct FakeSpeechAsr : SpeechAsr {
 };
 
 class Recognizer : public ::testing::Test {
-protected:
+  protected:
     using Result = std::tuple<bool, QString, bool>;
 
     void SetUp() override
@@ -137,7 +137,10 @@ protected:
         usb.startVoice = streaming;
         facade->sendVoiceDataBlock()(streaming, chunk);
     }
-    bool waitForResults(int count) { return QTest::qWaitFor([&] { return results.size() >= count; }, 5000); }
+    bool waitForResults(int count)
+    {
+        return QTest::qWaitFor([&] { return results.size() >= count; }, 5000);
+    }
 
     TestFolders folders;
     VirtualScheduler scheduler;
@@ -326,7 +329,7 @@ TEST_F(Recognizer, ARefusedConnectionIsShownAndNothingIsRecorded)
 TEST_F(Recognizer, MicrophoneAudioIsSentAsSixteenKilohertzPcmAndKeptAsAWavFile)
 {
     info->setIsSupportKeySetting(false); // such receivers take the computer's microphone
-    info->setChipPlan(6);               // whose own stream would be 8 kHz
+    info->setChipPlan(6);                // whose own stream would be 8 kHz
     begin();
     ASSERT_TRUE(QTest::qWaitFor([&] { return capture.recording; }, 5000));
     capture.deliver(QByteArray(1280, '\x05'));

@@ -3,10 +3,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <utility>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <utility>
 
 WebSocketAsrPeer::WebSocketAsrPeer()
     : m_server(std::make_unique<QWebSocketServer>(QStringLiteral("asr-peer"), QWebSocketServer::NonSecureMode))

@@ -15,7 +15,7 @@ class QWebSocketServer;
 // records the address of every connection and every frame it receives, and
 // answers with the replies the test scripts. Main thread.
 class WebSocketAsrPeer {
-public:
+  public:
     WebSocketAsrPeer();
     ~WebSocketAsrPeer();
     WebSocketAsrPeer(const WebSocketAsrPeer &) = delete;
@@ -43,7 +43,7 @@ public:
     // Stops accepting connections: new ones are refused.
     void close();
 
-private:
+  private:
     void accept();
     void received(const QString &message);
 
