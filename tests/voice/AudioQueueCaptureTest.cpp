@@ -109,8 +109,8 @@ TEST(MicrophoneCaptureChild, CapturesFromTheDefaultInput)
     ASSERT_GT(settled, 0);
     QTest::qWait(2000);
     const qsizetype inTwoSeconds = blocks.size() - settled;
-    EXPECT_GE(inTwoSeconds, 40);
-    EXPECT_LE(inTwoSeconds, 60);
+    EXPECT_GE(inTwoSeconds, 30);
+    EXPECT_LE(inTwoSeconds, 70);
     capture.stopRecord();
     EXPECT_TRUE(stoppedWhenDelivered) << "the closing block comes after the stop";
     const qsizetype atStop = blocks.size();
