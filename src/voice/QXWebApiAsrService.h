@@ -93,6 +93,11 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     // The device stream's format for the current device state.
     QXAsrAudioFormat deviceAudioFormat() const;
 
+    // Neighbours that later features register: the hot words sent with every
+    // frame, and what silences speech output before a capture starts.
+    void setHotWordsProvider(std::function<QString()> hotWords) { m_c.hotWords = std::move(hotWords); }
+    void setOutputSilencer(std::function<void()> silencer) { m_c.silenceOutput = std::move(silencer); }
+
     // Session state (tests and the voice popup).
     qint64 status() const { return m_status; }
     bool isEnd() const { return m_isEnd; }
