@@ -112,18 +112,18 @@ void QXDeviceVoiceStream::plan2End()
 
 void QXDeviceVoiceStream::plan2Audio(const QByteArray &report)
 {
-    static constexpr int kPieceBytes = 50;
-    static constexpr int kMinLength = 6 + kPieceBytes;
+    static constexpr int kAudioBytes = 50;
+    static constexpr int kMinLength = 6 + kAudioBytes;
     if (!m_ctx.commands.isStartVoice() || report.size() < kMinLength)
         return;
     m_lastNum = le16(report, 4);
     QByteArray &collected = m_ctx.commands.audioData();
-    collected.append(mid(report, 6, kPieceBytes));
-    if (collected.size() < kPieceBytes)
+    collected.append(mid(report, 6, kAudioBytes));
+    if (collected.size() < kAudioBytes)
         return;
     // The recording copy gets PCM; the sink gets the ADPCM bytes as they came.
-    QByteArray pcm(kPieceBytes * 4, '\0');
-    ADPCMDecode(&m_ctx.commands.msg(), reinterpret_cast<const uint8_t *>(collected.constData()), kPieceBytes * 2,
+    QByteArray pcm(kAudioBytes * 4, '\0');
+    ADPCMDecode(&m_ctx.commands.msg(), reinterpret_cast<const uint8_t *>(collected.constData()), kAudioBytes * 2,
                 reinterpret_cast<int16_t *>(pcm.data()));
     record(pcm);
     handOff(QByteArray(collected));

@@ -9,7 +9,7 @@ struct QXInboundContext;
 // stream starts and ends, how the IMA ADPCM audio is lifted out of the
 // reports, whether it is decoded to 16-bit PCM (plans 4, 6 and 7) or passed
 // on as it came (plan 2, and one plan-6 receiver), and how it is collected
-// into chunks for the device-audio sink of the command facade. Every piece
+// into chunks for the device-audio sink of the command facade. All of it
 // also goes to the voice session's recording copy (plan 2: the decoded PCM,
 // while the sink gets the ADPCM bytes).
 //

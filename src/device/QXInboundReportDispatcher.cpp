@@ -492,7 +492,7 @@ void QXInboundReportDispatcher::voiceChipInformation(const QByteArray &report)
     case 0x05: {
         QByteArray &auth = info.IFlytekChip_AuthData();
         if (auth.size() + data.size() > kMaxAuthDataBytes) {
-            // Pieces without a first piece kept arriving: what was collected
+            // Last fragments kept arriving without a first one: what was collected
             // is not one authorisation, so it is dropped and nothing is asked.
             auth.fill('\0');
             auth.clear();

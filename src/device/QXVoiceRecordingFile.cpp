@@ -31,7 +31,7 @@ void QXVoiceRecordingFile::close()
 
 void QXVoiceRecordingFile::writeData(const QByteArray &data)
 {
-    // A failed write loses this piece of the copy only; the audio itself
+    // A failed write loses this bit of the copy only; the audio itself
     // still reaches the recognizer.
     if (m_file && !data.isEmpty())
         m_file->write(data);

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-// The recording copy of the current voice session: every piece of device
-// audio that the link decodes (or passes on raw) is also written here. Writes
+// The recording copy of the current voice session: all device audio
+// that the link decodes (or passes on raw) is also written here. Writes
 // while no recording is open do nothing, and a failed write is ignored.
 class QXVoiceRecordingSink {
   public:

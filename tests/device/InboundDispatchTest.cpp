@@ -399,7 +399,7 @@ TEST(InboundDispatch, VoiceChipInformationIsReadWithTheLengthCutToTheReport)
     EXPECT_EQ(rig.takeSent(), QStringList{});
 }
 
-TEST(InboundDispatch, AuthorisationPiecesAreCollectedAndTheTokenRequestedOnTheLast)
+TEST(InboundDispatch, AuthorisationFragmentsAreCollectedAndTheTokenRequestedOnTheLast)
 {
     InboundRig rig;
     rig.setDevice(6);
@@ -414,7 +414,7 @@ TEST(InboundDispatch, AuthorisationPiecesAreCollectedAndTheTokenRequestedOnTheLa
     rig.chipToken.pending.takeFirst()(false);
     EXPECT_EQ(rig.aiWindow.calls, QStringList{"initSubViews"});
 
-    // A last piece without a first one appends to what is left.
+    // A last fragment without a first one appends to what is left.
     rig.feed("0c4e050150");
     EXPECT_EQ(rig.info->IFlytekChip_AuthDataStr(), "KLMNOP");
 }
@@ -423,14 +423,14 @@ TEST(InboundDispatch, AuthorisationDataDoesNotGrowWithoutBound)
 {
     InboundRig rig;
     rig.setDevice(6);
-    const QByteArray piece = QByteArray::fromHex("0c4e05ff") + QByteArray(255, 'x');
+    const QByteArray fragment = QByteArray::fromHex("0c4e05ff") + QByteArray(255, 'x');
     int requests = 0;
     for (int i = 0; i < 40; ++i) {
-        rig.feedBytes(piece);
+        rig.feedBytes(fragment);
         EXPECT_LE(rig.info->IFlytekChip_AuthData().size(), QXInboundReportDispatcher::kMaxAuthDataBytes);
         requests = int(rig.chipToken.pending.size());
     }
-    // Pieces are taken until the bound, then the collection is dropped and
+    // Fragments are taken until the bound, then the collection is dropped and
     // begins again.
     EXPECT_LT(requests, 40);
     EXPECT_GT(requests, 0);

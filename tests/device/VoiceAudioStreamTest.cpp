@@ -115,7 +115,7 @@ TEST(VoiceAudio, Plan7EndOfStreamHandsOnTheRestAndTheNextStreamStartsEmpty)
     rig.feed("a6034d620000");
     rig.feedBytes(a5(pattern(57, 1)));
     rig.feedBytes(a5(pattern(57, 2)));
-    rig.feedBytes(a5(pattern(20, 3))); // part of a block
+    rig.feedBytes(a5(pattern(20, 3))); // less than a block
     rig.feed("a6034d630000");
     ASSERT_EQ(rig.chunks.size(), 1);
     EXPECT_FALSE(rig.chunks[0].first);
@@ -124,7 +124,7 @@ TEST(VoiceAudio, Plan7EndOfStreamHandsOnTheRestAndTheNextStreamStartsEmpty)
 
     rig.feed("a6034d620000");
     rig.feedBytes(a5(pattern(40, 4)));
-    EXPECT_EQ(rig.commands->audioData().size(), 40); // not joined to the old part
+    EXPECT_EQ(rig.commands->audioData().size(), 40); // not joined to the old remainder
     rig.feed("a6034d630000");
     ASSERT_EQ(rig.chunks.size(), 2);
     EXPECT_TRUE(rig.chunks[1].second.isEmpty());
@@ -395,12 +395,12 @@ TEST(VoiceAudio, Plan4StreamFollowsTheMicrophoneCommands)
     EXPECT_EQ(rig.takeSent(), QStringList{});
 }
 
-QByteArray plan2Audio(const QByteArray &piece, quint16 sequence)
+QByteArray plan2Audio(const QByteArray &adpcm, quint16 sequence)
 {
     QByteArray r = QByteArray::fromHex("0d5a3f02");
     r.append(char(sequence & 0xFF));
     r.append(char(sequence >> 8));
-    r += piece;
+    r += adpcm;
     r.append(QByteArray(64 - r.size(), '\0'));
     return r;
 }
@@ -419,11 +419,11 @@ TEST(VoiceAudio, Plan2HandsOnTheRawAudioAndRecordsItDecoded)
     QByteArray pcm;
     ADPCMState reference{0, 0};
     for (int i = 0; i < 27; ++i) {
-        const QByteArray piece = pattern(50, i);
-        rig.feedBytes(plan2Audio(piece, quint16(0x0102 + i)));
-        raw += piece;
+        const QByteArray adpcm = pattern(50, i);
+        rig.feedBytes(plan2Audio(adpcm, quint16(0x0102 + i)));
+        raw += adpcm;
         QByteArray out(200, '\0');
-        ADPCMDecode(&reference, reinterpret_cast<const uint8_t *>(piece.constData()), 100,
+        ADPCMDecode(&reference, reinterpret_cast<const uint8_t *>(adpcm.constData()), 100,
                     reinterpret_cast<int16_t *>(out.data()));
         pcm += out;
     }
