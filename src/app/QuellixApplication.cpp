@@ -7,6 +7,7 @@
 #include "app/QXSingleInstance.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/UserDefaults.h"
+#include "voice/QXVoiceServices.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,6 +34,8 @@ int quellixMain(int argc, char **argv)
 
     // Sheets and alerts hang off the main window.
     installLinuxPlatform([&running] { return running ? static_cast<QWidget *>(&running->mainWindow()) : nullptr; });
+    // The voice session registers itself with the device link and the popup.
+    QXVoiceServices::install();
     // A tray application: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
