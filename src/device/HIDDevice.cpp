@@ -8,6 +8,7 @@
 #include "device/QXLaserPenService.h"
 #include "device/QXMouseCommandManager.h"
 #include "device/QXOlderReceiverReport.h"
+#include "device/QXPressType.h"
 #include "device/QXReceiverTable.h"
 #include "device/QXTipService.h"
 #include "device/QXVoiceSessionService.h"
@@ -508,9 +509,12 @@ void HIDDevice::usbhidDidRecvData(const QByteArray &report)
 bool HIDDevice::handOnKeyCode(qint64 code)
 {
     const qint64 t = convertPressTypeWithNum(code);
-    if (t == 0 || t == m_pressType)
+    if (t == QXPressType::None || t == m_pressType)
         return true;
-    if ((m_pressType == 33 || m_pressType == 37) && (t == 35 || t == 36))
+    // A search key while dictation or translation is held ends the report.
+    const bool holdingVoice =
+        m_pressType == QXPressType::VoiceTypingDown || m_pressType == QXPressType::VoiceTranslationDown;
+    if (holdingVoice && (t == QXPressType::VoiceSearchDown || t == QXPressType::VoiceSearchUp))
         return false;
     m_pressType = t;
     m_voiceSession->hidCallbackType(t);
@@ -583,14 +587,16 @@ qint64 HIDDevice::convertPressTypeWithNum(qint64 code)
 
     if (m_info.mouseInfoItem().deviceType() != 2) {
         switch (code) {
-        case 49: return 35;
-        case 50: return 36;
-        case 51: return m_voiceSession->isTranslate() ? 37 : 33;
-        case 52: return m_voiceSession->isTranslate() ? 38 : 34;
-        case 53: return 37;
-        case 54: return 38;
+        case 49: return QXPressType::VoiceSearchDown;
+        case 50: return QXPressType::VoiceSearchUp;
+        case 51:
+            return m_voiceSession->isTranslate() ? QXPressType::VoiceTranslationDown : QXPressType::VoiceTypingDown;
+        case 52:
+            return m_voiceSession->isTranslate() ? QXPressType::VoiceTranslationUp : QXPressType::VoiceTypingUp;
+        case 53: return QXPressType::VoiceTranslationDown;
+        case 54: return QXPressType::VoiceTranslationUp;
         case 64:
-            if (m_pressType != 33 && m_pressType != 37) {
+            if (m_pressType != QXPressType::VoiceTypingDown && m_pressType != QXPressType::VoiceTranslationDown) {
                 const bool translate = !m_voiceSession->isTranslate();
                 m_voiceSession->setIsTranslate(translate);
                 if (translate)
@@ -598,15 +604,15 @@ qint64 HIDDevice::convertPressTypeWithNum(qint64 code)
                 else
                     showTip(rozAppLocalizedString(QStringLiteral("切换到打字模式")), QStringLiteral("laserPen_icon-6"));
             }
-            return 0;
-        case 80: return 50;
-        default: return 0;
+            return QXPressType::None;
+        case 80: return QXPressType::Enter;
+        default: return QXPressType::None;
         }
     }
 
     // A laser pointer on an older receiver reports a held key until it sends
     // 0; only the first report counts, except on chip plan 2.
-    qint64 result = 0;
+    qint64 result = QXPressType::None;
     if (m_tempNum == 0 || m_info.chipPlan() == 2) {
         const qint64 mode = m_laserPen->vioceMode();
         switch (code) {
@@ -624,10 +630,10 @@ qint64 HIDDevice::convertPressTypeWithNum(qint64 code)
                 showTip(rozAppLocalizedString(QStringLiteral("切换到投屏模式")), QStringLiteral("laserPen_icon-2"));
             break;
         }
-        case 37: result = mode == 1 ? 33 : (mode == 2 || mode == 3) ? 37 : 0; break;
-        case 38: result = mode == 1 ? 34 : (mode == 2 || mode == 3) ? 38 : 0; break;
-        case 39: result = 35; break;
-        case 40: result = 36; break;
+        case 37: result = QXPressType::pointerVoicePressType(mode, false); break;
+        case 38: result = QXPressType::pointerVoicePressType(mode, true); break;
+        case 39: result = QXPressType::VoiceSearchDown; break;
+        case 40: result = QXPressType::VoiceSearchUp; break;
         case 64: m_laserPen->changeLaserPenStatus(false); break;
         case 69: m_laserPen->showLaserPenEffect(); break;
         case 70: m_laserPen->dismissEffect(); break;

@@ -8,6 +8,7 @@
 #include "device/QXLaserPenService.h"
 #include "device/QXMouseCommandManager.h"
 #include "device/QXOTAUpdateManager.h"
+#include "device/QXPressType.h"
 #include "device/QXQuietNeighbour.h"
 #include "device/QXTipService.h"
 #include "device/QXVoiceRecordingSink.h"
@@ -19,7 +20,7 @@
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/NotificationCenter.h"
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -73,22 +74,40 @@ constexpr quint8 MicOnWithKey = 0x9C;
 constexpr quint8 MicOffWithKey = 0x9D;
 } // namespace Command
 
-// What a key frame does: with key settings, a press type for the assigned
-// action; without, an older device's direct microphone handling.
+// What a key frame does without key settings: an older device's direct
+// microphone handling, by key and press kind (with key settings the frame is
+// the press type of the table's key code).
 enum class Legacy { Nothing, VoiceToggle, ModeToggle, OpenVoice, CloseVoice, OpenSearch, CloseSearch };
-struct KeyFrame {
-    quint8 command;
-    qint64 pressType;
-    Legacy legacy;
-};
-constexpr KeyFrame kKeyFrames[] = {
-    {0x33, 51, Legacy::VoiceToggle}, {0x40, 52, Legacy::ModeToggle}, {0x37, 53, Legacy::OpenVoice},
-    {0x38, 54, Legacy::CloseVoice},  {0x35, 55, Legacy::Nothing},    {0x41, 56, Legacy::Nothing},
-    {0x31, 57, Legacy::OpenSearch},  {0x32, 58, Legacy::CloseSearch}, {0x42, 59, Legacy::VoiceToggle},
-    {0x43, 60, Legacy::ModeToggle},  {0x44, 61, Legacy::OpenVoice},  {0x45, 62, Legacy::CloseVoice},
-    {0x46, 63, Legacy::Nothing},     {0x47, 64, Legacy::Nothing},    {0x48, 65, Legacy::Nothing},
-    {0x49, 66, Legacy::Nothing},
-};
+constexpr std::array<Legacy, 4> kVoiceKeyLegacy{Legacy::VoiceToggle, Legacy::ModeToggle, Legacy::OpenVoice,
+                                                Legacy::CloseVoice};
+constexpr std::array<Legacy, 4> kSearchKeyLegacy{Legacy::Nothing, Legacy::Nothing, Legacy::OpenSearch,
+                                                 Legacy::CloseSearch};
+
+// The press type of a key frame (keys 3 to 6 of the table; the mouse has no
+// AI key), or None when the command is no key.
+qint64 keyFramePressType(quint8 command)
+{
+    const qint64 pressType = QXPressType::pressTypeForKeyCode(command);
+    const auto key = QXPressType::assignableKey(pressType);
+    return key && key->keyNumber <= QXPressType::MKey ? pressType : qint64(QXPressType::None);
+}
+
+Legacy legacyAction(qint64 pressType)
+{
+    const auto key = QXPressType::assignableKey(pressType);
+    if (!key)
+        return Legacy::Nothing;
+    const auto kind = size_t(key->pressKind - QXPressType::SinglePress);
+    switch (key->keyNumber) {
+    case QXPressType::VoiceKey:
+    case QXPressType::TranslateKey:
+        return kVoiceKeyLegacy[kind];
+    case QXPressType::SearchKey:
+        return kSearchKeyLegacy[kind];
+    default:
+        return Legacy::Nothing;
+    }
+}
 
 quint8 byteAt(const QByteArray &bytes, qsizetype index)
 {
@@ -504,14 +523,16 @@ void QXBLEMouseCommandManager::handleCommand(const QByteArray &frame)
         pointerVoiceModeKey();
         break;
     case Command::MicOnWithKey:
+        // The link holds the search start while the voice key's long-press
+        // start goes to the consumer.
         sendOpenMicData();
-        m_pressType = 35;
+        m_pressType = QXPressType::VoiceSearchDown;
         m_voice->hidCallbackType(53);
         break;
     case Command::MicOffWithKey:
         sendCloseMicData();
-        m_pressType = 36;
-        m_voice->hidCallbackType(36);
+        m_pressType = QXPressType::VoiceSearchUp;
+        m_voice->hidCallbackType(QXPressType::VoiceSearchUp);
         break;
     default:
         break; // acknowledged, nothing more
@@ -520,16 +541,15 @@ void QXBLEMouseCommandManager::handleCommand(const QByteArray &frame)
 
 bool QXBLEMouseCommandManager::handleKeyFrame(quint8 command)
 {
-    const auto *frame = std::find_if(std::begin(kKeyFrames), std::end(kKeyFrames),
-                                     [command](const KeyFrame &k) { return k.command == command; });
-    if (frame == std::end(kKeyFrames))
+    const qint64 pressType = keyFramePressType(command);
+    if (pressType == QXPressType::None)
         return false;
     if (m_info.isSupportKeySetting()) {
-        m_voice->hidCallbackType(frame->pressType);
+        m_voice->hidCallbackType(pressType);
         return true;
     }
     const bool translate = m_voice->isTranslate();
-    switch (frame->legacy) {
+    switch (legacyAction(pressType)) {
     case Legacy::VoiceToggle:
         legacyVoiceToggle();
         break;
@@ -537,16 +557,16 @@ bool QXBLEMouseCommandManager::handleKeyFrame(quint8 command)
         legacyModeToggle();
         break;
     case Legacy::OpenVoice:
-        openMicWithPressType(translate ? 37 : 33);
+        openMicWithPressType(translate ? QXPressType::VoiceTranslationDown : QXPressType::VoiceTypingDown);
         break;
     case Legacy::CloseVoice:
-        closeMicWithPressType(translate ? 38 : 34);
+        closeMicWithPressType(translate ? QXPressType::VoiceTranslationUp : QXPressType::VoiceTypingUp);
         break;
     case Legacy::OpenSearch:
-        openMicWithPressType(35);
+        openMicWithPressType(QXPressType::VoiceSearchDown);
         break;
     case Legacy::CloseSearch:
-        closeMicWithPressType(36);
+        closeMicWithPressType(QXPressType::VoiceSearchUp);
         break;
     case Legacy::Nothing:
         break;
@@ -570,16 +590,16 @@ void QXBLEMouseCommandManager::legacyVoiceToggle()
 {
     const bool translate = m_voice->isTranslate();
     if (m_voice->hadStart())
-        closeMicWithPressType(translate ? 38 : 34);
+        closeMicWithPressType(translate ? QXPressType::VoiceTranslationUp : QXPressType::VoiceTypingUp);
     else
-        openMicWithPressType(translate ? 37 : 33);
+        openMicWithPressType(translate ? QXPressType::VoiceTranslationDown : QXPressType::VoiceTypingDown);
 }
 
 void QXBLEMouseCommandManager::legacyModeToggle()
 {
     // Not while a typing or translation session is being held.
     const qint64 held = m_voice->pressType();
-    if (held == 33 || held == 37)
+    if (held == QXPressType::VoiceTypingDown || held == QXPressType::VoiceTranslationDown)
         return;
     const bool translate = !m_voice->isTranslate();
     m_voice->setIsTranslate(translate);
@@ -591,13 +611,8 @@ void QXBLEMouseCommandManager::legacyModeToggle()
 
 void QXBLEMouseCommandManager::pointerVoiceKey()
 {
-    const qint64 mode = m_laserPen->vioceMode();
     const bool running = m_voice->hadStart();
-    qint64 code = 0;
-    if (mode == 1)
-        code = running ? 34 : 33;
-    else if (mode == 2 || mode == 3)
-        code = running ? 38 : 37;
+    const qint64 code = QXPressType::pointerVoicePressType(m_laserPen->vioceMode(), running);
     if (running)
         sendCloseMicData();
     else

@@ -179,12 +179,7 @@ QXKeyEventHandler::Outcome QXKeyEventHandler::plan2Command(quint8 command)
         return Outcome::Handled;
     case 0x9A: {
         const bool running = m_ctx.voice->hadStart();
-        const qint64 mode = pen.vioceMode();
-        qint64 type = None;
-        if (mode == 1)
-            type = running ? VoiceTypingUp : VoiceTypingDown;
-        else if (mode == 2 || mode == 3)
-            type = running ? VoiceTranslationUp : VoiceTranslationDown;
+        const qint64 type = pointerVoicePressType(pen.vioceMode(), running);
         if (running)
             m_ctx.commands.sendCloseMicData();
         else

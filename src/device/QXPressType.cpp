@@ -70,4 +70,13 @@ qint64 upFor(qint64 downPressType)
     return isVoiceDown(downPressType) ? downPressType + 1 : qint64(None);
 }
 
+qint64 pointerVoicePressType(qint64 voiceMode, bool up)
+{
+    if (voiceMode == 1)
+        return up ? VoiceTypingUp : VoiceTypingDown;
+    if (voiceMode == 2 || voiceMode == 3)
+        return up ? VoiceTranslationUp : VoiceTranslationDown;
+    return None;
+}
+
 } // namespace QXPressType

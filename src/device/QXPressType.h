@@ -90,4 +90,9 @@ bool isVoiceUp(qint64 pressType);
 // The key-up press type of a key-down one (33 -> 34, 35 -> 36, 37 -> 38), else None.
 qint64 upFor(qint64 downPressType);
 
+// The press type of a pointer's voice key: starting (or, with `up`, ending) a
+// session in the pointer's voice mode. Mode 1 dictates; modes 2 and 3 translate
+// (presenting, the pointer still translates what is said); any other mode is None.
+qint64 pointerVoicePressType(qint64 voiceMode, bool up);
+
 } // namespace QXPressType

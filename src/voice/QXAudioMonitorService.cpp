@@ -4,6 +4,7 @@
 #include "cloud/QXSceneCatalogue.h"
 #include "device/QXKeyPressService.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/QXPressType.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -45,14 +46,6 @@ std::optional<QVariantMap> dictionary(const QVariant &data)
         return data.toJsonObject().toVariantMap();
     return std::nullopt;
 }
-
-// The configurable keys: groups of four press kinds, each group one key number.
-struct KeyGroup {
-    qint64 first;
-    qint64 key;
-};
-constexpr KeyGroup kKeyGroups[] = {{51, 3},  {55, 4},  {59, 5},   {63, 6},  {67, 7},
-                                   {176, 8}, {180, 9}, {184, 10}, {224, 11}};
 
 const QString kKeyResetThrottleKey = QStringLiteral("QXAudioMonitorService.keyReset");
 
@@ -122,39 +115,39 @@ void QXAudioMonitorService::hidCallbackType(qint64 type)
     if (m_info.productCode().toLongLong() == 260 && !m_info.funcSwitch())
         return;
     switch (type) {
-    case 30:
-        m_pressType = 33;
+    case QXPressType::TypingModeChosen:
+        m_pressType = QXPressType::VoiceTypingDown;
         m_popup.showTipMessage(rozAppLocalizedString("切换到打字模式"), QStringLiteral("laserPen_icon-6"));
         return;
-    case 31:
-        m_pressType = 37;
+    case QXPressType::TranslationModeChosen:
+        m_pressType = QXPressType::VoiceTranslationDown;
         m_popup.showTipMessage(rozAppLocalizedString("切换到翻译模式"), QStringLiteral("laserPen_icon-7"));
         return;
-    case 33:
-    case 35:
-    case 37:
+    case QXPressType::VoiceTypingDown:
+    case QXPressType::VoiceSearchDown:
+    case QXPressType::VoiceTranslationDown:
         m_pressType = type;
         m_searchString.clear();
         m_popup.setIsLast(false);
         stopEndTimeOut();
         beginSession();
-        if (type == 35)
+        if (type == QXPressType::VoiceSearchDown)
             m_longPressTime = now();
         return;
-    case 34:
-    case 36:
-    case 38:
-        if (m_pressType == 34 || m_pressType == 36 || m_pressType == 38) {
+    case QXPressType::VoiceTypingUp:
+    case QXPressType::VoiceSearchUp:
+    case QXPressType::VoiceTranslationUp:
+        if (QXPressType::isVoiceUp(m_pressType)) {
             m_popup.dismissSpeechView();
             return;
         }
         m_pressType = type;
-        if (type == 36 && now() - m_longPressTime < kShortSearchSeconds)
+        if (type == QXPressType::VoiceSearchUp && now() - m_longPressTime < kShortSearchSeconds)
             cancelAsr();
         else
             endSession();
         return;
-    case 50:
+    case QXPressType::Enter:
         if (!m_info.compatibleModeSwitch())
             PostKeyboardEvent(QXKeyCodeKeypadEnter, true, QXEventFlagNonCoalesced);
         else if (m_facade)
@@ -163,12 +156,8 @@ void QXAudioMonitorService::hidCallbackType(qint64 type)
     default:
         break;
     }
-    for (const KeyGroup &group : kKeyGroups) {
-        if (type >= group.first && type < group.first + 4) {
-            m_keyPress->handlePressKeyEvent(1 + (type - group.first), group.key);
-            return;
-        }
-    }
+    if (const auto key = QXPressType::assignableKey(type))
+        m_keyPress->handlePressKeyEvent(key->pressKind, key->keyNumber);
 }
 
 // ---- Sessions ----
@@ -245,7 +234,7 @@ void QXAudioMonitorService::finalDispatch(const QString &text, bool isLast)
 {
     if (text.isEmpty())
         return;
-    if (m_pressType == 36) {
+    if (m_pressType == QXPressType::VoiceSearchUp) {
         m_searchString = text;
         if (m_popup.isLast()) {
             m_searchString.remove(QStringLiteral("。"));
@@ -253,7 +242,7 @@ void QXAudioMonitorService::finalDispatch(const QString &text, bool isLast)
             if (m_commandMatcher)
                 m_commandMatcher(m_searchString);
         }
-    } else if (m_pressType == 34 && isLast && !m_info.semanticSwitch()) {
+    } else if (m_pressType == QXPressType::VoiceTypingUp && isLast && !m_info.semanticSwitch()) {
         copyAndPasteResult(text);
     }
     if (isLast) {
@@ -311,7 +300,8 @@ void QXAudioMonitorService::startNoSpeechTimer()
         QXAudioMonitorService &self = **alive;
         self.m_timer = 0;
         const bool microphoneOnly = self.m_info.isLaser() && self.m_info.isVoice() &&
-                                    self.m_info.laserPenVoiceFunctionIndex() == 0 && self.m_pressType == 33;
+                                    self.m_info.laserPenVoiceFunctionIndex() == 0 &&
+                                    self.m_pressType == QXPressType::VoiceTypingDown;
         if (microphoneOnly)
             return;
         if (self.m_resultText.isEmpty() && self.m_hadStart && self.m_recognizer.isWebSocketOpen())
@@ -397,7 +387,7 @@ void QXAudioMonitorService::speechManagerRecognitionStatusChangeRecognizingAsr(c
                                                                                const QString &newText, qint64 status)
 {
     Q_UNUSED(newText)
-    if (m_pressType != 37 && m_pressType != 38)
+    if (m_pressType != QXPressType::VoiceTranslationDown && m_pressType != QXPressType::VoiceTranslationUp)
         return;
     m_lastResultText = allText;
     if (status == 2)

@@ -61,6 +61,18 @@ TEST(PressType, VoiceDownAndUp)
     EXPECT_FALSE(QXPressType::isVoiceDown(50));
 }
 
+TEST(PressType, PointerVoiceKeyFollowsTheVoiceMode)
+{
+    EXPECT_EQ(QXPressType::pointerVoicePressType(1, false), 33);
+    EXPECT_EQ(QXPressType::pointerVoicePressType(1, true), 34);
+    EXPECT_EQ(QXPressType::pointerVoicePressType(2, false), 37);
+    EXPECT_EQ(QXPressType::pointerVoicePressType(2, true), 38);
+    EXPECT_EQ(QXPressType::pointerVoicePressType(3, false), 37);
+    EXPECT_EQ(QXPressType::pointerVoicePressType(3, true), 38);
+    for (qint64 other : {-1, 0, 4})
+        EXPECT_EQ(QXPressType::pointerVoicePressType(other, false), QXPressType::None) << other;
+}
+
 // A key report of the chip plan carrying the code.
 QByteArray keyReport(qint64 plan, quint8 code)
 {
