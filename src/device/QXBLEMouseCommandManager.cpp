@@ -10,6 +10,7 @@
 #include "device/QXOTAUpdateManager.h"
 #include "device/QXPressType.h"
 #include "device/QXQuietNeighbour.h"
+#include "device/QXReceiverTable.h"
 #include "device/QXTipService.h"
 #include "device/QXVoiceRecordingSink.h"
 #include "device/QXVoiceSessionControl.h"
@@ -118,17 +119,6 @@ quint16 littleEndian16(const QByteArray &bytes, qsizetype index)
 {
     return quint16(byteAt(bytes, index) | (byteAt(bytes, index + 1) << 8));
 }
-
-// Receiver editions (0 domestic, 1 international, 2 Asia-Pacific) of the
-// vendor-0x3151 devices, by product id.
-struct Edition {
-    quint16 productId;
-    quint64 edition;
-};
-constexpr Edition kEditions[] = {
-    {0x31AB, 0}, {0x33AB, 0}, {0x34AB, 0}, {0x36AB, 0}, {0x37AB, 0}, {0x39AB, 0},
-    {0x32AB, 1}, {0x35AB, 1}, {0x38AB, 1}, {0x3AAB, 2}, {0x3BAB, 2}, {0x3CAB, 2},
-};
 
 } // namespace
 
@@ -688,9 +678,8 @@ void QXBLEMouseCommandManager::handleInfoReply(const QByteArray &payload)
 
     m_info.setMouseDpiArrayWithType(icType);
     if (!type5) {
-        for (const Edition &e : kEditions)
-            if (vid == 0x3151 && pid == e.productId)
-                device.setMouseSource(e.edition);
+        if (const int edition = QXReceiverTable::deviceEdition(vid, pid); edition >= 0)
+            device.setMouseSource(quint64(edition));
         if (mouseType == 56 || mouseType == 72) {
             sendGetLightingEffectsModeData();
             sendGetLightingEffectsBrightnessData();

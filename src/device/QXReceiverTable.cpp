@@ -44,6 +44,17 @@ constexpr std::array<QXReceiverModel, 31> kReceivers{{
     {0x4C4A, 0x5055, 1, 1, kKeep, K::Unchanged, false, true, false, false, false, false, kKeep, nullptr, 0x02FF, 2, R::Every},
 }};
 
+// The mice behind the 0x3151 receivers report these product ids for their editions.
+struct DeviceEdition {
+    quint16 productId;
+    qint8 edition;
+};
+constexpr quint16 kEditionVendorId = 0x3151;
+constexpr DeviceEdition kDeviceEditions[] = {
+    {0x31AB, 0}, {0x33AB, 0}, {0x34AB, 0}, {0x36AB, 0}, {0x37AB, 0}, {0x39AB, 0},
+    {0x32AB, 1}, {0x35AB, 1}, {0x38AB, 1}, {0x3AAB, 2}, {0x3BAB, 2}, {0x3CAB, 2},
+};
+
 } // namespace
 
 namespace QXReceiverTable {
@@ -68,6 +79,17 @@ QList<HidDeviceIds> matchingIds()
     for (const QXReceiverModel &m : kReceivers)
         ids.append({m.vendorId, m.productId});
     return ids;
+}
+
+int deviceEdition(quint16 vendorId, quint16 productId)
+{
+    if (vendorId != kEditionVendorId)
+        return -1;
+    for (const DeviceEdition &e : kDeviceEditions) {
+        if (e.productId == productId)
+            return e.edition;
+    }
+    return -1;
 }
 
 QString udevRules()

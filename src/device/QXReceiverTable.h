@@ -48,6 +48,11 @@ std::span<const QXReceiverModel> receivers();
 const QXReceiverModel *find(quint16 vendorId, quint16 productId);
 QList<HidDeviceIds> matchingIds();
 
+// The edition (0 domestic, 1 international, 2 Asia-Pacific) that a mouse's
+// own vendor and product ids, as its information reply gives them, stand for;
+// -1 for ids that name no edition.
+int deviceEdition(quint16 vendorId, quint16 productId);
+
 // The udev rules that give the logged-in user access to every receiver's
 // hidraw nodes (resources/udev/70-quellix-receivers.rules).
 QString udevRules();

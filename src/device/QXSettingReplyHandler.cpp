@@ -5,6 +5,7 @@
 #include "device/QXHidCommandManager.h"
 #include "device/QXInboundContext.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/QXReceiverTable.h"
 #include "device/QXReportBytes.h"
 #include "device/QXVoiceSessionControl.h"
 #include "foundation/QXUserInfoData.h"
@@ -18,7 +19,6 @@ using namespace QXDeviceNotifications;
 using namespace QXDeviceStateNotifications;
 
 constexpr quint16 kVendor248A = 0x248A;
-constexpr quint16 kVendor3151 = 0x3151;
 
 // The device counts DPI steps from 1 on chip plans 6 and 7 (and from 1 for
 // one sensor of chip plan 3); a step read as 0 there stays the first step
@@ -33,30 +33,6 @@ qint64 stepFromOne(qint64 value)
 QString plan67Serial(const QByteArray &report)
 {
     return (asciiText(mid(report, 4, 2)) + hexText(mid(report, 6, 8))).toUpper();
-}
-
-// Receiver edition of the 3151 receivers, by product id.
-int editionOf(quint16 productId)
-{
-    switch (productId) {
-    case 0x31AB:
-    case 0x33AB:
-    case 0x34AB:
-    case 0x36AB:
-    case 0x37AB:
-    case 0x39AB:
-        return 0;
-    case 0x32AB:
-    case 0x35AB:
-    case 0x38AB:
-        return 1;
-    case 0x3AAB:
-    case 0x3BAB:
-    case 0x3CAB:
-        return 2;
-    default:
-        return -1;
-    }
 }
 
 } // namespace
@@ -232,11 +208,8 @@ void QXSettingReplyHandler::plan2Information(const QByteArray &payload, quint64 
     item.setPowerPercent(at(payload, 39));
     if (payload.size() >= 46)
         item.setFirmwareVersion(asciiText(mid(payload, 40, 6)));
-    if (vendorId == kVendor3151) {
-        const int edition = editionOf(productId);
-        if (edition >= 0)
-            item.setMouseSource(quint64(edition));
-    }
+    if (const int edition = QXReceiverTable::deviceEdition(vendorId, productId); edition >= 0)
+        item.setMouseSource(quint64(edition));
     if (modelCode == 56 || modelCode == 72) {
         // Models with lighting: read the lighting and the hand setting too.
         commands.sendGetLightingEffectsModeData();

@@ -118,6 +118,18 @@ TEST(ReceiverClassification, MatchingTableHoldsThe31ReceiversInOrder)
     }
 }
 
+TEST(ReceiverClassification, DeviceEditionsByTheMouseOwnIds)
+{
+    const QList<std::tuple<quint16, quint16, int>> rows = {
+        {0x3151, 0x31AB, 0},  {0x3151, 0x33AB, 0},  {0x3151, 0x34AB, 0},  {0x3151, 0x36AB, 0},  {0x3151, 0x37AB, 0},
+        {0x3151, 0x39AB, 0},  {0x3151, 0x32AB, 1},  {0x3151, 0x35AB, 1},  {0x3151, 0x38AB, 1},  {0x3151, 0x3AAB, 2},
+        {0x3151, 0x3BAB, 2},  {0x3151, 0x3CAB, 2},  {0x3151, 0x30AB, -1}, {0x3151, 0x3DAB, -1}, {0x3151, 0x22AB, -1},
+        {0x248A, 0x32AB, -1}, {0x25BA, 0x24AB, -1},
+    };
+    for (const auto &[vid, pid, edition] : rows)
+        EXPECT_EQ(QXReceiverTable::deviceEdition(vid, pid), edition) << std::hex << vid << " " << pid;
+}
+
 TEST(ReceiverClassification, RecordedReceiversWriteIdsAndSerial)
 {
     DeviceRig rig(interfaceLine("ctl", 0x25AA, 0x24BB, 0xFF05, 0, 0x0300, "Receiver", "ABC123"));
