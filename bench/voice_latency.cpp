@@ -11,8 +11,8 @@
 //
 // BM_OfflineEngineAudio: the CPU per second of speech that the offline
 // engine needs, decoding on its own thread (skipped without the model).
-#include "device/QXDeviceCommandTarget.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/fake/RecordingDeviceCommandTarget.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
@@ -82,41 +82,6 @@ struct QuietPopup : QXVoicePopup {
     void setIsLast(bool l) override { last = l; }
 };
 
-struct StreamingTarget : QXDeviceCommandTarget {
-    bool streaming = false;
-    void sendGetMouseInfoData() override {}
-    void sendOpenMicData() override {}
-    void sendCloseMicData() override {}
-    void sendOpenPopUpWebSiteData() override {}
-    void sendClosePopUpWebSiteData() override {}
-    void sendSetDpiData(qint64) override {}
-    void sendKeyCommandDataKeyCode1(qint64, qint64) override {}
-    void sendSetLightingEffectsModeData(qint64) override {}
-    void sendSetLightingEffectsBrightnessData(qint64) override {}
-    void sendSetLightingEffectsSpeedData(qint64) override {}
-    void sendSetLightingEffectsColorData(qint64) override {}
-    void sendSetMouseLeftOrRightHandBehaviorData(qint64) override {}
-    void sendLaserPenModeData(qint64) override {}
-    void sendLaserPenEnterMouseStatusData() override {}
-    void sendLaserPenQuitMouseStatusData() override {}
-    void sendOpenLedData() override {}
-    void sendCloseLedData() override {}
-    void sendOpenRGBLogoLEDData() override {}
-    void sendCloseRGBLogoLEDData() override {}
-    void sendSetBurnerInfoPID(qint64, qint64, qint64, qint64, qint64, qint64) override {}
-    void sendLaserPenDpiData(qint64) override {}
-    void sendLaserPenShakeEffectData(double) override {}
-    void sendGetReceiveData() override {}
-    void sendGetLightingEffectsModeData() override {}
-    void sendGetLightingEffectsBrightnessData() override {}
-    void sendGetLightingEffectsSpeedData() override {}
-    void sendGetLightingEffectsColorData() override {}
-    void sendGetMouseLeftOrRightHandBehavior() override {}
-    void sendSearchMouseConnectStatusData() override {}
-    void setPressType(qint64) override {}
-    bool isStartVoice() const override { return streaming; }
-};
-
 struct NoCapture : QXAudioCapture {
     void startRecordWithBlock(Block) override {}
     void stopRecord() override {}
@@ -134,8 +99,8 @@ struct Rig {
     NotificationCenter center;
     QuietPopup popup;
     NoCapture capture;
-    StreamingTarget usb;
-    StreamingTarget ble;
+    RecordingDeviceCommandTarget usb;
+    RecordingDeviceCommandTarget ble;
     TimedKeyboard keyboard;
     FakePasteboard pasteboard;
     std::unique_ptr<QXUserInfoData> info;

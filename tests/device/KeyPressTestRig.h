@@ -2,12 +2,12 @@
 
 #include "cloud/MouseSettingModel.h"
 #include "common/TestFolders.h"
-#include "device/QXDeviceCommandTarget.h"
 #include "device/QXKeyPressManager.h"
 #include "device/QXKeyPressNeighbours.h"
 #include "device/QXMouseCommandManager.h"
 #include "device/QXTipService.h"
 #include "device/QXVoiceSessionService.h"
+#include "device/fake/RecordingDeviceCommandTarget.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/MMEventMonitor.h"
@@ -27,46 +27,9 @@
 #include <memory>
 
 // The device commands the key actions send, as text: "openMic", "closeMic",
-// "key 01 06" (modifier, usage), "dpi 2". Everything else is ignored.
-class RecordingCommandTarget : public QXDeviceCommandTarget {
-public:
-    QStringList calls;
-
-    void sendOpenMicData() override { calls << QStringLiteral("openMic"); }
-    void sendCloseMicData() override { calls << QStringLiteral("closeMic"); }
-    void sendKeyCommandDataKeyCode1(qint64 modifier, qint64 usage) override
-    {
-        calls << QStringLiteral("key %1 %2").arg(modifier, 2, 16, QLatin1Char('0')).arg(usage, 2, 16, QLatin1Char('0'));
-    }
-    void sendSetDpiData(qint64 step) override { calls << QStringLiteral("dpi %1").arg(step); }
-
-    void sendGetMouseInfoData() override {}
-    void sendOpenPopUpWebSiteData() override {}
-    void sendClosePopUpWebSiteData() override {}
-    void sendSetLightingEffectsModeData(qint64) override {}
-    void sendSetLightingEffectsBrightnessData(qint64) override {}
-    void sendSetLightingEffectsSpeedData(qint64) override {}
-    void sendSetLightingEffectsColorData(qint64) override {}
-    void sendSetMouseLeftOrRightHandBehaviorData(qint64) override {}
-    void sendLaserPenModeData(qint64) override {}
-    void sendLaserPenEnterMouseStatusData() override {}
-    void sendLaserPenQuitMouseStatusData() override {}
-    void sendOpenLedData() override {}
-    void sendCloseLedData() override {}
-    void sendOpenRGBLogoLEDData() override {}
-    void sendCloseRGBLogoLEDData() override {}
-    void sendSetBurnerInfoPID(qint64, qint64, qint64, qint64, qint64, qint64) override {}
-    void sendLaserPenDpiData(qint64) override {}
-    void sendLaserPenShakeEffectData(double) override {}
-    void sendGetReceiveData() override {}
-    void sendGetLightingEffectsModeData() override {}
-    void sendGetLightingEffectsBrightnessData() override {}
-    void sendGetLightingEffectsSpeedData() override {}
-    void sendGetLightingEffectsColorData() override {}
-    void sendGetMouseLeftOrRightHandBehavior() override {}
-    void sendSearchMouseConnectStatusData() override {}
-    void setPressType(qint64) override {}
-    bool isStartVoice() const override { return false; }
+// "key 01 06" (modifier, usage), "dpi 2".
+struct RecordingCommandTarget : RecordingDeviceCommandTarget {
+    RecordingCommandTarget() : RecordingDeviceCommandTarget(Notation::Short) {}
 };
 
 struct KeyRecordingVoice : QXVoiceSessionService {

@@ -1,61 +1,13 @@
 #include "DeviceTestRig.h"
 
 #include "device/QXDeviceLink.h"
+#include "device/fake/RecordingDeviceCommandTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-// Records which operation reached it, by name.
-struct RecordingTarget : QXDeviceCommandTarget {
-    QStringList calls;
-    bool streaming = false;
-    void sendGetMouseInfoData() override { calls << "sendGetMouseInfoData"; }
-    void sendOpenMicData() override { calls << "sendOpenMicData"; }
-    void sendCloseMicData() override { calls << "sendCloseMicData"; }
-    void sendOpenPopUpWebSiteData() override { calls << "sendOpenPopUpWebSiteData"; }
-    void sendClosePopUpWebSiteData() override { calls << "sendClosePopUpWebSiteData"; }
-    void sendSetDpiData(qint64 v) override { calls << QStringLiteral("sendSetDpiData %1").arg(v); }
-    void sendKeyCommandDataKeyCode1(qint64 a, qint64 b) override
-    {
-        calls << QStringLiteral("sendKeyCommandDataKeyCode1 %1 %2").arg(a).arg(b);
-    }
-    void sendSetLightingEffectsModeData(qint64 v) override { calls << QStringLiteral("sendSetLightingEffectsModeData %1").arg(v); }
-    void sendSetLightingEffectsBrightnessData(qint64 v) override
-    {
-        calls << QStringLiteral("sendSetLightingEffectsBrightnessData %1").arg(v);
-    }
-    void sendSetLightingEffectsSpeedData(qint64 v) override { calls << QStringLiteral("sendSetLightingEffectsSpeedData %1").arg(v); }
-    void sendSetLightingEffectsColorData(qint64 v) override { calls << QStringLiteral("sendSetLightingEffectsColorData %1").arg(v); }
-    void sendSetMouseLeftOrRightHandBehaviorData(qint64 v) override
-    {
-        calls << QStringLiteral("sendSetMouseLeftOrRightHandBehaviorData %1").arg(v);
-    }
-    void sendLaserPenModeData(qint64 v) override { calls << QStringLiteral("sendLaserPenModeData %1").arg(v); }
-    void sendLaserPenEnterMouseStatusData() override { calls << "sendLaserPenEnterMouseStatusData"; }
-    void sendLaserPenQuitMouseStatusData() override { calls << "sendLaserPenQuitMouseStatusData"; }
-    void sendOpenLedData() override { calls << "sendOpenLedData"; }
-    void sendCloseLedData() override { calls << "sendCloseLedData"; }
-    void sendOpenRGBLogoLEDData() override { calls << "sendOpenRGBLogoLEDData"; }
-    void sendCloseRGBLogoLEDData() override { calls << "sendCloseRGBLogoLEDData"; }
-    void sendSetBurnerInfoPID(qint64 p, qint64 v, qint64 d, qint64 m, qint64 t, qint64 w) override
-    {
-        calls << QStringLiteral("sendSetBurnerInfoPID %1 %2 %3 %4 %5 %6").arg(p).arg(v).arg(d).arg(m).arg(t).arg(w);
-    }
-    void sendLaserPenDpiData(qint64 v) override { calls << QStringLiteral("sendLaserPenDpiData %1").arg(v); }
-    void sendLaserPenShakeEffectData(double s) override { calls << QStringLiteral("sendLaserPenShakeEffectData %1").arg(s); }
-    void sendGetReceiveData() override { calls << "sendGetReceiveData"; }
-    void sendGetLightingEffectsModeData() override { calls << "sendGetLightingEffectsModeData"; }
-    void sendGetLightingEffectsBrightnessData() override { calls << "sendGetLightingEffectsBrightnessData"; }
-    void sendGetLightingEffectsSpeedData() override { calls << "sendGetLightingEffectsSpeedData"; }
-    void sendGetLightingEffectsColorData() override { calls << "sendGetLightingEffectsColorData"; }
-    void sendGetMouseLeftOrRightHandBehavior() override { calls << "sendGetMouseLeftOrRightHandBehavior"; }
-    void sendSearchMouseConnectStatusData() override { calls << "sendSearchMouseConnectStatusData"; }
-    void setPressType(qint64 v) override { calls << QStringLiteral("setPressType %1").arg(v); }
-    bool isStartVoice() const override { return streaming; }
-};
 
 enum class Route { Routed, UsbOnly, KeySettingsOnly, Nowhere };
 
@@ -111,8 +63,8 @@ protected:
     TestFolders folders;
     VirtualScheduler scheduler;
     QXUserInfoData info;
-    RecordingTarget usb;
-    RecordingTarget ble;
+    RecordingDeviceCommandTarget usb; // by method name
+    RecordingDeviceCommandTarget ble;
     QXMouseCommandManager facade{info, usb, ble, scheduler};
 };
 

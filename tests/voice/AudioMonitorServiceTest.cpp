@@ -104,14 +104,14 @@ TEST_F(VoiceSession, StartsWithinTheGuardWindowAreRefusedAndEachRefusalRestartsI
     press(34);
     EXPECT_EQ(recognizer.ends, 1);
 
-    usb.startVoice = true; // the device still streams: the refusal closes its microphone
+    usb.streaming = true; // the device still streams: the refusal closes its microphone
     at(1.2);
     press(33);
     EXPECT_EQ(recognizer.begins, 1);
     EXPECT_FALSE(service->hadStart());
     EXPECT_TRUE(service->isResetKey());
     EXPECT_EQ(popup.take(), QStringList({"show 33 点击太快了", "dismiss after 0.3"}));
-    EXPECT_EQ(usb.commands, QStringList({"closeMic"}));
+    EXPECT_EQ(usb.calls, QStringList({"closeMic"}));
 
     at(2.4);
     press(33);
@@ -301,7 +301,7 @@ TEST_F(VoiceSession, EnterIsTypedBySynthesisOrByTheDeviceInCompatibleMode)
     info->setCompatibleModeSwitch(true);
     press(50);
     EXPECT_EQ(keyboard.posted.size(), 1);
-    EXPECT_EQ(usb.commands, QStringList({"key 00 28"}));
+    EXPECT_EQ(usb.calls, QStringList({"key 00 28"}));
 }
 
 TEST_F(VoiceSession, ConfigurableKeysReachTheKeyActionsWithKindAndKey)

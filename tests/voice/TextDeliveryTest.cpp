@@ -86,7 +86,7 @@ TEST_F(Delivery, TheTextIsPastedIntoTheFocusedApplicationOrItsTerminal)
     keyboard.windowClass = {"xterm", "XTerm"};
     delivery->copyAndPasteResult("ls");
     EXPECT_EQ(keyboard.posted, QList<FakeKeyboardEvents::Key>({{QXKeyCodeV, QXEventFlagControl | QXEventFlagShift}}));
-    EXPECT_TRUE(usb.commands.isEmpty());
+    EXPECT_TRUE(usb.calls.isEmpty());
 }
 
 TEST_F(Delivery, InCompatibleModeTheDeviceTypesControlV)
@@ -94,7 +94,7 @@ TEST_F(Delivery, InCompatibleModeTheDeviceTypesControlV)
     info->setCompatibleModeSwitch(true);
     delivery->copyAndPasteResult("text");
     EXPECT_EQ(pasteboard.text, "text");
-    EXPECT_EQ(usb.commands, QStringList({"key 01 19"}));
+    EXPECT_EQ(usb.calls, QStringList({"key 01 19"}));
     EXPECT_TRUE(keyboard.posted.isEmpty());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/TestFolders.h"
-#include "device/QXDeviceCommandTarget.h"
 #include "device/QXKeyPressService.h"
+#include "device/fake/RecordingDeviceCommandTarget.h"
 #include "voice/QXAsrRecognizer.h"
 #include "voice/QXAudioCapture.h"
 #include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
@@ -95,46 +95,10 @@ struct RecordingKeyPress : QXKeyPressService {
     void setLastPressType(qint64 type) override { lastPressTypes << type; }
 };
 
-// A device command target that records the commands the voice feature sends.
-struct RecordingTarget : QXDeviceCommandTarget {
-    QStringList commands;
-    bool startVoice = false;
-    QList<qint64> pressTypes;
-
-    void sendGetMouseInfoData() override { commands << "getMouseInfo"; }
-    void sendOpenMicData() override { commands << "openMic"; }
-    void sendCloseMicData() override { commands << "closeMic"; }
-    void sendOpenPopUpWebSiteData() override {}
-    void sendClosePopUpWebSiteData() override {}
-    void sendSetDpiData(qint64) override {}
-    void sendKeyCommandDataKeyCode1(qint64 a, qint64 b) override
-    {
-        commands << QStringLiteral("key %1 %2").arg(a, 2, 16, QLatin1Char('0')).arg(b, 2, 16, QLatin1Char('0'));
-    }
-    void sendSetLightingEffectsModeData(qint64) override {}
-    void sendSetLightingEffectsBrightnessData(qint64) override {}
-    void sendSetLightingEffectsSpeedData(qint64) override {}
-    void sendSetLightingEffectsColorData(qint64) override {}
-    void sendSetMouseLeftOrRightHandBehaviorData(qint64) override {}
-    void sendLaserPenModeData(qint64) override {}
-    void sendLaserPenEnterMouseStatusData() override {}
-    void sendLaserPenQuitMouseStatusData() override {}
-    void sendOpenLedData() override {}
-    void sendCloseLedData() override {}
-    void sendOpenRGBLogoLEDData() override {}
-    void sendCloseRGBLogoLEDData() override {}
-    void sendSetBurnerInfoPID(qint64, qint64, qint64, qint64, qint64, qint64) override {}
-    void sendLaserPenDpiData(qint64) override {}
-    void sendLaserPenShakeEffectData(double) override {}
-    void sendGetReceiveData() override {}
-    void sendGetLightingEffectsModeData() override {}
-    void sendGetLightingEffectsBrightnessData() override {}
-    void sendGetLightingEffectsSpeedData() override {}
-    void sendGetLightingEffectsColorData() override {}
-    void sendGetMouseLeftOrRightHandBehavior() override {}
-    void sendSearchMouseConnectStatusData() override {}
-    void setPressType(qint64 t) override { pressTypes << t; }
-    bool isStartVoice() const override { return startVoice; }
+// The device commands the voice feature sends, as text: "getMouseInfo",
+// "openMic", "closeMic", "key 00 28" (modifier, usage).
+struct RecordingTarget : RecordingDeviceCommandTarget {
+    RecordingTarget() : RecordingDeviceCommandTarget(Notation::Short) {}
 };
 
 // A microphone the test feeds: deliver() hands a block on; stopRecord() hands

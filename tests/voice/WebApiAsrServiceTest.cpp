@@ -134,7 +134,7 @@ class Recognizer : public ::testing::Test {
     }
     void stream(const QByteArray &chunk, bool streaming)
     {
-        usb.startVoice = streaming;
+        usb.streaming = streaming;
         facade->sendVoiceDataBlock()(streaming, chunk);
     }
     bool waitForResults(int count)
@@ -265,17 +265,17 @@ TEST_F(Recognizer, RepliesBuildSentencesAndTheLastOneEndsTheSession)
 
 TEST_F(Recognizer, RepliesAfterTheReleaseWindowAreDropped)
 {
-    usb.startVoice = true;
+    usb.streaming = true;
     beginOpen();
     stream(QByteArray(1280, '\0'), true);
     ASSERT_TRUE(peer.waitForFrames(1));
     asr->endAsr();
     peer.send(WebSocketAsrPeer::reply("MID", "a"));
     ASSERT_TRUE(waitForResults(1));
-    EXPECT_TRUE(usb.commands.isEmpty());
+    EXPECT_TRUE(usb.calls.isEmpty());
     scheduler.advance(QXWebApiAsrService::kManualEndDelayMs);
     EXPECT_TRUE(asr->manualEnd());
-    EXPECT_EQ(usb.commands, QStringList({"closeMic"})) << "the device still streamed";
+    EXPECT_EQ(usb.calls, QStringList({"closeMic"})) << "the device still streamed";
     peer.send(WebSocketAsrPeer::reply("LAST", "ab"));
     QTest::qWait(100);
     EXPECT_EQ(results.size(), 1);
@@ -356,10 +356,10 @@ TEST_F(Recognizer, DeviceAudioReachesTheFileOnlyAsTheLinksDecodedCopy)
 {
     info->setBleConnect(true); // a BLE mouse: 8 kHz ADPCM
     beginOpen();
-    ble.startVoice = true;
+    ble.streaming = true;
     facade->sendVoiceDataBlock()(true, QByteArray(100, '\x22'));
     asr->writeData(QByteArray(400, '\x33')); // the link's decoded copy of it
-    ble.startVoice = false;
+    ble.streaming = false;
     facade->sendVoiceDataBlock()(false, QByteArray());
     ASSERT_EQ(asr->fileHandle(), nullptr) << "the end of the stream closes the file";
 
