@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/QXAppNeighbours.h"
 #include "app/QXAuthorityManagementWindowController.h"
+#include "app/QXCloudChipTokenService.h"
 #include "app/QXConnectionReactions.h"
 #include "app/QXLinuxPermissionProbe.h"
 #include "app/QXMainWindow.h"
@@ -13,6 +14,7 @@
 #include "app/QXStatusItemController.h"
 #include "app/QXTrayStatusItem.h"
 #include "app/QXX11KeyDownTap.h"
+#include "cloud/QXHttpRequestManager.h"
 #include "device/AudioDeviceSelection.h"
 #include "device/HIDDevice.h"
 #include "device/QXBLEManager.h"
@@ -67,6 +69,7 @@ struct ApplicationServices::Parts {
     QXQtClipboardStore clipboard;
     QXLinuxPermissionProbe probe;
     QXX11KeyDownTap keyDownTap;
+    QXCloudChipTokenService chipToken{QXHttpRequestManager::sharedInstance()};
     std::unique_ptr<QXMainWindow> window;
     std::unique_ptr<QXStatusItemController> status;
     std::unique_ptr<QXConnectionReactions> reactions;
@@ -139,6 +142,7 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     hid.setTipService(&d->tips);
     dispatcher.setTipService(&d->tips);
     dispatcher.setBleLinkService(&QXBLEManager::sharedInstance());
+    dispatcher.setChipTokenService(&d->chipToken);
     QXKeyPressManager::sharedInstance().setTipService(&d->tips);
 }
 
@@ -147,6 +151,7 @@ ApplicationServices::~ApplicationServices()
     QXUiServices::setMainWindowProvider({});
     HIDDevice::sharedInstance().setTipService(nullptr);
     QXInboundReportDispatcher::sharedInstance().setTipService(nullptr);
+    QXInboundReportDispatcher::sharedInstance().setChipTokenService(nullptr);
     QXKeyPressManager::sharedInstance().setTipService(nullptr);
 }
 
