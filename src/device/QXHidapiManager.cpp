@@ -233,8 +233,8 @@ qint64 QXHidapiManager::convertPressTypeWithNum(qint64 code)
     case 64:
         if (m_pressType != 33 && m_pressType != 37) {
             m_translate = !m_translate;
-            tips().showTipMessage(rozAppLocalizedString(m_translate ? QStringLiteral("切换到翻译模式")
-                                                                    : QStringLiteral("切换到打字模式")),
+            tips().showTipMessage(rozAppLocalizedString(m_translate ? QStringLiteral(ROZ_NOOP("切换到翻译模式"))
+                                                                    : QStringLiteral(ROZ_NOOP("切换到打字模式"))),
                                   m_translate ? QStringLiteral("laserPen_icon-7") : QStringLiteral("laserPen_icon-6"));
         }
         return 0;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -267,6 +268,61 @@ QString show(const QString &s)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
+// Opens every table file of every folder under resources/translations.
+void forEachTableFile(const std::function<void(const QString &folder, const QString &table, QFile &file)> &visit)
+{
+    const QDir root(sourceDir() + QStringLiteral("/resources/translations"));
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString &table : ROZLocalization::tableNames()) {
+            QFile file(root.filePath(folder + QLatin1Char('/') + table + QStringLiteral(".ts")));
+            if (file.open(QIODevice::ReadOnly))
+                visit(folder, table, file);
+        }
+    }
+}
+
+bool isFinished(const QXmlStreamReader &translation)
+{
+    const QStringView type = translation.attributes().value(QLatin1String("type"));
+    return type != QLatin1String("vanished") && type != QLatin1String("obsolete");
+}
+
+// The finished entries of every table: [table][key][folder] = translation.
+// Vanished and obsolete entries are left out, as lrelease leaves them out.
+using FolderTexts = std::map<QString, QString>;
+std::map<QString, std::map<QString, FolderTexts>> tableEntries()
+{
+    std::map<QString, std::map<QString, FolderTexts>> entries;
+    forEachTableFile([&entries](const QString &folder, const QString &table, QFile &file) {
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const bool finished = isFinished(xml);
+                const QString text = xml.readElementText();
+                if (finished)
+                    entries[table][source][folder] = text;
+            }
+        }
+    });
+    return entries;
+}
+
+// The Han characters (CJK ideographs of every block) of a text.
+QString hanCharacters(const QString &text)
+{
+    QString han;
+    for (const char32_t c : text.toUcs4())
+        if (QChar::script(c) == QChar::Script_Han)
+            han += QString::fromUcs4(&c, 1);
+    return han;
+}
+
 } // namespace
 
 TEST(TranslationScan, FindsTheAcceptedFormsAndSkipsCommentsAndVariables)
@@ -330,37 +386,31 @@ TEST(Translations, EveryFolderHasAll17Tables)
 
 TEST(Translations, EveryTableHasOneEmptyContextAndZhHansMapsKeysToThemselves)
 {
-    const QDir root(sourceDir() + QStringLiteral("/resources/translations"));
-    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        for (const QString &table : ROZLocalization::tableNames()) {
-            QFile file(root.filePath(folder + QLatin1Char('/') + table + QStringLiteral(".ts")));
-            if (!file.open(QIODevice::ReadOnly))
+    forEachTableFile([](const QString &, const QString &table, QFile &file) {
+        QXmlStreamReader xml(&file);
+        QString source;
+        int contexts = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
                 continue;
-            QXmlStreamReader xml(&file);
-            QString context, source, translation;
-            int contexts = 0;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (!xml.isStartElement())
-                    continue;
-                if (xml.name() == QLatin1String("context")) {
-                    ++contexts;
-                } else if (xml.name() == QLatin1String("name")) {
-                    context = xml.readElementText();
-                    EXPECT_TRUE(context.isEmpty()) << qPrintable(file.fileName()) << ": context must be empty";
-                } else if (xml.name() == QLatin1String("source")) {
-                    source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation") && table == QLatin1String("zh_Hans")) {
-                    const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                    translation = xml.readElementText();
-                    if (type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
-                        EXPECT_EQ(translation, source) << qPrintable(file.fileName());
-                }
+            if (xml.name() == QLatin1String("context")) {
+                ++contexts;
+            } else if (xml.name() == QLatin1String("name")) {
+                EXPECT_TRUE(xml.readElementText().isEmpty())
+                    << qPrintable(file.fileName()) << ": context must be empty";
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation") && table == QLatin1String("zh_Hans")) {
+                const bool finished = isFinished(xml);
+                const QString translation = xml.readElementText();
+                if (finished)
+                    EXPECT_EQ(translation, source) << qPrintable(file.fileName());
             }
-            EXPECT_FALSE(xml.hasError()) << qPrintable(file.fileName()) << ": " << qPrintable(xml.errorString());
-            EXPECT_LE(contexts, 1) << qPrintable(file.fileName());
         }
-    }
+        EXPECT_FALSE(xml.hasError()) << qPrintable(file.fileName()) << ": " << qPrintable(xml.errorString());
+        EXPECT_LE(contexts, 1) << qPrintable(file.fileName());
+    });
 }
 
 TEST(Translations, EveryKeyInTheCodeIsTranslatedInAll17Languages)
@@ -385,4 +435,52 @@ TEST(Translations, EveryKeyInTheCodeIsTranslatedInAll17Languages)
     }
     EXPECT_EQ(missing, 0) << "add the keys to resources/translations/<folder>/<table>.ts "
                              "(scripts/update-translations adds them as unfinished entries)";
+}
+
+TEST(Translations, AKeyInSeveralFoldersHasTheSameTextInEachLanguage)
+{
+    // The lookup answers from the first folder that holds a key, so a second
+    // wording elsewhere would never be seen: one text per key and language.
+    const auto entries = tableEntries();
+    ASSERT_EQ(entries.size(), size_t(ROZLocalization::kLanguageCount));
+    for (const auto &[table, keys] : entries) {
+        for (const auto &[key, folders] : keys) {
+            for (const auto &[folder, text] : folders) {
+                EXPECT_EQ(text, folders.begin()->second)
+                    << qPrintable(table) << ".ts: " << qPrintable(show(key)) << " reads " << qPrintable(show(text))
+                    << " in " << qPrintable(folder) << " but " << qPrintable(show(folders.begin()->second)) << " in "
+                    << qPrintable(folders.begin()->first);
+            }
+        }
+    }
+}
+
+TEST(Translations, OnlyTheChineseAndJapaneseTablesWriteHanCharacters)
+{
+    const QStringList hanWriting{QStringLiteral("zh_Hans"), QStringLiteral("zh_Hant"), QStringLiteral("ja")};
+    const auto entries = tableEntries();
+    ASSERT_EQ(entries.size(), size_t(ROZLocalization::kLanguageCount));
+    for (const auto &[table, keys] : entries) {
+        if (hanWriting.contains(table))
+            continue;
+        for (const auto &[key, folders] : keys) {
+            for (const auto &[folder, text] : folders)
+                EXPECT_EQ(hanCharacters(text), QString())
+                    << qPrintable(folder) << "/" << qPrintable(table) << ".ts: the translation of "
+                    << qPrintable(show(key)) << " is " << qPrintable(show(text));
+        }
+    }
+}
+
+TEST(Translations, HanCharactersAreFoundInEveryIdeographBlock)
+{
+    // The check above relies on this: ideographs of the basic block, extension
+    // A, the compatibility block and extension B are Han; kana, Hangul, Thai,
+    // Arabic, Cyrillic, Latin and full-width punctuation are not.
+    EXPECT_EQ(hanCharacters(QStringLiteral("a中b")), QStringLiteral("中"));
+    for (const char32_t ideograph : {U'\u3400', U'\uF900', U'\U00020000', U'\U0002A6D6'}) {
+        const QString one = QString::fromUcs4(&ideograph, 1);
+        EXPECT_EQ(hanCharacters(QStringLiteral("x") + one), one) << std::hex << quint32(ideograph);
+    }
+    EXPECT_EQ(hanCharacters(QStringLiteral("ひらカタ 한국어 ภาษาไทย العربية Русский Français（）、。")), QString());
 }

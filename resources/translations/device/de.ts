@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>切换到打字模式</source>
-        <translation>Zum Tippmodus gewechselt</translation>
+        <translation>Zum Schreibmodus gewechselt</translation>
     </message>
     <message>
         <source>切换到翻译模式</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Bertukar ke mod tayangan skrin</translation>
+        <translation>Bertukar ke mod unjuran skrin</translation>
     </message>
     <message>
         <source>当前音量 %ld</source>

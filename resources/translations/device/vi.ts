@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Đã chuyển sang chế độ trình chiếu màn hình</translation>
+        <translation>Đã chuyển sang chế độ chiếu màn hình</translation>
     </message>
     <message>
         <source>当前音量 %ld</source>

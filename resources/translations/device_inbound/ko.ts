@@ -5,15 +5,15 @@
     <name></name>
     <message>
         <source>切换到打字模式</source>
-        <translation>입력 모드로 전환됨</translation>
+        <translation>입력 모드로 전환했습니다</translation>
     </message>
     <message>
         <source>切换到翻译模式</source>
-        <translation>번역 모드로 전환됨</translation>
+        <translation>번역 모드로 전환했습니다</translation>
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>화면 투사 모드로 전환됨</translation>
+        <translation>화면 투사 모드로 전환했습니다</translation>
     </message>
     <message>
         <source>AI模式</source>

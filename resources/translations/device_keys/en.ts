@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Switched to screen projection mode</translation>
+        <translation>Switched to screen casting mode</translation>
     </message>
     <message>
         <source>没有找到OTA文件</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Lumipat sa screen projection mode</translation>
+        <translation>Lumipat sa screen casting mode</translation>
     </message>
     <message>
         <source>没有找到OTA文件</source>

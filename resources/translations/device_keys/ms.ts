@@ -5,15 +5,15 @@
     <name></name>
     <message>
         <source>切换到打字模式</source>
-        <translation>Beralih ke mod menaip</translation>
+        <translation>Bertukar ke mod menaip</translation>
     </message>
     <message>
         <source>切换到翻译模式</source>
-        <translation>Beralih ke mod terjemahan</translation>
+        <translation>Bertukar ke mod terjemahan</translation>
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Beralih ke mod unjuran skrin</translation>
+        <translation>Bertukar ke mod unjuran skrin</translation>
     </message>
     <message>
         <source>没有找到OTA文件</source>

@@ -5,15 +5,15 @@
     <name></name>
     <message>
         <source>切换到打字模式</source>
-        <translation>Режим ввода текста</translation>
+        <translation>Включён режим ввода текста</translation>
     </message>
     <message>
         <source>切换到翻译模式</source>
-        <translation>Режим перевода</translation>
+        <translation>Включён режим перевода</translation>
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Режим трансляции экрана</translation>
+        <translation>Включён режим трансляции экрана</translation>
     </message>
     <message>
         <source>没有找到OTA文件</source>

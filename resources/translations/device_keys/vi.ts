@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>切换到打字模式</source>
-        <translation>Đã chuyển sang chế độ nhập liệu</translation>
+        <translation>Đã chuyển sang chế độ gõ</translation>
     </message>
     <message>
         <source>切换到翻译模式</source>
