@@ -378,3 +378,80 @@ bool QXLanguageManager::isSameLanguageFromLanguageCode(const QString &fromCode, 
 {
     return convertTranslateCodeWithFromLanguageCode(fromCode) == toCode;
 }
+
+const QStringList &QXLanguageManager::translatorLanguageNameSources()
+{
+    // One name per code of microsoftLanguageArray(), in its order.
+    static const QStringList names{
+        ROZ_NOOP("南非荷兰语"),             // af
+        ROZ_NOOP("阿拉伯语"),               // ar
+        ROZ_NOOP("孟加拉语"),               // bn
+        ROZ_NOOP("波斯尼亚语"),             // bs
+        ROZ_NOOP("保加利亚语"),             // bg
+        ROZ_NOOP("粤语（繁体）"),           // yue
+        ROZ_NOOP("加泰罗尼亚语"),           // ca
+        ROZ_NOOP("简体中文"),               // zh-Hans
+        ROZ_NOOP("繁体中文"),               // zh-Hant
+        ROZ_NOOP("克罗地亚语"),             // hr
+        ROZ_NOOP("捷克语"),                 // cs
+        ROZ_NOOP("丹麦语"),                 // da
+        ROZ_NOOP("荷兰语"),                 // nl
+        ROZ_NOOP("英语"),                   // en
+        ROZ_NOOP("爱沙尼亚语"),             // et
+        ROZ_NOOP("斐济语"),                 // fj
+        ROZ_NOOP("菲律宾语"),               // fil
+        ROZ_NOOP("芬兰语"),                 // fi
+        ROZ_NOOP("法语"),                   // fr
+        ROZ_NOOP("德语"),                   // de
+        ROZ_NOOP("希腊语"),                 // el
+        ROZ_NOOP("乌克兰语"),               // uk
+        ROZ_NOOP("海地克里奥尔语"),         // ht
+        ROZ_NOOP("希伯来语"),               // he
+        ROZ_NOOP("印地语"),                 // hi
+        ROZ_NOOP("白苗语"),                 // mww
+        ROZ_NOOP("匈牙利语"),               // hu
+        ROZ_NOOP("冰岛语"),                 // is
+        ROZ_NOOP("印尼语"),                 // id
+        ROZ_NOOP("乌尔都语"),               // ur
+        ROZ_NOOP("意大利语"),               // it
+        ROZ_NOOP("日语"),                   // ja
+        ROZ_NOOP("越南语"),                 // vi
+        ROZ_NOOP("斯瓦希里语"),             // sw
+        ROZ_NOOP("克林贡语"),               // tlh
+        ROZ_NOOP("韩语"),                   // ko
+        ROZ_NOOP("拉脱维亚语"),             // lv
+        ROZ_NOOP("立陶宛语"),               // lt
+        ROZ_NOOP("马尔加什语"),             // mg
+        ROZ_NOOP("马来语"),                 // ms
+        ROZ_NOOP("威尔士语"),               // cy
+        ROZ_NOOP("马耳他语"),               // mt
+        ROZ_NOOP("尤卡坦玛雅语"),           // yua
+        ROZ_NOOP("挪威语"),                 // nb
+        ROZ_NOOP("波斯语"),                 // fa
+        ROZ_NOOP("波兰语"),                 // pl
+        ROZ_NOOP("葡萄牙语"),               // pt
+        ROZ_NOOP("克雷塔罗奥托米语"),       // otq
+        ROZ_NOOP("乌兹别克语"),             // uz
+        ROZ_NOOP("罗马尼亚语"),             // ro
+        ROZ_NOOP("俄罗斯语"),               // ru
+        ROZ_NOOP("萨摩亚语"),               // sm
+        ROZ_NOOP("塞尔维亚语（西里尔文）"), // sr-Cyrl
+        ROZ_NOOP("塞尔维亚语（拉丁文）"),   // sr-Latn
+        ROZ_NOOP("斯洛伐克语"),             // sk
+        ROZ_NOOP("斯洛文尼亚语"),           // sl
+        ROZ_NOOP("西班牙语"),               // es
+        ROZ_NOOP("瑞典语"),                 // sv
+        ROZ_NOOP("塔希提语"),               // ty
+        ROZ_NOOP("泰米尔语"),               // ta
+        ROZ_NOOP("泰卢固语"),               // te
+        ROZ_NOOP("泰语"),                   // th
+        ROZ_NOOP("汤加语"),                 // to
+        ROZ_NOOP("土耳其语")                // tr
+    };
+    return names;
+}
+
+QStringList QXLanguageManager::getMy_ToLanguageArray()
+{
+    return localized(translatorLanguageNameSources());
+}

@@ -89,6 +89,11 @@ class QXLanguageManager {
     // toLanguageIndex when the code converts to nothing or is not listed.
     quint64 convertTranslateIndexWithFromLanguageCode(const QString &code) const;
     static bool isSameLanguageFromLanguageCode(const QString &fromCode, const QString &toCode);
+    // The Chinese source texts of the names of the 64 translator languages,
+    // in the order of microsoftLanguageArray().
+    static const QStringList &translatorLanguageNameSources();
+    // Those 64 names in the current UI language, looked up on every call.
+    static QStringList getMy_ToLanguageArray();
 
   private:
     // Mend: compares the new value with the one in the store (not only with

@@ -305,3 +305,58 @@ TEST(LanguageManager, TranslatorIndexAndSameLanguage)
     EXPECT_TRUE(QXLanguageManager::isSameLanguageFromLanguageCode("ZH_SC", "zh-Hans"));
     EXPECT_FALSE(QXLanguageManager::isSameLanguageFromLanguageCode("ZH_TW", "zh-Hans"));
 }
+
+struct TranslatorNameCase {
+    quint64 uiIndex;
+    const char *code;
+    const char *name;
+};
+
+class TranslatorLanguageNames : public ::testing::TestWithParam<TranslatorNameCase> {};
+
+TEST_P(TranslatorLanguageNames, FollowTheTranslatorCodesInTheUiLanguage)
+{
+    TestFolders folders;
+    QXLanguageManager &shared = QXLanguageManager::sharedInstance();
+    const quint64 old = shared.uiLanguageIndex();
+    shared.setUiLanguageIndex(GetParam().uiIndex);
+    const QStringList names = QXLanguageManager::getMy_ToLanguageArray();
+    shared.setUiLanguageIndex(old);
+    ASSERT_EQ(names.size(), QXLanguageManager::microsoftLanguageArray().size());
+    const qsizetype at = QXLanguageManager::microsoftLanguageArray().indexOf(QLatin1String(GetParam().code));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(names.at(at), QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TranslatorLanguageNames,
+    ::testing::Values(TranslatorNameCase{0, "af", "南非荷兰语"}, TranslatorNameCase{0, "zh-Hant", "繁体中文"},
+                      TranslatorNameCase{0, "tr", "土耳其语"},
+                      TranslatorNameCase{1, "sr-Cyrl", "塞爾維亞語（西里爾文）"},
+                      TranslatorNameCase{2, "af", "Afrikaans"}, TranslatorNameCase{2, "yue", "Cantonese (Traditional)"},
+                      TranslatorNameCase{2, "sr-Latn", "Serbian (Latin)"},
+                      TranslatorNameCase{2, "zh-Hans", "Simplified Chinese"}, TranslatorNameCase{2, "tlh", "Klingon"},
+                      TranslatorNameCase{3, "de", "ドイツ語"}, TranslatorNameCase{5, "pl", "Польский"},
+                      TranslatorNameCase{7, "nl", "Niederländisch"}, TranslatorNameCase{12, "fi", "핀란드어"},
+                      TranslatorNameCase{16, "pt", "Bahasa Portugis"}));
+
+TEST(LanguageManager, EveryTranslatorLanguageHasItsOwnNameInEveryUiLanguage)
+{
+    TestFolders folders;
+    QXLanguageManager &shared = QXLanguageManager::sharedInstance();
+    const quint64 old = shared.uiLanguageIndex();
+    for (quint64 ui = 0; ui < 17; ++ui) {
+        shared.setUiLanguageIndex(ui);
+        QStringList names = QXLanguageManager::getMy_ToLanguageArray();
+        ASSERT_EQ(names.size(), 64);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            EXPECT_FALSE(names.at(i).trimmed().isEmpty()) << "UI " << ui << ", entry " << i;
+            // Only the simplified-Chinese table shows the source itself.
+            if (ui >= 1)
+                EXPECT_NE(names.at(i), QXLanguageManager::translatorLanguageNameSources().at(i))
+                    << "UI " << ui << ": " << qPrintable(names.at(i)) << " is not translated";
+        }
+        EXPECT_EQ(names.removeDuplicates(), 0) << "UI " << ui << ": two languages share a name";
+    }
+    shared.setUiLanguageIndex(old);
+}

@@ -99,5 +99,193 @@
         <source>秒</source>
         <translation>saat</translation>
     </message>
+    <message>
+        <source>南非荷兰语</source>
+        <translation>Bahasa Afrikaans</translation>
+    </message>
+    <message>
+        <source>孟加拉语</source>
+        <translation>Bahasa Bengali</translation>
+    </message>
+    <message>
+        <source>波斯尼亚语</source>
+        <translation>Bahasa Bosnia</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bahasa Bulgaria</translation>
+    </message>
+    <message>
+        <source>粤语（繁体）</source>
+        <translation>Bahasa Kantonis (Tradisional)</translation>
+    </message>
+    <message>
+        <source>加泰罗尼亚语</source>
+        <translation>Bahasa Catalonia</translation>
+    </message>
+    <message>
+        <source>克罗地亚语</source>
+        <translation>Bahasa Croatia</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Bahasa Czech</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Bahasa Denmark</translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation>Bahasa Belanda</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Bahasa Estonia</translation>
+    </message>
+    <message>
+        <source>斐济语</source>
+        <translation>Bahasa Fiji</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Bahasa Finland</translation>
+    </message>
+    <message>
+        <source>希腊语</source>
+        <translation>Bahasa Greek</translation>
+    </message>
+    <message>
+        <source>乌克兰语</source>
+        <translation>Bahasa Ukraine</translation>
+    </message>
+    <message>
+        <source>海地克里奥尔语</source>
+        <translation>Bahasa Kreol Haiti</translation>
+    </message>
+    <message>
+        <source>希伯来语</source>
+        <translation>Bahasa Ibrani</translation>
+    </message>
+    <message>
+        <source>印地语</source>
+        <translation>Bahasa Hindi</translation>
+    </message>
+    <message>
+        <source>白苗语</source>
+        <translation>Bahasa Hmong Daw</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Bahasa Hungary</translation>
+    </message>
+    <message>
+        <source>冰岛语</source>
+        <translation>Bahasa Iceland</translation>
+    </message>
+    <message>
+        <source>乌尔都语</source>
+        <translation>Bahasa Urdu</translation>
+    </message>
+    <message>
+        <source>斯瓦希里语</source>
+        <translation>Bahasa Swahili</translation>
+    </message>
+    <message>
+        <source>克林贡语</source>
+        <translation>Bahasa Klingon</translation>
+    </message>
+    <message>
+        <source>拉脱维亚语</source>
+        <translation>Bahasa Latvia</translation>
+    </message>
+    <message>
+        <source>立陶宛语</source>
+        <translation>Bahasa Lithuania</translation>
+    </message>
+    <message>
+        <source>马尔加什语</source>
+        <translation>Bahasa Malagasi</translation>
+    </message>
+    <message>
+        <source>威尔士语</source>
+        <translation>Bahasa Wales</translation>
+    </message>
+    <message>
+        <source>马耳他语</source>
+        <translation>Bahasa Malta</translation>
+    </message>
+    <message>
+        <source>尤卡坦玛雅语</source>
+        <translation>Bahasa Maya Yucatec</translation>
+    </message>
+    <message>
+        <source>挪威语</source>
+        <translation>Bahasa Norway</translation>
+    </message>
+    <message>
+        <source>波斯语</source>
+        <translation>Bahasa Parsi</translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation>Bahasa Poland</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>Bahasa Portugis</translation>
+    </message>
+    <message>
+        <source>克雷塔罗奥托米语</source>
+        <translation>Bahasa Otomi Querétaro</translation>
+    </message>
+    <message>
+        <source>乌兹别克语</source>
+        <translation>Bahasa Uzbek</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Bahasa Romania</translation>
+    </message>
+    <message>
+        <source>萨摩亚语</source>
+        <translation>Bahasa Samoa</translation>
+    </message>
+    <message>
+        <source>塞尔维亚语（西里尔文）</source>
+        <translation>Bahasa Serbia (Cyril)</translation>
+    </message>
+    <message>
+        <source>塞尔维亚语（拉丁文）</source>
+        <translation>Bahasa Serbia (Latin)</translation>
+    </message>
+    <message>
+        <source>斯洛伐克语</source>
+        <translation>Bahasa Slovak</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Bahasa Slovenia</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Bahasa Sweden</translation>
+    </message>
+    <message>
+        <source>塔希提语</source>
+        <translation>Bahasa Tahiti</translation>
+    </message>
+    <message>
+        <source>泰米尔语</source>
+        <translation>Bahasa Tamil</translation>
+    </message>
+    <message>
+        <source>泰卢固语</source>
+        <translation>Bahasa Telugu</translation>
+    </message>
+    <message>
+        <source>汤加语</source>
+        <translation>Bahasa Tonga</translation>
+    </message>
 </context>
 </TS>

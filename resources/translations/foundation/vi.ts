@@ -99,5 +99,193 @@
         <source>秒</source>
         <translation>giây</translation>
     </message>
+    <message>
+        <source>南非荷兰语</source>
+        <translation>Tiếng Afrikaans</translation>
+    </message>
+    <message>
+        <source>孟加拉语</source>
+        <translation>Tiếng Bengal</translation>
+    </message>
+    <message>
+        <source>波斯尼亚语</source>
+        <translation>Tiếng Bosnia</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Tiếng Bulgaria</translation>
+    </message>
+    <message>
+        <source>粤语（繁体）</source>
+        <translation>Tiếng Quảng Đông (Phồn thể)</translation>
+    </message>
+    <message>
+        <source>加泰罗尼亚语</source>
+        <translation>Tiếng Catalan</translation>
+    </message>
+    <message>
+        <source>克罗地亚语</source>
+        <translation>Tiếng Croatia</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Tiếng Séc</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Tiếng Đan Mạch</translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation>Tiếng Hà Lan</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Tiếng Estonia</translation>
+    </message>
+    <message>
+        <source>斐济语</source>
+        <translation>Tiếng Fiji</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Tiếng Phần Lan</translation>
+    </message>
+    <message>
+        <source>希腊语</source>
+        <translation>Tiếng Hy Lạp</translation>
+    </message>
+    <message>
+        <source>乌克兰语</source>
+        <translation>Tiếng Ukraina</translation>
+    </message>
+    <message>
+        <source>海地克里奥尔语</source>
+        <translation>Tiếng Creole Haiti</translation>
+    </message>
+    <message>
+        <source>希伯来语</source>
+        <translation>Tiếng Do Thái</translation>
+    </message>
+    <message>
+        <source>印地语</source>
+        <translation>Tiếng Hindi</translation>
+    </message>
+    <message>
+        <source>白苗语</source>
+        <translation>Tiếng H'Mông Trắng</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Tiếng Hungary</translation>
+    </message>
+    <message>
+        <source>冰岛语</source>
+        <translation>Tiếng Iceland</translation>
+    </message>
+    <message>
+        <source>乌尔都语</source>
+        <translation>Tiếng Urdu</translation>
+    </message>
+    <message>
+        <source>斯瓦希里语</source>
+        <translation>Tiếng Swahili</translation>
+    </message>
+    <message>
+        <source>克林贡语</source>
+        <translation>Tiếng Klingon</translation>
+    </message>
+    <message>
+        <source>拉脱维亚语</source>
+        <translation>Tiếng Latvia</translation>
+    </message>
+    <message>
+        <source>立陶宛语</source>
+        <translation>Tiếng Litva</translation>
+    </message>
+    <message>
+        <source>马尔加什语</source>
+        <translation>Tiếng Malagasy</translation>
+    </message>
+    <message>
+        <source>威尔士语</source>
+        <translation>Tiếng Wales</translation>
+    </message>
+    <message>
+        <source>马耳他语</source>
+        <translation>Tiếng Malta</translation>
+    </message>
+    <message>
+        <source>尤卡坦玛雅语</source>
+        <translation>Tiếng Maya Yucatec</translation>
+    </message>
+    <message>
+        <source>挪威语</source>
+        <translation>Tiếng Na Uy</translation>
+    </message>
+    <message>
+        <source>波斯语</source>
+        <translation>Tiếng Ba Tư</translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation>Tiếng Ba Lan</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>Tiếng Bồ Đào Nha</translation>
+    </message>
+    <message>
+        <source>克雷塔罗奥托米语</source>
+        <translation>Tiếng Otomi Querétaro</translation>
+    </message>
+    <message>
+        <source>乌兹别克语</source>
+        <translation>Tiếng Uzbek</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Tiếng Romania</translation>
+    </message>
+    <message>
+        <source>萨摩亚语</source>
+        <translation>Tiếng Samoa</translation>
+    </message>
+    <message>
+        <source>塞尔维亚语（西里尔文）</source>
+        <translation>Tiếng Serbia (Chữ Kirin)</translation>
+    </message>
+    <message>
+        <source>塞尔维亚语（拉丁文）</source>
+        <translation>Tiếng Serbia (Chữ Latinh)</translation>
+    </message>
+    <message>
+        <source>斯洛伐克语</source>
+        <translation>Tiếng Slovak</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Tiếng Slovenia</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Tiếng Thụy Điển</translation>
+    </message>
+    <message>
+        <source>塔希提语</source>
+        <translation>Tiếng Tahiti</translation>
+    </message>
+    <message>
+        <source>泰米尔语</source>
+        <translation>Tiếng Tamil</translation>
+    </message>
+    <message>
+        <source>泰卢固语</source>
+        <translation>Tiếng Telugu</translation>
+    </message>
+    <message>
+        <source>汤加语</source>
+        <translation>Tiếng Tonga</translation>
+    </message>
 </context>
 </TS>
