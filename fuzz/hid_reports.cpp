@@ -63,10 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QXMouseCommandManager facade(info, commands, ble, scheduler);
         commands.setFacade(&facade);
         facade.setSendVoiceDataBlock([](bool, const QByteArray &) {});
+        // The backend outlives the link, whose destructor still closes its nodes.
+        ReplayHidBackend replay(transcript, scheduler);
         HIDDevice::Collaborators c{&info, &center, &scheduler, &commands, &facade, nullptr};
         HIDDevice hid(c);
         sink.target = &hid;
-        ReplayHidBackend replay(transcript, scheduler);
         hid.setBackend(&replay);
         hid.startMonitor();
         scheduler.advance(1);
