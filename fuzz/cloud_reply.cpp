@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (QXReplyFields &f : fields) {
             f.mode = mode;
             const QXNetResult result = QXReplyReader::readSceneReply(f, status, type, body);
+            // Only a complete 2xx reply may ever be read as a success.
+            if (result.ok && (status < 200 || status > 299))
+                __builtin_trap();
             if (!result.ok)
                 (void)QXNetError::fromResult(result.result);
         }

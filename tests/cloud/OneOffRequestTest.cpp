@@ -214,6 +214,9 @@ TEST_F(OneOffRequestTest, ChatSendsTheLastFiveTurnsEnciphered)
         {"role":"user","content":"q7"}])")
                                     .array();
     EXPECT_EQ(messages, expected) << plain.constData();
+    // A reply without the marker is one whole answer for the turn being asked.
+    EXPECT_EQ(turns[6]->answer(), "hi");
+    EXPECT_TRUE(turns[6]->isFinished());
 }
 
 TEST_F(OneOffRequestTest, ChatReplyPiecesReachTheCallerInOrderThenTheFinish)
