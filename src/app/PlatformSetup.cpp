@@ -3,6 +3,8 @@
 #include "mmkit/MMEventMonitor.h"
 #include "platform/Alerts.h"
 #include "platform/AudioDevices.h"
+#include "platform/AudioPlayer.h"
+#include "platform/FolderChooser.h"
 #include "platform/GlobalHotKeys.h"
 #include "platform/HidBackend.h"
 #include "platform/KeyboardEvents.h"
@@ -17,6 +19,8 @@
 #include "platform/linux/HidapiBackend.h"
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxAudioDevices.h"
+#include "platform/linux/LinuxAudioPlayer.h"
+#include "platform/linux/LinuxFolderChooser.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
 #include "platform/linux/LinuxLocalEventSource.h"
 #include "platform/linux/LinuxLoginItems.h"
@@ -44,7 +48,9 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxKeyboardEvents keyboardEvents;
     static LinuxPasteboard pasteboard;
     static LinuxLoginItems loginItems;
+    static LinuxFolderChooser folderChooser(mainWindow);
     static LinuxAlerts alerts(std::move(mainWindow));
+    static LinuxAudioPlayer audioPlayer;
     static LinuxLocalEventSource localEvents;
     static X11GlobalEventSource globalEvents;
     static X11GlobalHotKeys hotKeys;
@@ -59,6 +65,8 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<Pasteboard>::install(&pasteboard);
     Service<LoginItems>::install(&loginItems);
     Service<Alerts>::install(&alerts);
+    Service<FolderChooser>::install(&folderChooser);
+    Service<AudioPlayer>::install(&audioPlayer);
     Service<GlobalHotKeys>::install(&hotKeys);
     Service<HidBackend>::install(&hid);
     Service<UsbHotplugWatcher>::install(&usbWatcher);

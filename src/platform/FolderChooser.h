@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Asks the user to pick a folder.
+class FolderChooser {
+  public:
+    virtual ~FolderChooser() = default;
+
+    // A modal folder panel with the title and the message that opens at
+    // startFolder. The chosen folder's path, or empty when the user cancelled.
+    virtual QString chooseFolder(const QString &title, const QString &message, const QString &startFolder) = 0;
+};
