@@ -84,6 +84,9 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
 
     d->window = std::make_unique<QXMainWindow>(info, [this] { addStatusItem(); });
     QXUiServices::setMainWindowProvider([this] { return static_cast<QWidget *>(d->window.get()); });
+    // In compatible mode the tool service's copy chord is typed by the device.
+    QXToolManager::sharedInstance().setDeviceKeySender(
+        [this](qint64 modifier, qint64 usage) { d->device.sendKeyCommandDataKeyCode1(modifier, usage); });
 
     QXStatusItemController::Collaborators status;
     status.info = &info;
@@ -149,6 +152,7 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
 ApplicationServices::~ApplicationServices()
 {
     QXUiServices::setMainWindowProvider({});
+    QXToolManager::sharedInstance().setDeviceKeySender({});
     HIDDevice::sharedInstance().setTipService(nullptr);
     QXInboundReportDispatcher::sharedInstance().setTipService(nullptr);
     QXInboundReportDispatcher::sharedInstance().setChipTokenService(nullptr);

@@ -1,17 +1,25 @@
 #include "foundation/QXToolManager.h"
 
+#include "foundation/QXError.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/AppPaths.h"
+#include "mmkit/MMDictionary.h"
+#include "mmkit/MainThread.h"
+#include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
 #include "platform/Alerts.h"
+#include "platform/AudioDevices.h"
+#include "platform/AudioPlayer.h"
+#include "platform/FolderChooser.h"
 #include "platform/KeyboardEvents.h"
 #include "platform/Pasteboard.h"
 #include "platform/Service.h"
 #include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -20,10 +28,14 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUuid>
 #include <QtEndian>
 
 #include <array>
@@ -185,6 +197,9 @@ QXToolManager &QXToolManager::sharedInstance()
     static QXToolManager instance;
     return instance;
 }
+
+QXToolManager::QXToolManager() = default;
+QXToolManager::~QXToolManager() = default;
 
 QString QXToolManager::getFilePath(const QString &component)
 {
@@ -476,4 +491,265 @@ qreal QXToolManager::textHeight(const QString &text, qreal width, const QFont &f
 void QXToolManager::showErrorMsg(const QString &title, const QString &detail)
 {
     Service<Alerts>::get().showInformational(title, detail, rozAppLocalizedString(QStringLiteral("知道了")));
+}
+
+void QXToolManager::authorMicphone(std::function<void(bool)> completion)
+{
+    bool granted = false;
+    if (Service<AudioDevices>::isInstalled()) {
+        const QList<AudioDevice> devices = Service<AudioDevices>::get().devices();
+        granted = std::any_of(devices.cbegin(), devices.cend(), [](const AudioDevice &d) { return d.hasInput; });
+    }
+    m_isAuthMicphone = granted;
+    if (completion)
+        MainThread::post([completion = std::move(completion), granted] { completion(granted); });
+}
+
+void QXToolManager::setDeviceKeySender(std::function<void(qint64, qint64)> sender)
+{
+    m_deviceKeySender = std::move(sender);
+}
+
+void QXToolManager::getText(std::function<void(const QString &)> completion)
+{
+    // The device types the platform's copy chord: left Control and the C usage.
+    constexpr qint64 kHidLeftControl = 0x01;
+    constexpr qint64 kHidUsageC = 0x06;
+    constexpr qint64 kReadDelayMs = 100;
+
+    Pasteboard &pasteboard = Service<Pasteboard>::get();
+    const QString remembered = pasteboard.string();
+    pasteboard.clearContents();
+    if (QXUserInfoData::sharedInstance().compatibleModeSwitch() && m_deviceKeySender)
+        m_deviceKeySender(kHidLeftControl, kHidUsageC);
+    else
+        PostKeyboardEvent(QXKeyCodeC, true, QXEventFlagCommand);
+    Scheduler::main().after(kReadDelayMs, [remembered, completion = std::move(completion)] {
+        Pasteboard &board = Service<Pasteboard>::get();
+        const QString text = board.string();
+        if (isHaveText(text)) {
+            if (completion)
+                completion(text);
+            return;
+        }
+        board.clearContents();
+        if (!remembered.isEmpty())
+            board.setString(remembered);
+        if (completion)
+            completion(QString());
+    });
+}
+
+QVariantMap QXToolManager::parseOsRelease(const QByteArray &text)
+{
+    QVariantMap fields;
+    for (const QByteArray &rawLine : text.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || equals <= 0)
+            continue;
+        const QString key = line.left(equals);
+        const bool keyIsName = std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+            return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                   (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                   (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+        });
+        if (!keyIsName)
+            continue;
+        const QString raw = line.mid(equals + 1);
+        QString value;
+        if (!raw.isEmpty() && (raw.front() == QLatin1Char('"') || raw.front() == QLatin1Char('\''))) {
+            // A quoted value: up to the matching quote; inside double quotes a
+            // backslash takes the next character literally.
+            const QChar quote = raw.front();
+            bool closed = false;
+            for (qsizetype i = 1; i < raw.size(); ++i) {
+                const QChar c = raw[i];
+                if (c == quote) {
+                    closed = true;
+                    break;
+                }
+                if (quote == QLatin1Char('"') && c == QLatin1Char('\\') && i + 1 < raw.size())
+                    value += raw[++i];
+                else
+                    value += c;
+            }
+            if (!closed)
+                continue; // an unterminated quote: not an assignment
+        } else {
+            value = raw;
+        }
+        fields.insert(key, value);
+    }
+    return fields;
+}
+
+QVariantMap QXToolManager::getDeviceInfo(const QString &osReleasePath)
+{
+    QFile file(osReleasePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseOsRelease(file.readAll());
+}
+
+QVariantMap QXToolManager::getDeviceInfo()
+{
+    if (QFileInfo::exists(QStringLiteral("/etc/os-release")))
+        return getDeviceInfo(QStringLiteral("/etc/os-release"));
+    return getDeviceInfo(QStringLiteral("/usr/lib/os-release"));
+}
+
+void QXToolManager::setAudioPlayer(std::unique_ptr<AudioPlayback> player)
+{
+    m_audioPlayer = std::move(player); // the previous sound stops as it goes
+}
+
+bool QXToolManager::playLocalAudioWithPath(const QString &path)
+{
+    setAudioPlayer(nullptr);
+    if (path.isEmpty() || !Service<AudioPlayer>::isInstalled())
+        return false;
+    setAudioPlayer(Service<AudioPlayer>::get().playLooping(path));
+    return m_audioPlayer != nullptr;
+}
+
+QString QXToolManager::ipCountryServiceUrl()
+{
+    const QString configured = UserDefaults::standard().stringForKey(QStringLiteral("QX_IpCountryURL_Key"));
+    return configured.isEmpty() ? QStringLiteral("https://ip.quellix.invalid/country") : configured;
+}
+
+QString QXToolManager::countryFromIpReply(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        return {};
+    const QJsonObject reply = doc.object();
+    // Success is the number 0 (some services send it as the text "0").
+    const QJsonValue code = reply.value(QLatin1String("code"));
+    const bool succeeded =
+        code.isDouble() ? code.toDouble() == 0 : code.isString() && code.toString().trimmed() == QLatin1String("0");
+    if (!succeeded)
+        return {};
+    const QJsonValue data = reply.value(QLatin1String("data"));
+    if (!data.isObject())
+        return {};
+    return MMDictionary::stringValueForKey(data.toObject(), QStringLiteral("country_id"), QString());
+}
+
+void QXToolManager::getCountryWithIP(const QString &ip, std::function<void(const QString &)> completion)
+{
+    auto finish = [completion = std::move(completion)](const QString &country) {
+        if (completion)
+            completion(country);
+    };
+    QUrl url(ipCountryServiceUrl());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        MainThread::post([finish] { finish(QString()); });
+        return;
+    }
+    // The address is encoded whole, so no text in it can add query items.
+    QString query = url.query(QUrl::FullyEncoded);
+    if (!query.isEmpty())
+        query += QLatin1Char('&');
+    url.setQuery(query + QStringLiteral("ip=") + QString::fromLatin1(QUrl::toPercentEncoding(ip)));
+
+    // One manager for the life of the application, on the main thread.
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = network->get(request);
+    Scheduler *scheduler = &Scheduler::main();
+    const Scheduler::TimerId timeout = scheduler->after(ipCountryTimeoutMs, [reply = QPointer<QNetworkReply>(reply)] {
+        if (reply)
+            reply->abort(); // finished follows, with an error
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timeout, scheduler, finish] {
+        scheduler->cancel(timeout);
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+            finish(QString());
+            return;
+        }
+        finish(countryFromIpReply(reply->readAll()));
+    });
+}
+
+const QString QXToolManager::fileErrorDomain = QStringLiteral("NSCocoaErrorDomain");
+
+namespace {
+
+bool fail(QXError *error, int code, const QString &description)
+{
+    if (error)
+        *error = {QXToolManager::fileErrorDomain, code, description};
+    return false;
+}
+
+QString desktopFolder()
+{
+    return QXToolManager::getFilePath(QString(), QXToolManager::Directory::Desktop);
+}
+
+} // namespace
+
+bool QXToolManager::hasDesktopAccessPermission(const QString &desktopPath)
+{
+    if (desktopPath.isEmpty())
+        return false;
+    const QString probe =
+        desktopPath + QStringLiteral("/test_permission_%1.tmp").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    file.close();
+    file.remove();
+    return true;
+}
+
+bool QXToolManager::requestDesktopAccessPermission()
+{
+    if (!Service<FolderChooser>::isInstalled())
+        return false;
+    const QString desktop = desktopFolder();
+    const QString chosen = Service<FolderChooser>::get().chooseFolder(
+        rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
+        rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop);
+    return !chosen.isEmpty() && hasDesktopAccessPermission(desktop);
+}
+
+bool QXToolManager::createFolderOnDesktopWithName(const QString &name, QXError *error)
+{
+    constexpr int kNoSuchFile = 4;
+    constexpr int kWriteUnknown = 512;
+    constexpr int kWriteNoPermission = 513;
+    constexpr int kWriteInvalidFileName = 514;
+    constexpr int kWriteFileExists = 516;
+
+    if (name.trimmed().isEmpty())
+        return fail(error, kWriteInvalidFileName, rozAppLocalizedString(QStringLiteral("文件夹名称不能为空")));
+    // One folder directly on the desktop: a name that is a path would reach
+    // elsewhere.
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return fail(error, kWriteInvalidFileName, rozAppLocalizedString(QStringLiteral("文件夹名称无效")));
+    const QString desktop = desktopFolder();
+    if (desktop.isEmpty() || !QFileInfo(desktop).isDir())
+        return fail(error, kNoSuchFile, rozAppLocalizedString(QStringLiteral("无法获取桌面目录")));
+    const QFileInfo target(desktop + QLatin1Char('/') + name);
+    if (target.exists() || target.isSymLink()) {
+        if (target.isDir())
+            return true;
+        return fail(error, kWriteFileExists, rozAppLocalizedString(QStringLiteral("存在同名文件，无法创建文件夹")));
+    }
+    if (!hasDesktopAccessPermission(desktop) && !requestDesktopAccessPermission())
+        return fail(error, kWriteNoPermission,
+                    rozAppLocalizedString(QStringLiteral("没有访问桌面的权限，请在系统设置中授权")));
+    if (!QDir(desktop).mkdir(name))
+        return fail(error, kWriteUnknown, rozAppLocalizedString(QStringLiteral("创建文件夹失败")));
+    return true;
 }

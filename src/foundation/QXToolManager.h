@@ -6,9 +6,13 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
+
+class AudioPlayback;
+struct QXError;
 
 // Modifier flags of synthesised keystrokes, in the numbering the stored
 // shortcuts use.
@@ -56,6 +60,7 @@ public:
     static QXToolManager &sharedInstance();
     QXToolManager(const QXToolManager &) = delete;
     QXToolManager &operator=(const QXToolManager &) = delete;
+    ~QXToolManager();
 
     // Appends one entry to today's log: a newline, the local time
     // "yyyy-MM-dd HH:mm:ss" and the message. A message made only of newlines
@@ -150,7 +155,68 @@ public:
     bool isAuthMicphone() const { return m_isAuthMicphone; }
     void setIsAuthMicphone(bool value) { m_isAuthMicphone = value; }
 
+    // Asks for the microphone. Linux has no such permission: access counts as
+    // granted when the sound server offers a capture device. Stores the answer
+    // in isAuthMicphone and hands it to completion on the main thread.
+    void authorMicphone(std::function<void(bool granted)> completion);
+
+    // Copies the focused application's selection and reads it back: the
+    // clipboard's text is remembered, the clipboard cleared and the copy chord
+    // sent (typed by the device in compatible mode, else synthesised here);
+    // 0.1 s later the clipboard's text goes to completion when it holds more
+    // than white space. Otherwise the remembered text is put back and
+    // completion gets an empty text, so a caller always hears back once.
+    void getText(std::function<void(const QString &text)> completion);
+    // Has the connected device type one chord (HID modifier byte, HID usage).
+    // The device link registers it at start-up; without it compatible mode
+    // synthesises the chord here.
+    void setDeviceKeySender(std::function<void(qint64 modifier, qint64 usage)> sender);
+
+    // What the system says about itself: the fields of os-release (NAME,
+    // VERSION_ID, PRETTY_NAME, ...) from /etc/os-release, or
+    // /usr/lib/os-release when that is missing; empty when neither is readable.
+    static QVariantMap getDeviceInfo();
+    static QVariantMap getDeviceInfo(const QString &osReleasePath);
+    // The KEY=value assignments of os-release text, quotes and escapes undone.
+    static QVariantMap parseOsRelease(const QByteArray &text);
+
+    // The sound started by playLocalAudioWithPath, held while it plays; null
+    // when nothing plays. Setting another (or null) stops the one held.
+    AudioPlayback *audioPlayer() const { return m_audioPlayer.get(); }
+    void setAudioPlayer(std::unique_ptr<AudioPlayback> player);
+    // Plays the sound file over and over until audioPlayer is replaced. False
+    // when the file cannot be played (the previous sound stops either way).
+    bool playLocalAudioWithPath(const QString &path);
+
+    // The country code of an IP address from the IP-information service named
+    // by the user default QX_IpCountryURL_Key: GET with the query item "ip";
+    // a JSON reply whose "code" is 0 gives "data"/"country_id". completion
+    // gets it once, on the main thread; it gets an empty text for any failure
+    // and when no reply came within ipCountryTimeoutMs.
+    void getCountryWithIP(const QString &ip, std::function<void(const QString &country)> completion);
+    static QString ipCountryServiceUrl();
+    static QString countryFromIpReply(const QByteArray &body);
+    static constexpr qint64 ipCountryTimeoutMs = 10000;
+
+    // Creates the folder `name` on the user's desktop. An existing folder of
+    // that name succeeds at once. Failures (domain fileErrorDomain) carry the
+    // file-error codes: 514 an empty or unusable name, 4 no desktop folder,
+    // 516 a file of that name exists, 513 no write access (after the access
+    // panel), 512 the folder could not be made.
+    bool createFolderOnDesktopWithName(const QString &name, QXError *error = nullptr);
+    // Whether the application may write in the desktop folder: probed by
+    // creating and removing an empty file "test_permission_<uuid>.tmp".
+    static bool hasDesktopAccessPermission(const QString &desktopPath);
+    // Shows the folder panel "需要桌面访问权限" that asks the user to pick the
+    // desktop. There is no sandbox to open here, so picking a folder grants
+    // nothing by itself: true when a folder was picked and the desktop is
+    // writable then.
+    static bool requestDesktopAccessPermission();
+    static const QString fileErrorDomain;
+
 private:
-    QXToolManager() = default;
+    QXToolManager();
     bool m_isAuthMicphone = false;
+    std::unique_ptr<AudioPlayback> m_audioPlayer;
+    std::function<void(qint64, qint64)> m_deviceKeySender;
 };

@@ -7,5 +7,37 @@
         <source>知道了</source>
         <translation>了解</translation>
     </message>
+    <message>
+        <source>需要桌面访问权限</source>
+        <translation>デスクトップへのアクセス許可が必要です</translation>
+    </message>
+    <message>
+        <source>请选择桌面目录以授予访问权限</source>
+        <translation>アクセスを許可するにはデスクトップフォルダを選択してください</translation>
+    </message>
+    <message>
+        <source>文件夹名称不能为空</source>
+        <translation>フォルダ名を入力してください</translation>
+    </message>
+    <message>
+        <source>文件夹名称无效</source>
+        <translation>フォルダ名が無効です</translation>
+    </message>
+    <message>
+        <source>无法获取桌面目录</source>
+        <translation>デスクトップフォルダを取得できません</translation>
+    </message>
+    <message>
+        <source>存在同名文件，无法创建文件夹</source>
+        <translation>同じ名前のファイルが存在するため、フォルダを作成できません</translation>
+    </message>
+    <message>
+        <source>没有访问桌面的权限，请在系统设置中授权</source>
+        <translation>デスクトップへのアクセス権がありません。システム設定で許可してください</translation>
+    </message>
+    <message>
+        <source>创建文件夹失败</source>
+        <translation>フォルダを作成できませんでした</translation>
+    </message>
 </context>
 </TS>

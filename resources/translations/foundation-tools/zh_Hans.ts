@@ -7,5 +7,37 @@
         <source>知道了</source>
         <translation>知道了</translation>
     </message>
+    <message>
+        <source>需要桌面访问权限</source>
+        <translation>需要桌面访问权限</translation>
+    </message>
+    <message>
+        <source>请选择桌面目录以授予访问权限</source>
+        <translation>请选择桌面目录以授予访问权限</translation>
+    </message>
+    <message>
+        <source>文件夹名称不能为空</source>
+        <translation>文件夹名称不能为空</translation>
+    </message>
+    <message>
+        <source>文件夹名称无效</source>
+        <translation>文件夹名称无效</translation>
+    </message>
+    <message>
+        <source>无法获取桌面目录</source>
+        <translation>无法获取桌面目录</translation>
+    </message>
+    <message>
+        <source>存在同名文件，无法创建文件夹</source>
+        <translation>存在同名文件，无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>没有访问桌面的权限，请在系统设置中授权</source>
+        <translation>没有访问桌面的权限，请在系统设置中授权</translation>
+    </message>
+    <message>
+        <source>创建文件夹失败</source>
+        <translation>创建文件夹失败</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,37 @@
         <source>知道了</source>
         <translation>知道了</translation>
     </message>
+    <message>
+        <source>需要桌面访问权限</source>
+        <translation>需要桌面存取權限</translation>
+    </message>
+    <message>
+        <source>请选择桌面目录以授予访问权限</source>
+        <translation>請選擇桌面資料夾以授予存取權限</translation>
+    </message>
+    <message>
+        <source>文件夹名称不能为空</source>
+        <translation>資料夾名稱不能為空</translation>
+    </message>
+    <message>
+        <source>文件夹名称无效</source>
+        <translation>資料夾名稱無效</translation>
+    </message>
+    <message>
+        <source>无法获取桌面目录</source>
+        <translation>無法取得桌面資料夾</translation>
+    </message>
+    <message>
+        <source>存在同名文件，无法创建文件夹</source>
+        <translation>已存在同名檔案，無法建立資料夾</translation>
+    </message>
+    <message>
+        <source>没有访问桌面的权限，请在系统设置中授权</source>
+        <translation>沒有存取桌面的權限，請在系統設定中授權</translation>
+    </message>
+    <message>
+        <source>创建文件夹失败</source>
+        <translation>建立資料夾失敗</translation>
+    </message>
 </context>
 </TS>
