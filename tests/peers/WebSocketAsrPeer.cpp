@@ -1,4 +1,4 @@
-#include "WebSocketAsrPeer.h"
+#include "peers/WebSocketAsrPeer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

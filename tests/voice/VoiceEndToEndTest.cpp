@@ -10,7 +10,7 @@
 // process keeps the offscreen platform and plays the window, the service and
 // the hook.
 #include "VoiceTestRig.h"
-#include "WebSocketAsrPeer.h"
+#include "peers/WebSocketAsrPeer.h"
 
 #include "cloud/MouseSettingModel.h"
 #include "device/ADPCMCodec.h"

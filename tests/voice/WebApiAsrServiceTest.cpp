@@ -1,5 +1,5 @@
 #include "VoiceTestRig.h"
-#include "WebSocketAsrPeer.h"
+#include "peers/WebSocketAsrPeer.h"
 
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXLanguageManager.h"
