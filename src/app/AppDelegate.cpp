@@ -8,6 +8,7 @@
 #include "mmkit/MainThread.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
+#include "platform/LanguageTag.h"
 #include "platform/Reachability.h"
 #include "platform/Service.h"
 #include "platform/SystemInfo.h"
@@ -161,8 +162,10 @@ int AppDelegate::uiLanguageIndexForPreferredLanguage(const QString &tag)
 {
     static const char *const codes[] = {"zh-Hans", "zh-Hant", "en", "ja", "vi", "ru", "ar",
                                         "de",      "es",      "fr", "id", "it", "ko", "tr"};
+    // A tag that names only the region ("zh-TW") is read with its script.
+    const QString scripted = languageTagWithScript(tag);
     for (int i = 0; i < int(std::size(codes)); ++i) {
-        if (tag.startsWith(QLatin1String(codes[i])))
+        if (scripted.startsWith(QLatin1String(codes[i])))
             return i;
     }
     return -1;

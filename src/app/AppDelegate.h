@@ -25,7 +25,8 @@ class AppDelegate {
     void configUI();
 
     // The UI language index picked for a preferred-language tag, or -1 when
-    // none of the known codes is a prefix of it.
+    // none of the known codes is a prefix of it. Chinese tags are tested with
+    // their script, so "zh-TW" picks Traditional Chinese.
     static int uiLanguageIndexForPreferredLanguage(const QString &tag);
 
     // The screenshot-translate shortcut's action.

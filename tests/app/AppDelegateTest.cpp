@@ -170,12 +170,14 @@ TEST_F(AppDelegateTest, SnipShortcutDefaultsToOptionSAndActsOnlyWhenOnAndConnect
 
 TEST_F(AppDelegateTest, FirstRunLanguageTable)
 {
+    // A Linux locale names the region only ("zh-TW"): the script follows from it.
     struct Case {
         const char *tag;
         int index;
     } cases[] = {{"zh-Hans-CN", 0}, {"zh-Hant-TW", 1}, {"en-GB", 2},  {"ja-JP", 3}, {"vi", 4},     {"ru-RU", 5},
                  {"ar-SA", 6},      {"de-AT", 7},      {"es-MX", 8},  {"fr-CA", 9}, {"id-ID", 10}, {"it-IT", 11},
-                 {"ko-KR", 12},     {"tr-TR", 13},     {"th-TH", -1}, {"fil", -1},  {"ms-MY", -1}, {"zh-CN", -1}};
+                 {"ko-KR", 12},     {"tr-TR", 13},     {"th-TH", -1}, {"fil", -1},  {"ms-MY", -1}, {"zh-CN", 0},
+                 {"zh-SG", 0},      {"zh", 0},         {"zh-TW", 1},  {"zh-HK", 1}, {"zh-MO", 1}};
     for (const Case &c : cases)
         EXPECT_EQ(AppDelegate::uiLanguageIndexForPreferredLanguage(c.tag), c.index) << c.tag;
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 
+#include "platform/LanguageTag.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -14,8 +16,7 @@ QString LinuxSystemInfo::hostName() const
 
 QString LinuxSystemInfo::systemVersion() const
 {
-    return QSysInfo::prettyProductName() + QStringLiteral(" (kernel ") + QSysInfo::kernelVersion() +
-           QLatin1Char(')');
+    return QSysInfo::prettyProductName() + QStringLiteral(" (kernel ") + QSysInfo::kernelVersion() + QLatin1Char(')');
 }
 
 void LinuxSystemInfo::findPrimaryInterface() const
@@ -62,5 +63,6 @@ QString LinuxSystemInfo::primaryHardwareAddressHex() const
 
 QStringList LinuxSystemInfo::preferredLanguages() const
 {
-    return QLocale::system().uiLanguages();
+    // The locale gives "zh-TW" before "zh-Hant-TW"; the language choice needs the script.
+    return languageTagsWithScript(QLocale::system().uiLanguages());
 }

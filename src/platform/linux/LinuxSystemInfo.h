@@ -3,7 +3,7 @@
 #include "platform/SystemInfo.h"
 
 class LinuxSystemInfo : public SystemInfo {
-public:
+  public:
     // sysNetRoot is /sys/class/net; tests point it at a folder of their own.
     explicit LinuxSystemInfo(QString sysNetRoot = QStringLiteral("/sys/class/net"));
 
@@ -11,9 +11,10 @@ public:
     QString systemVersion() const override;
     QString primaryInterfaceName() const override;
     QString primaryHardwareAddressHex() const override;
+    // The locale's UI languages, Chinese ones with their script (see LanguageTag.h).
     QStringList preferredLanguages() const override;
 
-private:
+  private:
     void findPrimaryInterface() const;
 
     QString m_root;
