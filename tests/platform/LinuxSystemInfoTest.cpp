@@ -81,3 +81,67 @@ TEST(LinuxSystemInfo, TheLocalesChineseRegionBecomesTheScript)
             qunsetenv(vars[i]);
     }
 }
+
+namespace {
+
+struct Interface {
+    const char *name;
+    const char *address; // nullptr: no address file
+    bool device;         // backed by a card: has a "device" link
+    const char *type = "1";
+};
+
+} // namespace
+
+TEST(LinuxSystemInfo, TheHardwareAddressComesFromACardBeforeVirtualInterfaces)
+{
+    const struct {
+        const char *what;
+        std::vector<Interface> interfaces;
+        const char *name, *hex;
+    } cases[] = {
+        {"one card", {{"lo", "00:00:00:00:00:00", false}, {"eth0", "A1:B2:C3:D4:E5:F6", true}}, "eth0", "a1b2c3d4e5f6"},
+        {"bridges sort first",
+         {{"br-5f2c", "02:42:aa:00:00:01", false},
+          {"docker0", "02:42:aa:00:00:02", false},
+          {"enp3s0", "3c:7c:3f:00:00:03", true}},
+         "enp3s0",
+         "3c7c3f000003"},
+        {"two cards: the first by name",
+         {{"wlp2s0", "3c:7c:3f:00:00:05", true}, {"enp0s31f6", "3c:7c:3f:00:00:04", true}},
+         "enp0s31f6",
+         "3c7c3f000004"},
+        {"no card: the first virtual one by name",
+         {{"veth9", "6a:00:00:00:00:09", false}, {"docker0", "02:42:aa:00:00:02", false}},
+         "docker0",
+         "0242aa000002"},
+        {"a card without a usable address",
+         {{"eth0", "00:00:00:00:00:00", true}, {"eth1", nullptr, true}, {"tap0", "6a:00:00:00:00:0a", false}},
+         "tap0",
+         "6a000000000a"},
+        {"loopback under another name", {{"lo0", "12:34:56:78:9a:bc", false, "772"}}, "", ""},
+        {"nothing", {}, "", ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(QDir().mkpath(root.filePath("devices/card")));
+        const QString net = root.filePath("class/net");
+        for (const Interface &i : c.interfaces) {
+            const QString folder = net + QLatin1Char('/') + QLatin1String(i.name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile type(folder + "/type");
+            ASSERT_TRUE(type.open(QIODevice::WriteOnly));
+            type.write(QByteArray(i.type) + "\n");
+            if (i.address) {
+                QFile address(folder + "/address");
+                ASSERT_TRUE(address.open(QIODevice::WriteOnly));
+                address.write(QByteArray(i.address) + "\n");
+            }
+            if (i.device)
+                ASSERT_TRUE(QFile::link("../../../devices/card", folder + "/device"));
+        }
+        const LinuxSystemInfo info(net);
+        EXPECT_EQ(info.primaryInterfaceName(), QString(c.name)) << c.what;
+        EXPECT_EQ(info.primaryHardwareAddressHex(), QString(c.hex)) << c.what;
+    }
+}

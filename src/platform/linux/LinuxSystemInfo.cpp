@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -19,6 +20,25 @@ QString LinuxSystemInfo::systemVersion() const
     return QSysInfo::prettyProductName() + QStringLiteral(" (kernel ") + QSysInfo::kernelVersion() + QLatin1Char(')');
 }
 
+namespace {
+
+// Six bytes, not all zero, as 12 lower-case hex digits; empty otherwise
+// (tunnels and some virtual links report zeros or nothing).
+QString hardwareAddressHex(const QString &addressPath)
+{
+    QFile addressFile(addressPath);
+    if (!addressFile.open(QIODevice::ReadOnly))
+        return {};
+    QString hex = QString::fromLatin1(addressFile.readAll().trimmed()).remove(QLatin1Char(':')).toLower();
+    bool ok = false;
+    hex.toULongLong(&ok, 16);
+    if (!ok || hex.size() != 12 || hex == QLatin1String("000000000000"))
+        return {};
+    return hex;
+}
+
+} // namespace
+
 void LinuxSystemInfo::findPrimaryInterface() const
 {
     if (m_scanned)
@@ -26,26 +46,28 @@ void LinuxSystemInfo::findPrimaryInterface() const
     m_scanned = true;
     QDir dir(m_root);
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    // The card's address identifies the machine: an interface backed by a
+    // device (a "device" link) wins over virtual ones such as bridges, whose
+    // names may sort first (br-..., docker0) and whose addresses change.
+    bool chosenIsCard = false;
     for (const QString &name : names) {
         if (name == QLatin1String("lo"))
             continue;
         QFile typeFile(dir.filePath(name + QStringLiteral("/type")));
         if (typeFile.open(QIODevice::ReadOnly) && typeFile.readAll().trimmed() == "772")
             continue; // ARPHRD_LOOPBACK under another name
-        QFile addressFile(dir.filePath(name + QStringLiteral("/address")));
-        if (!addressFile.open(QIODevice::ReadOnly))
+        const QString hex = hardwareAddressHex(dir.filePath(name + QStringLiteral("/address")));
+        if (hex.isEmpty())
             continue;
-        QString hex = QString::fromLatin1(addressFile.readAll().trimmed()).remove(QLatin1Char(':')).toLower();
-        // Six bytes, not all zero: tunnels and bridges without a card report zeros.
-        if (hex.size() != 12 || hex == QLatin1String("000000000000"))
-            continue;
-        bool ok = false;
-        hex.toULongLong(&ok, 16);
-        if (!ok)
-            continue;
-        m_ifName = name;
-        m_hex = hex;
-        return;
+        const QFileInfo device(dir.filePath(name + QStringLiteral("/device")));
+        const bool isCard = device.exists() || device.isSymLink();
+        if (m_ifName.isEmpty() || (isCard && !chosenIsCard)) {
+            m_ifName = name;
+            m_hex = hex;
+            chosenIsCard = isCard;
+        }
+        if (chosenIsCard)
+            return;
     }
 }
 

@@ -9,6 +9,9 @@ class LinuxSystemInfo : public SystemInfo {
 
     QString hostName() const override;
     QString systemVersion() const override;
+    // The first interface by name that is backed by a device (a network card)
+    // and has a hardware address; when none is, the first by name of the
+    // virtual ones. Loopback never counts.
     QString primaryInterfaceName() const override;
     QString primaryHardwareAddressHex() const override;
     // The locale's UI languages, Chinese ones with their script (see LanguageTag.h).
