@@ -100,10 +100,22 @@ void UserDefaults::load()
     m_values.clear();
     if (m_path.isEmpty())
         return;
+    m_fileUnreadable = false;
     QFile file(m_path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        // The settings are there but out of reach (permissions, a folder in
+        // its place, a read error). Writing now would replace them with only
+        // the keys set from here on: work in memory and leave the file alone.
+        qWarning("user defaults: cannot read %s (%s); changes are kept in memory only", qPrintable(m_path),
+                 qPrintable(file.errorString()));
+        m_fileUnreadable = true;
+        return;
+    }
     file.close();
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -130,6 +142,10 @@ bool UserDefaults::save()
     if (m_path.isEmpty()) {
         m_dirty = false;
         return true;
+    }
+    if (m_fileUnreadable) {
+        m_dirty = true;
+        return false;
     }
     QJsonObject object;
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
@@ -229,7 +245,7 @@ QVariantList UserDefaults::arrayForKey(const QString &key) const
 {
     const QVariant v = value(key);
     return (v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList) ? v.toList()
-                                                                                          : QVariantList();
+                                                                                           : QVariantList();
 }
 
 QVariantMap UserDefaults::dictionaryForKey(const QString &key) const

@@ -11,9 +11,11 @@
 // dictionary; bytes are kept as base64). Each change rewrites the file
 // atomically with mode 0600. An instance made with an empty path lives in
 // memory only. Registered defaults answer reads of absent keys and are never
-// written.
+// written. A file that is not JSON is set aside as <file>.unreadable; a file
+// that exists but cannot be read is never written: the store then keeps its
+// changes in memory until a reload reads the file again.
 class UserDefaults {
-public:
+  public:
     explicit UserDefaults(const QString &filePath = {});
     UserDefaults(const UserDefaults &) = delete;
     UserDefaults &operator=(const UserDefaults &) = delete;
@@ -43,7 +45,8 @@ public:
     void registerDefaults(const QVariantMap &defaults);
 
     // Writes the file now. Changes already write through, so this only matters
-    // after a failed write; returns whether the file is current.
+    // after a failed write; returns whether the file is current (never while
+    // the file could not be read).
     bool synchronize();
     // Number of completed file writes; lets callers check that a no-op setter
     // wrote nothing.
@@ -51,7 +54,7 @@ public:
     // Re-reads the file, as a restart would.
     void reload();
 
-private:
+  private:
     void load();
     bool save();
 
@@ -60,4 +63,5 @@ private:
     QVariantMap m_registered;
     int m_writes = 0;
     bool m_dirty = false;
+    bool m_fileUnreadable = false; // the file exists but could not be read: never write it
 };
