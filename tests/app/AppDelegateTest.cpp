@@ -3,6 +3,7 @@
 #include "common/TestFolders.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
+#include "foundation/QXUncaughtExceptionHandler.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
@@ -94,7 +95,9 @@ TEST_F(AppDelegateTest, ConfigDataRunsItsStepsInOrder)
     const QDateTime fixed(QDate(2026, 3, 1), QTime(14, 5, 9));
     QXToolManager::setClockForTesting([fixed] { return fixed; });
     AppDelegate delegate(services);
+    ASSERT_NE(std::get_terminate(), &HandleUncaughtException);
     delegate.configData();
+    EXPECT_EQ(std::get_terminate(), &HandleUncaughtException) << "uncaught exceptions leave a crash report";
     EXPECT_EQ(services.calls,
               (QStringList{"setIsFromMicData:0", "startMonitor", "checkAppVersion", "openApp", "addStatusItem",
                            "startCenterMouseMonitor", "startMouseMonitors", "bindShortcut:SnipShortcutKey",

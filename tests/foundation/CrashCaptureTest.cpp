@@ -39,18 +39,23 @@ struct CrashCaptureTest : ::testing::Test {
     std::abort(); // not reached: the handler exits
 }
 
-void throwFrom() noexcept(false)
+template <typename E> [[noreturn]] void throwFrom(E e) noexcept(false)
 {
-    throw std::runtime_error("disk on fire");
+    throw e;
 }
 
 // The exception leaves a noexcept frame, so nothing on the way (the test
 // framework included) can catch it: it reaches the terminate handler.
-void throwUncaught() noexcept
+template <typename E> void throwUncaught(E e) noexcept
 {
     QXUncaughtExceptionHandler::setDefaultHandler();
-    throwFrom();
+    throwFrom(std::move(e));
 }
+
+// An exception of the standard family whose what() says nothing.
+struct Reasonless : std::exception {
+    const char *what() const noexcept override { return ""; }
+};
 
 } // namespace
 
@@ -68,18 +73,43 @@ TEST_F(CrashCaptureTest, SegmentationFaultLogsTheStackAndExitsWithStatusOne)
 
 TEST_F(CrashCaptureTest, UncaughtExceptionWritesACrashReport)
 {
-    EXPECT_DEATH(throwUncaught(), "");
+    EXPECT_DEATH(throwUncaught(std::runtime_error("disk on fire")), "");
     QDir crashDir(folders.root() + "/data/Crash");
     const QStringList files = crashDir.entryList({"*_crash.txt"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d_\\d\\d_crash\\.txt$").match(files[0]).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d_\\d\\d_crash\\.txt$").match(files[0]).hasMatch());
     const QString text = QString::fromUtf8(readAll(crashDir.filePath(files[0])));
-    EXPECT_TRUE(text.startsWith("crash报告\nname:std::runtime_error\nreason:\ndisk on fire\ncallStackSymbols:\n")) << text;
+    EXPECT_TRUE(text.startsWith("crash报告\nname:std::runtime_error\nreason:\ndisk on fire\ncallStackSymbols:\n"))
+        << text;
     EXPECT_GT(text.count('\n'), 5); // the stack follows
 }
 
-TEST_F(CrashCaptureTest, ReportOfAnExceptionWithoutAReasonSaysNull)
+TEST_F(CrashCaptureTest, AnExceptionWithoutAReasonIsReportedAsNull)
 {
-    const QString path = QXUncaughtExceptionHandler::writeCrashReport("Foo", "(null)", {"a", "b"});
-    EXPECT_EQ(readAll(path), QByteArray("crash报告\nname:Foo\nreason:\n(null)\ncallStackSymbols:\na\nb"));
+    const struct {
+        const char *what;
+        void (*crash)();
+        const char *name;
+    } cases[] = {
+        {"not a std::exception", [] { throwUncaught(42); }, "int"},
+        {"an empty what()", [] { throwUncaught(Reasonless()); }, "(anonymous namespace)::Reasonless"},
+    };
+    QDir crashDir(folders.root() + "/data/Crash");
+    for (const auto &c : cases) {
+        EXPECT_DEATH(c.crash(), "") << c.what;
+        const QStringList files = crashDir.entryList({"*_crash.txt"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << c.what;
+        const QString text = QString::fromUtf8(readAll(crashDir.filePath(files[0])));
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("crash报告\nname:%1\nreason:\n(null)\ncallStackSymbols:\n").arg(c.name)))
+            << c.what << ": " << text;
+        ASSERT_TRUE(crashDir.remove(files[0]));
+    }
+}
+
+TEST_F(CrashCaptureTest, ReportJoinsTheStackOneSymbolALine)
+{
+    const QString path = QXUncaughtExceptionHandler::writeCrashReport("Foo", "bar", {"a", "b"});
+    EXPECT_EQ(readAll(path), QByteArray("crash报告\nname:Foo\nreason:\nbar\ncallStackSymbols:\na\nb"));
 }
