@@ -6,6 +6,8 @@
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
+#include "platform/Service.h"
+#include "platform/fake/FakeSystemInfo.h"
 #include "voice/IFlyASRManager.h"
 #include "voice/QXAsrAudioFormat.h"
 #include "voice/QXWebApiAsrService.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
@@ -170,6 +173,11 @@ TEST_F(Recognizer, FramesCarryTheSessionFieldsAndTheStartAndEndFlags)
     info->mouseInfoItem().setSn("SN42");
     info->setPunctuationSwitch(true);
     hotWords = "甲,乙";
+    FakeSystemInfo system;
+    system.hardwareHex = "A1B2C3D4E5F6";
+    SystemInfo *before = Service<SystemInfo>::isInstalled() ? &Service<SystemInfo>::get() : nullptr;
+    Service<SystemInfo>::install(&system);
+    const auto restore = qScopeGuard([before] { Service<SystemInfo>::install(before); });
     beginOpen();
     EXPECT_EQ(silenced, 1) << "output is silenced before recording";
     stream(QByteArray(1280, '\x01'), true);
@@ -192,7 +200,7 @@ TEST_F(Recognizer, FramesCarryTheSessionFieldsAndTheStartAndEndFlags)
     EXPECT_EQ(first["rate"].toString(), "16k");
     EXPECT_EQ(first["format"].toString(), "pcm");
     EXPECT_FALSE(first.contains("nlu"));
-    EXPECT_EQ(first["deviceNo"].toString(), first["deviceNo"].toString().toLower());
+    EXPECT_EQ(first["deviceNo"].toString(), "a1:b2:c3:d4:e5:f6") << "the hardware address, lower case";
     for (const QString &key : first.keys()) {
         if (key != "start" && key != "end")
             EXPECT_TRUE(first[key].isString()) << key;
