@@ -6,14 +6,21 @@
 #include "app/QXMainWindow.h"
 #include "app/QXSingleInstance.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
+#include "mmkit/MMManagerForLog.h"
 #include "mmkit/UserDefaults.h"
 #include "voice/QXVoiceServices.h"
 
 #include <QApplication>
 #include <QTimer>
 
+void runClassLoadSteps()
+{
+    MMManagerForLog::load();
+}
+
 int quellixMain(int argc, char **argv)
 {
+    runClassLoadSteps();
     QCoreApplication::setApplicationName(QStringLiteral("quellix"));
     static UserDefaults defaults(UserDefaults::defaultFilePath());
     UserDefaults::setStandard(&defaults);

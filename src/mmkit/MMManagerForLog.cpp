@@ -37,9 +37,6 @@ std::shared_ptr<MMLog> makeLog(const QString &name)
     return log;
 }
 
-// The kit's class load: the console writer gets its formatter at start.
-[[maybe_unused]] const bool g_loaded = (MMManagerForLog::load(), true);
-
 } // namespace
 
 void MMManagerForLog::load()

@@ -15,8 +15,10 @@
 class MMManagerForLog {
   public:
     // Gives the shared console writer its line format (MMConsoleLogFormatter).
-    // Runs once when the program starts (the kit's class load); calling it
-    // again does nothing.
+    // The kit's class load: the application's entry calls it before anything
+    // else (a static initialiser in this library would be dropped by the
+    // linker, as nothing refers to its object file). Calling it again does
+    // nothing.
     static void load();
 
     // The shared log of the name "Default", made once.

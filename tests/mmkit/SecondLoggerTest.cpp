@@ -20,6 +20,8 @@ class SecondLogger : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        // The application runs the class load at start; so does every test here.
+        MMManagerForLog::load();
         MMManagerForLog::resetForTesting();
         MMConsoleLogWriter::setSinkForTesting([this](const QString &line) {
             std::lock_guard<std::mutex> lock(mutex);
