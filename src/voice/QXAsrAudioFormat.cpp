@@ -43,6 +43,18 @@ QXAsrAudioFormat QXAsrAudioFormat::forDevice(const Device &d)
     return f;
 }
 
+QXAsrAudioFormat QXAsrAudioFormat::deliveredByDevice(const Device &d)
+{
+    QXAsrAudioFormat f = forDevice(d);
+    const bool plan2Frames = d.chipPlan == 2 || d.deviceType == 5;
+    const bool undecodedReceiver = d.chipPlan == 6 && d.receiverVid == 0x248A && d.receiverPid == 0x64AB;
+    if (d.bleConnect || plan2Frames || undecodedReceiver)
+        f.format = QStringLiteral("adpcm");
+    else if (d.chipPlan == 4 || d.chipPlan == 6 || d.chipPlan == 7)
+        f.format = QStringLiteral("pcm");
+    return f;
+}
+
 QXAsrAudioFormat::Device QXAsrAudioFormat::deviceFrom(QXUserInfoData &info, qint64 receiverVid, qint64 receiverPid)
 {
     Device d;

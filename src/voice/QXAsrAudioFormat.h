@@ -5,9 +5,11 @@
 class QXUserInfoData;
 
 // How the audio of a recognition session is coded: the "rate" ("8k", "16k",
-// or empty when the frame leaves it out) and "format" ("adpcm" or "pcm")
-// values the recognizer's frames carry, and what the offline engine needs to
-// know to turn the audio into 16 kHz PCM.
+// or empty when the frame leaves it out) and "format" ("adpcm" or "pcm").
+// Two readings of a device stream use it: the label the recognizer's frames
+// carry (forDevice), which the service expects as it has always been
+// computed, and what the device link really hands over (deliveredByDevice),
+// which the offline engine's converter must follow to make 16 kHz PCM.
 struct QXAsrAudioFormat {
     QString rate;
     QString format;
@@ -26,6 +28,13 @@ struct QXAsrAudioFormat {
     // The device stream's format, by transport, chip plan, device kind,
     // firmware and receiver, each rule overriding the ones before it.
     static QXAsrAudioFormat forDevice(const Device &device);
+    // The device stream as the link delivers it: raw IMA ADPCM (low 4 bits
+    // first, one decoder state for the whole stream) from every BLE device,
+    // from the chip-plan-2 frames (which device-type-5 receivers speak
+    // whatever their chip plan) and from receiver 248A/64AB, which passes its
+    // chip-plan-6 audio on undecoded; decoded 16-bit PCM from chip plans 4, 6
+    // and 7. The rate is the label's, the one the recording copy is kept at.
+    static QXAsrAudioFormat deliveredByDevice(const Device &device);
     // The device state as the settings store and the open receiver hold it.
     static Device deviceFrom(QXUserInfoData &info, qint64 receiverVid, qint64 receiverPid);
     // The computer's own microphone: 16 kHz 16-bit PCM.

@@ -89,10 +89,32 @@ QUrl QXWebApiAsrService::serviceURL() const
     return url;
 }
 
-QXAsrAudioFormat QXWebApiAsrService::deviceAudioFormat() const
+QXAsrAudioFormat::Device QXWebApiAsrService::deviceState() const
 {
     const QPair<qint64, qint64> ids = m_c.receiverIds ? m_c.receiverIds() : QPair<qint64, qint64>(0, 0);
-    return QXAsrAudioFormat::forDevice(QXAsrAudioFormat::deviceFrom(m_info, ids.first, ids.second));
+    return QXAsrAudioFormat::deviceFrom(m_info, ids.first, ids.second);
+}
+
+QXAsrAudioFormat QXWebApiAsrService::deviceAudioFormat() const
+{
+    return QXAsrAudioFormat::forDevice(deviceState());
+}
+
+QXAsrAudioFormat QXWebApiAsrService::deliveredAudioFormat() const
+{
+    return QXAsrAudioFormat::deliveredByDevice(deviceState());
+}
+
+void QXWebApiAsrService::followDeviceFormat()
+{
+    // The device state may change while it streams (a chip-plan-7 report
+    // carries its rate): the label follows it frame by frame, and so does
+    // the engine's conversion.
+    const QXAsrAudioFormat::Device device = deviceState();
+    m_format = QXAsrAudioFormat::forDevice(device);
+    const QXAsrAudioFormat delivered = QXAsrAudioFormat::deliveredByDevice(device);
+    if (!(delivered == m_converter.format()))
+        m_converter.reset(delivered);
 }
 
 template <class Fn> void QXWebApiAsrService::forEachListener(Fn fn)
@@ -296,7 +318,7 @@ void QXWebApiAsrService::startRecord()
     } else {
         m_source = Source::Device;
         m_format = deviceAudioFormat();
-        m_converter.reset(m_format);
+        m_converter.reset(deliveredAudioFormat());
         m_facade.setSendVoiceDataBlock([weak](bool isStartVoice, const QByteArray &chunk) {
             if (auto self = weak.lock())
                 (*self)->onAudioBlock(chunk, !isStartVoice, Source::Device);
@@ -312,6 +334,8 @@ void QXWebApiAsrService::onAudioBlock(const QByteArray &block, bool sourceEnded,
         m_isCancel = false;
         return;
     }
+    if (source == Source::Device)
+        followDeviceFormat();
     if (m_useSdk) {
         // The engine takes every source, always as 16 kHz 16-bit PCM.
         if (m_sdk)

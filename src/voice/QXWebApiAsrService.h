@@ -90,8 +90,11 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     // The service address for the current settings: the configured address
     // with "region=<region>", or "region=out" for an international receiver.
     QUrl serviceURL() const;
-    // The device stream's format for the current device state.
+    // The device stream's label in the frames, for the current device state.
     QXAsrAudioFormat deviceAudioFormat() const;
+    // What the device link hands over for the current device state: what the
+    // offline engine's audio is converted from.
+    QXAsrAudioFormat deliveredAudioFormat() const;
 
     // Neighbours that later features register: the hot words sent with every
     // frame, and what silences speech output before a capture starts.
@@ -118,6 +121,8 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     void onSocketMessage(QWebSocket *socket, const QByteArray &message);
     void resultDictionary(const QByteArray &message);
     void startRecord();
+    QXAsrAudioFormat::Device deviceState() const;
+    void followDeviceFormat();
     void onAudioBlock(const QByteArray &block, bool sourceEnded, Source source);
     void finishRecording();
     void sendArrayData();
@@ -154,9 +159,9 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     QPointer<QWebSocket> m_webSocket;
     QString m_pcmPath;
     std::unique_ptr<QFile> m_fileHandle;
-    quint64 m_recording = 0; // counts recordings, so late clean-ups leave newer files alone
-    QXAsrAudioFormat m_format;
-    QXSpeechAudioConverter m_converter;
+    quint64 m_recording = 0;            // counts recordings, so late clean-ups leave newer files alone
+    QXAsrAudioFormat m_format;          // the frames' label; its rate is also the WAV copy's
+    QXSpeechAudioConverter m_converter; // from what the source delivers to the engine's PCM
     Scheduler::TimerId m_endTimer = 0;
     std::shared_ptr<QXWebApiAsrService *> m_self;
 };

@@ -1,6 +1,7 @@
 #include "VoiceTestRig.h"
 #include "peers/WebSocketAsrPeer.h"
 
+#include "device/ADPCMCodec.h"
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -21,6 +22,9 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QtEndian>
+
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +473,125 @@ TEST_F(Recognizer, EngineSessionsTakeDeviceAudioAsSixteenKilohertzPcmAndReportIt
     EXPECT_TRUE(peer.connections().isEmpty());
 }
 
+// A tone as the device link hands it on: IMA ADPCM (low 4 bits first) or
+// 16-bit PCM; and the 16 kHz PCM the engine should get from it.
+struct DeviceAudio {
+    QByteArray delivered;
+    QByteArray forEngine;
+};
+
+void appendSample(QByteArray &out, qint16 sample)
+{
+    char bytes[2];
+    qToLittleEndian<qint16>(sample, bytes);
+    out.append(bytes, 2);
+}
+
+DeviceAudio toneAsDelivered(bool adpcm, int rate)
+{
+    std::vector<qint16> tone(640);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = qint16(6000 * std::sin(double(i) * 0.3));
+    std::vector<qint16> heard = tone;
+    DeviceAudio audio;
+    if (adpcm) {
+        ADPCMState encoder{0, 0};
+        audio.delivered = QByteArray(qsizetype(tone.size() / 2), '\0');
+        ADPCMEncode(&encoder, tone.data(), int(tone.size()), reinterpret_cast<uint8_t *>(audio.delivered.data()));
+        ADPCMState decoder{0, 0};
+        ADPCMDecode(&decoder, reinterpret_cast<const uint8_t *>(audio.delivered.constData()), int(tone.size()),
+                    heard.data());
+    } else {
+        for (qint16 sample : tone)
+            appendSample(audio.delivered, sample);
+    }
+    qint16 previous = heard.front();
+    for (qint16 sample : heard) {
+        // 8 kHz: a sample half-way to the one before is put in front of each.
+        if (rate == 8000)
+            appendSample(audio.forEngine, qint16((int(previous) + int(sample)) / 2));
+        appendSample(audio.forEngine, sample);
+        previous = sample;
+    }
+    return audio;
+}
+
+TEST_F(Recognizer, TheEngineGetsWhatTheDeviceLinkDeliversAsSixteenKilohertzPcm)
+{
+    struct Case {
+        const char *name;
+        bool ble;
+        qint64 plan;
+        quint64 kind;
+        qint64 samplingRate;
+        QPair<qint64, qint64> receiver;
+        bool adpcm; // what the link hands over
+        int rate;
+    };
+    const Case cases[] = {
+        {"USB pointer 3151/23AB on chip plan 2", false, 2, 2, 0, {0x3151, 0x23AB}, true, 16000},
+        {"USB mouse on chip plan 2", false, 2, 1, 0, {0x3151, 0x22AB}, true, 16000},
+        {"USB device type 5", false, 1, 5, 0, {0, 0}, true, 16000},
+        {"BLE mouse", true, 0, 1, 0, {0, 0}, true, 8000},
+        {"BLE device type 5", true, 0, 5, 0, {0, 0}, true, 16000},
+        {"BLE pointer", true, 0, 2, 0, {0, 0}, true, 16000},
+        {"receiver 248A/64AB on chip plan 6", false, 6, 1, 0, {0x248A, 0x64AB}, true, 16000},
+        {"USB chip plan 7 at 16 kHz", false, 7, 1, 1, {0x248A, 0x67AC}, false, 16000},
+        {"USB chip plan 7 at 8 kHz", false, 7, 1, 0, {0x248A, 0x67AC}, false, 8000},
+        {"USB chip plan 4", false, 4, 1, 0, {0x3151, 0x10AB}, false, 8000},
+        {"USB chip plan 6", false, 6, 1, 0, {0x248A, 0x60AB}, false, 8000},
+    };
+    info->setLongVoiceModeSwitch(false);
+    useLanguage("EN_US");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        info->setBleConnect(c.ble);
+        info->setChipPlan(c.plan);
+        info->mouseInfoItem().setDeviceType(c.kind);
+        info->setSamplingRate(c.samplingRate);
+        receiverIds = c.receiver;
+        engine.written.clear();
+        begin();
+        ASSERT_TRUE(asr->usesSpeechSdk());
+        EXPECT_EQ(asr->deliveredAudioFormat().isAdpcm(), c.adpcm);
+        const DeviceAudio audio = toneAsDelivered(c.adpcm, c.rate);
+        // Two chunks: the decoder's state and the interpolation carry over.
+        stream(audio.delivered.left(100), true);
+        stream(audio.delivered.mid(100), true);
+        EXPECT_EQ(engine.written, audio.forEngine);
+        stream(QByteArray(), false);
+    }
+}
+
+TEST_F(Recognizer, FramesKeepTheirLabelAndTheBytesAsTheLinkDeliversThem)
+{
+    struct Case {
+        const char *name;
+        bool ble;
+        qint64 plan;
+        quint64 kind;
+    };
+    // Both deliver ADPCM; the service expects the label all the same.
+    const Case cases[] = {{"USB pointer on chip plan 2", false, 2, 2}, {"BLE device type 5", true, 0, 5}};
+    int connection = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        info->setBleConnect(c.ble);
+        info->setChipPlan(c.plan);
+        info->mouseInfoItem().setDeviceType(c.kind);
+        beginOpen();
+        ASSERT_TRUE(peer.waitForConnections(++connection));
+        const QByteArray adpcm = toneAsDelivered(true, 16000).delivered;
+        stream(adpcm, true);
+        ASSERT_TRUE(peer.waitForFrames(1));
+        const QJsonObject frame = peer.frames()[0];
+        EXPECT_EQ(frame["rate"].toString(), "16k");
+        EXPECT_EQ(frame["format"].toString(), "pcm");
+        EXPECT_EQ(QByteArray::fromBase64(frame["content"].toString().toLatin1()), adpcm);
+        asr->cancelAsr();
+    }
+}
+
 TEST_F(Recognizer, AnEngineThatCannotStartRecordsNothing)
 {
     info->setLongVoiceModeSwitch(false);
@@ -480,12 +603,13 @@ TEST_F(Recognizer, AnEngineThatCannotStartRecordsNothing)
     EXPECT_EQ(silenced, 0);
 }
 
-TEST(AsrAudioFormat, RateAndFormatFollowTransportChipPlanDeviceAndReceiver)
+TEST(AsrAudioFormat, LabelAndDeliveredFormatFollowTransportChipPlanDeviceAndReceiver)
 {
     struct Case {
         const char *name;
         QXAsrAudioFormat::Device device;
-        QXAsrAudioFormat expected;
+        QXAsrAudioFormat label;     // what the frames say
+        QXAsrAudioFormat delivered; // what the device link hands over
     };
     auto dev = [](bool ble, qint64 plan, quint64 type, const char *fw, qint64 sr, qint64 vid, qint64 pid) {
         QXAsrAudioFormat::Device d;
@@ -499,22 +623,34 @@ TEST(AsrAudioFormat, RateAndFormatFollowTransportChipPlanDeviceAndReceiver)
         return d;
     };
     const Case cases[] = {
-        {"BLE mouse on chip plan 2", dev(true, 2, 1, "", 0, 0, 0), {"8k", "adpcm"}},
-        {"USB chip plan 2", dev(false, 2, 1, "", 0, 0, 0), {"", "adpcm"}},
-        {"USB chip plan 7 at 16 kHz", dev(false, 7, 1, "", 1, 0x248A, 0x67AC), {"16k", "pcm"}},
-        {"USB chip plan 7 at 8 kHz", dev(false, 7, 1, "", 0, 0x248A, 0x67AC), {"8k", "pcm"}},
-        {"receiver 248A/64AB on chip plan 6", dev(false, 6, 1, "3", 0, 0x248A, 0x64AB), {"16k", "pcm"}},
-        {"receiver 248A/64AB on chip plan 7", dev(false, 7, 1, "", 0, 0x248A, 0x64AB), {"16k", "adpcm"}},
-        {"chip plan 6, new firmware, 8 kHz", dev(false, 6, 1, "11.2", 0, 0, 0), {"8k", "pcm"}},
-        {"chip plan 6, new firmware, 16 kHz", dev(false, 6, 1, "12", 1, 0, 0), {"16k", "pcm"}},
-        {"chip plan 6, old firmware", dev(false, 6, 1, "10", 1, 0, 0), {"8k", "pcm"}},
-        {"chip plan 4", dev(false, 4, 1, "", 0, 0, 0), {"8k", "pcm"}},
-        {"chip plan 3", dev(false, 3, 1, "", 0, 0, 0), {"8k", "adpcm"}},
-        {"pointer receiver", dev(false, 2, 2, "", 0, 0, 0), {"16k", "pcm"}},
-        {"device type 5 over BLE", dev(true, 0, 5, "", 0, 0, 0), {"16k", "pcm"}},
+        {"BLE mouse on chip plan 2", dev(true, 2, 1, "", 0, 0, 0), {"8k", "adpcm"}, {"8k", "adpcm"}},
+        {"BLE mouse, no chip plan", dev(true, 0, 1, "", 0, 0, 0), {"8k", "adpcm"}, {"8k", "adpcm"}},
+        {"USB chip plan 2", dev(false, 2, 1, "", 0, 0, 0), {"", "adpcm"}, {"", "adpcm"}},
+        {"USB chip plan 7 at 16 kHz", dev(false, 7, 1, "", 1, 0x248A, 0x67AC), {"16k", "pcm"}, {"16k", "pcm"}},
+        {"USB chip plan 7 at 8 kHz", dev(false, 7, 1, "", 0, 0x248A, 0x67AC), {"8k", "pcm"}, {"8k", "pcm"}},
+        {"receiver 248A/64AB on chip plan 6",
+         dev(false, 6, 1, "3", 0, 0x248A, 0x64AB),
+         {"16k", "pcm"},
+         {"16k", "adpcm"}},
+        {"receiver 248A/64AB on chip plan 7",
+         dev(false, 7, 1, "", 0, 0x248A, 0x64AB),
+         {"16k", "adpcm"},
+         {"16k", "pcm"}},
+        {"chip plan 6, new firmware, 8 kHz", dev(false, 6, 1, "11.2", 0, 0, 0), {"8k", "pcm"}, {"8k", "pcm"}},
+        {"chip plan 6, new firmware, 16 kHz", dev(false, 6, 1, "12", 1, 0, 0), {"16k", "pcm"}, {"16k", "pcm"}},
+        {"chip plan 6, old firmware", dev(false, 6, 1, "10", 1, 0, 0), {"8k", "pcm"}, {"8k", "pcm"}},
+        {"chip plan 4", dev(false, 4, 1, "", 0, 0, 0), {"8k", "pcm"}, {"8k", "pcm"}},
+        {"chip plan 3", dev(false, 3, 1, "", 0, 0, 0), {"8k", "adpcm"}, {"8k", "adpcm"}},
+        {"pointer 3151/23AB on chip plan 2", dev(false, 2, 2, "", 0, 0x3151, 0x23AB), {"16k", "pcm"}, {"16k", "adpcm"}},
+        {"device type 5 over USB", dev(false, 1, 5, "", 0, 0, 0), {"16k", "pcm"}, {"16k", "adpcm"}},
+        {"device type 5 over BLE", dev(true, 0, 5, "", 0, 0, 0), {"16k", "pcm"}, {"16k", "adpcm"}},
+        {"pointer over BLE", dev(true, 0, 2, "", 0, 0, 0), {"16k", "pcm"}, {"16k", "adpcm"}},
+        {"pointer on chip plan 7", dev(false, 7, 2, "", 1, 0x248A, 0x67AC), {"16k", "pcm"}, {"16k", "pcm"}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(QXAsrAudioFormat::forDevice(c.device), c.expected) << c.name;
+    for (const Case &c : cases) {
+        EXPECT_EQ(QXAsrAudioFormat::forDevice(c.device), c.label) << c.name;
+        EXPECT_EQ(QXAsrAudioFormat::deliveredByDevice(c.device), c.delivered) << c.name;
+    }
 }
 
 } // namespace
