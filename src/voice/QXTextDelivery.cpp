@@ -33,11 +33,18 @@ void QXTextDelivery::copyAndPasteResult(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (MainThread::isCurrent())
-        deliver(text);
-    else
+    if (!MainThread::isCurrent()) {
+        // Another thread may wait for the hook; the delivery waits for nobody.
         MainThread::post([this, text] { deliver(text); });
-    sendLocalhostHttp(text);
+        sendLocalhostHttp(text);
+        return;
+    }
+    deliver(text);
+    // The hook may take up to 10 s to answer. Meanwhile the window the text
+    // was pasted into asks this process for the clipboard's contents, and on
+    // X11 that request is answered by the main thread's event loop: the post
+    // waits on the hook's worker thread so the paste is not held up.
+    m_hook.sendLocalhostHttpInBackground(text, m_info.sno(), {});
 }
 
 void QXTextDelivery::deliver(const QString &text)

@@ -30,13 +30,15 @@ class QXTextDelivery : public QXTextDeliveryService {
 
     explicit QXTextDelivery(const Collaborators &collaborators);
 
-    // Empty text: nothing. Otherwise the delivery runs on the main thread (at
-    // once when called there, else queued), then the hook post runs on the
-    // calling thread and blocks it until the hook answered or gave up.
+    // Empty text: nothing. Called on the main thread: the delivery, then the
+    // hook post on the hook's worker thread, so that the event loop goes on
+    // serving the clipboard while the hook takes its time. Called on another
+    // thread: the delivery is queued to the main thread and the hook post
+    // blocks the calling thread until the hook answered or gave up.
     void copyAndPasteResult(const QString &text) override;
     // The delivery alone; main thread.
     void deliver(const QString &text);
-    // The hook post alone.
+    // The hook post alone, blocking the calling thread.
     void sendLocalhostHttp(const QString &text);
 
     void setAIChatRoute(QXAIChatRoute *route);

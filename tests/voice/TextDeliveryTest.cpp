@@ -3,6 +3,7 @@
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
+#include "mmkit/MainThread.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
 #include "peers/HttpPeer.h"
@@ -14,6 +15,7 @@
 #include "voice/QXTextDelivery.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -138,6 +140,35 @@ TEST_F(Delivery, ARefusedClipboardWriteTypesNothingAndEmptyTextDoesNothing)
     EXPECT_TRUE(pasteboard.calls.isEmpty());
 }
 
+TEST_F(Delivery, WhileTheHookTakesItsTimeTheMainLoopGoesOn)
+{
+    // The clipboard that the paste reads from is served by the main loop:
+    // a hook that never answers must not hold it up.
+    HttpPeer silentHook;
+    HttpPeerAnswer silent;
+    silent.neverAnswer = true;
+    silentHook.setDefaultAnswer(silent);
+    UserDefaults::standard().setValue(QXLoopbackHook::kHookPortKey, silentHook.port());
+    info->setSno("SN7");
+
+    delivery->copyAndPasteResult("你好");
+    EXPECT_EQ(pasteboard.text, "你好") << "pasted before the post";
+    EXPECT_EQ(keyboard.posted.size(), 1);
+    EXPECT_EQ(hook.postsInFlight(), 1);
+    // The peer answers from the main loop: it sees the post only while the
+    // loop runs, and the post is still waiting then.
+    ASSERT_TRUE(silentHook.waitForRequests(1));
+    EXPECT_EQ(silentHook.requests()[0].body, QXLoopbackHook::requestBody("你好", "SN7"));
+    EXPECT_EQ(hook.postsInFlight(), 1);
+
+    // The next text goes out after it, once the first post has given up.
+    delivery->copyAndPasteResult("再见");
+    EXPECT_EQ(pasteboard.text, "再见");
+    EXPECT_EQ(keyboard.posted.size(), 2);
+    QTest::qWait(50);
+    EXPECT_EQ(silentHook.requests().size(), 1) << "one post at a time";
+}
+
 // The hook post blocks its thread, so it runs on a thread of its own while
 // the peer answers on the main thread.
 class Hook : public ::testing::Test {
@@ -153,6 +184,14 @@ class Hook : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
         t.join();
         return ok;
+    }
+    // The hook is the peer, which takes every post and never answers.
+    void hookNeverAnswers()
+    {
+        UserDefaults::standard().setValue(QXLoopbackHook::kHookPortKey, peer.port());
+        HttpPeerAnswer silent;
+        silent.neverAnswer = true;
+        peer.setDefaultAnswer(silent);
     }
     TestFolders folders;
     HttpPeer peer;
@@ -200,10 +239,7 @@ TEST_F(Hook, AHookThatIsNotListeningFailsAtOnce)
 
 TEST_F(Hook, AHookThatNeverAnswersIsGivenUpAfterTenSeconds)
 {
-    UserDefaults::standard().setValue(QXLoopbackHook::kHookPortKey, peer.port());
-    HttpPeerAnswer silent;
-    silent.neverAnswer = true;
-    peer.setDefaultAnswer(silent);
+    hookNeverAnswers();
     // Each look at the clock moves it on 1 s; the waits on the socket are 20 ms.
     std::atomic<qint64> clock{0};
     std::atomic<qint64> lastRead{0};
@@ -220,6 +256,67 @@ TEST_F(Hook, AHookThatNeverAnswersIsGivenUpAfterTenSeconds)
     EXPECT_GE(lastRead.load(), QXLoopbackHook::kTimeoutMs);
     EXPECT_LT(lastRead.load(), QXLoopbackHook::kTimeoutMs + 3000);
     EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST_F(Hook, InTheBackgroundItReportsOnTheMainThreadWhenItGivesUp)
+{
+    hookNeverAnswers();
+    // The clock stands still until the test moves it past the time-out.
+    std::atomic<qint64> clock{0};
+    QXLoopbackHook hook([&] { return clock.load(); }, 20);
+    struct Report {
+        bool ok;
+        bool onMainThread;
+    };
+    QList<Report> reports;
+    hook.sendLocalhostHttpInBackground("你好", "SN1", [&](bool ok) { reports.append({ok, MainThread::isCurrent()}); });
+    EXPECT_EQ(hook.postsInFlight(), 1);
+    ASSERT_TRUE(peer.waitForRequests(1)) << "the main loop runs while the post waits";
+    EXPECT_EQ(peer.requests()[0].body, QByteArray("{\r\n    \"cmd\":\"voicetext\",\r\n    \"data\":\"") +
+                                           QString("你好").toUtf8() + "\",\r\n    \"snr\":\"SN1\"\r\n}");
+    QTest::qWait(100);
+    EXPECT_TRUE(reports.isEmpty()) << "still waiting for the hook";
+
+    clock = QXLoopbackHook::kTimeoutMs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 5000));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports[0].ok);
+    EXPECT_TRUE(reports[0].onMainThread);
+    EXPECT_EQ(hook.postsInFlight(), 0);
+    QFile log(QXToolManager::logFilePathForDate(QXToolManager::now().date()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("did not answer in time"));
+}
+
+TEST_F(Hook, InTheBackgroundAnAnsweredPostReportsSuccess)
+{
+    UserDefaults::standard().setValue(QXLoopbackHook::kHookPortKey, peer.port());
+    peer.setDefaultAnswer(HttpPeerAnswer::json(R"({"code":0})"));
+    QXLoopbackHook hook;
+    QList<bool> reports;
+    for (const char *text : {"one", "two"})
+        hook.sendLocalhostHttpInBackground(text, "", [&](bool ok) { reports.append(ok); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() == 2; }, 10000));
+    EXPECT_EQ(reports, QList<bool>({true, true}));
+    ASSERT_EQ(peer.requests().size(), 2);
+    EXPECT_TRUE(peer.requests()[0].body.contains("\"data\":\"one\"")) << "in the order asked for";
+    EXPECT_TRUE(peer.requests()[1].body.contains("\"data\":\"two\""));
+}
+
+TEST_F(Hook, APostStillWaitingIsAbandonedWhenTheHookGoesAway)
+{
+    hookNeverAnswers();
+    bool reported = false;
+    QElapsedTimer timer;
+    {
+        QXLoopbackHook hook([] { return qint64(0); }, 20); // would wait for ever
+        hook.sendLocalhostHttpInBackground("x", "", [&](bool) { reported = true; });
+        ASSERT_TRUE(peer.waitForRequests(1));
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 2000) << "the worker stops within a slice of its wait";
+    QTest::qWait(50);
+    EXPECT_FALSE(reported);
 }
 
 TEST(HookPort, ThePortComesFromTheUserDefaultsElse10668)

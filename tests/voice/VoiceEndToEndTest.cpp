@@ -24,6 +24,8 @@
 #include "platform/fake/FakeAudioDevices.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
 #include "platform/linux/LinuxPasteboard.h"
+#include "voice/QXLoopbackHook.h"
+#include "voice/QXTextDelivery.h"
 #include "voice/QXVoiceServices.h"
 
 #include <QCoreApplication>
@@ -149,12 +151,48 @@ class PastingWindow {
     Atom m_property = 0;
 };
 
+// Starts the application's side (the test named by filter) in a child
+// process on the X server, with its configuration in a file of dir.
+void startChild(QProcess &app, const QTemporaryDir &dir, const XvfbServer &xvfb, QJsonObject config,
+                const QString &filter)
+{
+    const QString path = dir.filePath("config.json");
+    config["display"] = QString::fromLatin1(xvfb.displayName());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(config).toJson());
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kConfigVariable, path);
+    env.insert("DISPLAY", QString::fromLatin1(xvfb.displayName()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_RUNTIME_DIR", dir.path());
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+    ASSERT_TRUE(app.waitForStarted(10000));
+}
+
+// The child's configuration; empty when this process is not such a child.
+QJsonObject childConfig()
+{
+    QFile file(qEnvironmentVariable(kConfigVariable));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+#define QX_REQUIRE_XCB()                                                                                               \
+    do {                                                                                                               \
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"))               \
+            GTEST_SKIP() << "Qt's xcb platform is not installed";                                                      \
+    } while (false)
+
 TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
 {
     XvfbServer xvfb;
     QX_REQUIRE_XVFB(xvfb);
-    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"))
-        GTEST_SKIP() << "Qt's xcb platform is not installed";
+    QX_REQUIRE_XCB();
 
     // The speech as the device codes it.
     const QByteArray speech = voiceTestData("hello_world_16k.raw");
@@ -184,28 +222,15 @@ TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
     ASSERT_NE(client.display(), nullptr);
     PastingWindow window(client);
 
-    const QString config = dir.filePath("config.json");
     const QString doneFile = dir.filePath("done");
-    {
-        QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(QJsonObject{{"transcript", transcriptPath},
-                                          {"asr", service.url()},
-                                          {"hookPort", int(hook.port())},
-                                          {"display", QString::fromLatin1(xvfb.displayName())},
-                                          {"done", doneFile}})
-                    .toJson());
-    }
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kConfigVariable, config);
-    env.insert("DISPLAY", QString::fromLatin1(xvfb.displayName()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_RUNTIME_DIR", dir.path());
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=VoiceEndToEndChild.*"});
-    ASSERT_TRUE(app.waitForStarted(10000));
+    startChild(
+        app, dir, xvfb,
+        QJsonObject{
+            {"transcript", transcriptPath}, {"asr", service.url()}, {"hookPort", int(hook.port())}, {"done", doneFile}},
+        "VoiceEndToEndChild.RunsTheVoicePathOnTheDisplay");
+    if (HasFatalFailure())
+        return;
 
     const bool arrived = QTest::qWaitFor(
         [&] {
@@ -250,12 +275,9 @@ TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
 // The application's side of the test above; runs only as its child.
 TEST(VoiceEndToEndChild, RunsTheVoicePathOnTheDisplay)
 {
-    const QString configPath = qEnvironmentVariable(kConfigVariable);
-    if (configPath.isEmpty())
+    const QJsonObject config = childConfig();
+    if (!config.contains("transcript"))
         GTEST_SKIP() << "runs as the child of VoiceEndToEnd only";
-    QFile configFile(configPath);
-    ASSERT_TRUE(configFile.open(QIODevice::ReadOnly));
-    const QJsonObject config = QJsonDocument::fromJson(configFile.readAll()).object();
 
     TestFolders folders;
     UserDefaults &defaults = UserDefaults::standard();
@@ -283,6 +305,81 @@ TEST(VoiceEndToEndChild, RunsTheVoicePathOnTheDisplay)
     // Stays up, serving the clipboard, until the test has what it needs.
     const QString done = config["done"].toString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(done); }, 120000));
+}
+
+TEST(VoiceEndToEnd, TheClipboardIsServedWhileTheHookKeepsThePostWaiting)
+{
+    XvfbServer xvfb;
+    QX_REQUIRE_XVFB(xvfb);
+    QX_REQUIRE_XCB();
+
+    // A hook that takes the post and never answers.
+    HttpPeer hook;
+    HttpPeerAnswer silent;
+    silent.neverAnswer = true;
+    hook.setDefaultAnswer(silent);
+    X11TestClient client(xvfb.displayName());
+    ASSERT_NE(client.display(), nullptr);
+    PastingWindow window(client);
+
+    QTemporaryDir dir;
+    const QString doneFile = dir.filePath("done");
+    QProcess app;
+    startChild(
+        app, dir, xvfb,
+        QJsonObject{{"deliver", QStringLiteral("今天天气很好")}, {"hookPort", int(hook.port())}, {"done", doneFile}},
+        "VoiceEndToEndChild.DeliversATextOnTheDisplay");
+    if (HasFatalFailure())
+        return;
+
+    // Only once the post is out and waiting does the window ask for the
+    // clipboard: the application's event loop must answer it all the same.
+    const bool posted = hook.waitForRequests(1, 60000);
+    const bool pasted = posted && QTest::qWaitFor(
+                                      [&] {
+                                          window.pump();
+                                          return !window.text.isEmpty();
+                                      },
+                                      30000);
+    QFile(doneFile).open(QIODevice::WriteOnly);
+    const bool exited = app.waitForFinished(30000);
+    const QByteArray output = app.readAll();
+    ASSERT_TRUE(posted) << "child output:\n" << output;
+    ASSERT_TRUE(pasted) << "the clipboard was not served\nchild output:\n" << output;
+    EXPECT_EQ(window.text, "今天天气很好");
+    EXPECT_EQ(window.pasteChords, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(hook.requests()[0].body).object()["data"].toString(), "今天天气很好");
+    EXPECT_TRUE(exited) << "a post still waiting does not hold up the exit";
+    EXPECT_EQ(app.exitCode(), 0) << output;
+}
+
+// The application's side of the test above: one delivered text, whose hook
+// post waits for ever (its clock stands still); runs only as its child.
+TEST(VoiceEndToEndChild, DeliversATextOnTheDisplay)
+{
+    const QJsonObject config = childConfig();
+    if (!config.contains("deliver"))
+        GTEST_SKIP() << "runs as the child of VoiceEndToEnd only";
+
+    TestFolders folders;
+    UserDefaults::standard().setValue("QX_HookPort_Key", config["hookPort"].toInt());
+    QXUserInfoData info;
+    info.setCompatibleModeSwitch(false);
+    LinuxKeyboardEvents keyboard(config["display"].toString().toLatin1());
+    LinuxPasteboard pasteboard;
+    Service<KeyboardEvents>::install(&keyboard);
+    QXLoopbackHook hook([] { return qint64(0); });
+    QXTextDelivery::Collaborators c;
+    c.info = &info;
+    c.pasteboard = &pasteboard;
+    c.hook = &hook;
+    QXTextDelivery delivery(c);
+    delivery.copyAndPasteResult(config["deliver"].toString());
+
+    const QString done = config["done"].toString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(done); }, 120000));
+    EXPECT_EQ(hook.postsInFlight(), 1) << "the post was still waiting";
+    Service<KeyboardEvents>::install(nullptr);
 }
 
 } // namespace
