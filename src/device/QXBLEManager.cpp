@@ -162,8 +162,9 @@ bool QXBLEManager::write(const BleCentral::Characteristic &characteristic, const
 {
     if (m_discoveredPeripheral.isEmpty() || !characteristic.isValid() || !m_central)
         return false;
+    // A link that does not tell its length is not second-guessed here.
     const int longest = m_central->maximumWriteValueLength(m_discoveredPeripheral, type);
-    if (data.size() > longest) {
+    if (!BleCentral::fitsWrite(data.size(), longest)) {
         QXToolManager::writeLog(QStringLiteral("BLE: a %1-byte frame does not fit the link (at most %2); not sent")
                                     .arg(data.size())
                                     .arg(longest));

@@ -75,8 +75,9 @@ public:
     // A command frame, written with response. False when dropped.
     bool sendData(const QByteArray &data);
     // A firmware frame, written without response. False when dropped; a
-    // frame the link cannot carry in one write is refused and the transfer
-    // is reported failed (kUpdateOTAFailNotification).
+    // frame the link is known not to carry in one write is refused and the
+    // transfer is reported failed (kUpdateOTAFailNotification). A link that
+    // does not tell its length takes the frame.
     bool sendOTAData(const QByteArray &data);
     void checkConnectCBPeripheral();
     void connectBluetoothDevice(const QString &peripheral);

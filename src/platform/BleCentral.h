@@ -27,6 +27,17 @@ public:
     static constexpr int kMaximumAttributeLength = 512;
     // The value length every link carries without response (ATT MTU 23 - 3).
     static constexpr int kMinimumWriteWithoutResponse = 20;
+    // What maximumWriteValueLength() answers for a connected link that does
+    // not tell how long a value it carries.
+    static constexpr int kWriteLengthUnknown = -1;
+
+    // Whether a value may go out on a link whose longest write is `longest`:
+    // only a link known to be too narrow refuses it. A link that does not
+    // tell is given the value, and the peripheral answers for it.
+    static constexpr bool fitsWrite(qsizetype size, int longest)
+    {
+        return longest == kWriteLengthUnknown || size <= longest;
+    }
 
     struct Advertisement {
         QString peripheral;
@@ -94,7 +105,8 @@ public:
     virtual void writeValue(const QString &peripheral, const Characteristic &characteristic, const QByteArray &data,
                             WriteType type) = 0;
     // The longest value one write of that type carries on the current link;
-    // 0 when the peripheral is not connected.
+    // 0 when the peripheral is not connected, kWriteLengthUnknown when the
+    // link does not tell.
     virtual int maximumWriteValueLength(const QString &peripheral, WriteType type) const = 0;
 };
 

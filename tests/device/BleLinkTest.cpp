@@ -11,6 +11,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,7 +262,7 @@ TEST(BleLinkTest, WritesWithoutAPeripheralAreDropped)
 }
 
 struct MtuCase {
-    int mtu;
+    std::optional<int> mtu; // nullopt: the link does not tell
     int frameBytes;
     bool sent;
 };
@@ -284,7 +286,50 @@ TEST_P(BleMtuTest, AFirmwareFrameTheLinkCannotCarryIsRefusedAndReported)
 
 INSTANTIATE_TEST_SUITE_P(Mtu, BleMtuTest,
                          ::testing::Values(MtuCase{23, 20, true}, MtuCase{23, 21, false}, MtuCase{23, 133, false},
-                                           MtuCase{136, 133, true}, MtuCase{135, 133, false},
-                                           MtuCase{247, 133, true}));
+                                           MtuCase{136, 133, true}, MtuCase{135, 133, false}, MtuCase{247, 133, true},
+                                           MtuCase{std::nullopt, 133, true}, MtuCase{std::nullopt, 512, true}));
+
+// Qt's BlueZ D-Bus central reports no MTU (-1); BlueZ itself then tells the
+// link's MTU. A firmware packet of 128 values is a 133-byte write, which
+// needs an MTU of 136.
+struct LinkLengthCase {
+    int qtMtu;
+    std::optional<int> bluezMtu;
+    int longest; // kWriteLengthUnknown when neither tells
+    int frameBytes;
+    bool fits;
+};
+
+class QtBleWriteLengthTest : public ::testing::TestWithParam<LinkLengthCase> {};
+
+TEST_P(QtBleWriteLengthTest, QtsMtuFirstThenBlueZsAndAnUnknownLinkRefusesNothing)
+{
+    const LinkLengthCase c = GetParam();
+    const int longest = QtBleCentral::writeWithoutResponseLength(c.qtMtu, c.bluezMtu);
+    EXPECT_EQ(longest, c.longest);
+    EXPECT_EQ(BleCentral::fitsWrite(c.frameBytes, longest), c.fits);
+}
+
+constexpr int kUnknown = BleCentral::kWriteLengthUnknown;
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, QtBleWriteLengthTest,
+    ::testing::Values(
+        // Qt tells nothing.
+        LinkLengthCase{-1, std::nullopt, kUnknown, 133, true}, LinkLengthCase{-1, std::nullopt, kUnknown, 512, true},
+        LinkLengthCase{0, 0, kUnknown, 133, true}, LinkLengthCase{-1, 23, 20, 20, true},
+        LinkLengthCase{-1, 23, 20, 21, false}, LinkLengthCase{-1, 23, 20, 133, false},
+        LinkLengthCase{-1, 136, 133, 133, true}, LinkLengthCase{-1, 135, 132, 133, false},
+        LinkLengthCase{-1, 247, 244, 133, true}, LinkLengthCase{-1, 247, 244, 244, true},
+        LinkLengthCase{-1, 247, 244, 245, false},
+        // Qt tells: its own link's value wins.
+        LinkLengthCase{23, std::nullopt, 20, 20, true}, LinkLengthCase{23, std::nullopt, 20, 21, false},
+        LinkLengthCase{23, 247, 20, 133, false}, LinkLengthCase{136, std::nullopt, 133, 133, true},
+        LinkLengthCase{135, std::nullopt, 132, 133, false}, LinkLengthCase{185, std::nullopt, 182, 133, true},
+        LinkLengthCase{185, 23, 182, 182, true}, LinkLengthCase{185, 247, 182, 183, false},
+        LinkLengthCase{247, std::nullopt, 244, 133, true}, LinkLengthCase{247, 23, 244, 244, true},
+        LinkLengthCase{247, std::nullopt, 244, 245, false},
+        // No value is longer than an attribute.
+        LinkLengthCase{517, std::nullopt, 512, 512, true}, LinkLengthCase{-1, 600, 512, 513, false}));
 
 } // namespace

@@ -331,7 +331,7 @@ void FakeBleCentral::writeValue(const QString &peripheral, const Characteristic 
     if (peripheralState(peripheral) != PeripheralState::Connected)
         return;
     // A value longer than the link carries never reaches the peripheral.
-    if (data.size() > maximumWriteValueLength(peripheral, type))
+    if (!fitsWrite(data.size(), maximumWriteValueLength(peripheral, type)))
         return;
     const FakeBleRadio::Write write{peripheral, characteristic, data, type};
     m_radio.writes.append(write);
@@ -351,7 +351,9 @@ int FakeBleCentral::maximumWriteValueLength(const QString &peripheral, WriteType
         return 0;
     if (type == WriteType::WithResponse)
         return kMaximumAttributeLength;
-    return std::max(0, p->mtu - 3);
+    if (!p->mtu)
+        return kWriteLengthUnknown;
+    return std::max(0, *p->mtu - 3);
 }
 
 void FakeBleCentral::valueFrom(const QString &peripheral, const QString &characteristic, const QByteArray &value)

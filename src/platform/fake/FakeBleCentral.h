@@ -31,7 +31,8 @@ struct FakeBlePeripheral {
     bool failServiceDiscovery = false;
     // The system holds it connected already (found by retrieveConnectedPeripherals).
     bool connectedInSystem = false;
-    int mtu = 23;
+    // The link's ATT MTU; nullopt: the link does not tell (as Qt's BlueZ D-Bus central).
+    std::optional<int> mtu = 23;
 };
 
 // The air around the fake centrals: the adapter's state and the scripted

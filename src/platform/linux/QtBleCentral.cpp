@@ -6,11 +6,13 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -18,6 +20,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcBle, "quellix.ble")
 
 constexpr int kBluezCallTimeoutMs = 300;
+// The MTU is asked for without waiting; BlueZ may take longer then.
+constexpr int kBluezMtuTimeoutMs = 2000;
+// The smallest ATT MTU (Bluetooth Core, Vol 3, Part F, 3.2.8); below it Qt has none.
+constexpr int kMinimumAttMtu = 23;
+// A write without response carries the MTU less its opcode and handle.
+constexpr int kWriteHeaderBytes = 3;
 
 BleCentral::State stateOf(const QBluetoothLocalDevice &local)
 {
@@ -35,23 +43,27 @@ struct BluezDevice {
     QStringList uuids;
 };
 
-// Devices BlueZ knows, from its object manager; empty when BlueZ does not
-// answer within a short time.
-QList<BluezDevice> bluezDevices()
+const QString kBluezService = QStringLiteral("org.bluez");
+const QString kDeviceInterface = QStringLiteral("org.bluez.Device1");
+const QString kCharacteristicInterface = QStringLiteral("org.bluez.GattCharacteristic1");
+
+QDBusMessage managedObjectsCall()
 {
-    QList<BluezDevice> out;
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return out;
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.bluez"), QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-        QStringLiteral("GetManagedObjects"));
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kBluezCallTimeoutMs);
+    return QDBusMessage::createMethodCall(kBluezService, QStringLiteral("/"),
+                                          QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                          QStringLiteral("GetManagedObjects"));
+}
+
+// Every interface of every object in BlueZ's answer to GetManagedObjects.
+void forEachBluezObject(
+    const QDBusMessage &reply,
+    const std::function<void(const QString &path, const QString &interface, const QVariantMap &properties)> &visit)
+{
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return out;
+        return;
     const QDBusArgument objects = reply.arguments().constFirst().value<QDBusArgument>();
     if (objects.currentType() != QDBusArgument::MapType)
-        return out;
+        return;
     objects.beginMap();
     while (!objects.atEnd()) {
         QDBusObjectPath path;
@@ -64,21 +76,56 @@ QList<BluezDevice> bluezDevices()
             objects.beginMapEntry();
             objects >> interface >> properties;
             objects.endMapEntry();
-            if (interface != QLatin1String("org.bluez.Device1"))
-                continue;
-            BluezDevice device;
-            device.address = properties.value(QStringLiteral("Address")).toString().toUpper();
-            device.name = properties.value(QStringLiteral("Name")).toString();
-            device.connected = properties.value(QStringLiteral("Connected")).toBool();
-            for (const QString &uuid : properties.value(QStringLiteral("UUIDs")).toStringList())
-                device.uuids << uuid.toUpper();
-            out << device;
+            visit(path.path(), interface, properties);
         }
         objects.endMap();
         objects.endMapEntry();
     }
     objects.endMap();
+}
+
+// Devices BlueZ knows, from its object manager; empty when BlueZ does not
+// answer within a short time.
+QList<BluezDevice> bluezDevices()
+{
+    QList<BluezDevice> out;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return out;
+    const QDBusMessage reply = bus.call(managedObjectsCall(), QDBus::Block, kBluezCallTimeoutMs);
+    forEachBluezObject(reply, [&out](const QString &, const QString &interface, const QVariantMap &properties) {
+        if (interface != kDeviceInterface)
+            return;
+        BluezDevice device;
+        device.address = properties.value(QStringLiteral("Address")).toString().toUpper();
+        device.name = properties.value(QStringLiteral("Name")).toString();
+        device.connected = properties.value(QStringLiteral("Connected")).toBool();
+        for (const QString &uuid : properties.value(QStringLiteral("UUIDs")).toStringList())
+            device.uuids << uuid.toUpper();
+        out << device;
+    });
     return out;
+}
+
+// The ATT MTU of the link to one device, as BlueZ reports it on the
+// device's characteristics (they share the link); nullopt when it gives none.
+std::optional<int> bluezLinkMtu(const QDBusMessage &reply, const QString &address)
+{
+    QStringList devicePaths;
+    QList<QPair<QString, int>> characteristicMtus;
+    forEachBluezObject(reply, [&](const QString &path, const QString &interface, const QVariantMap &properties) {
+        if (interface == kDeviceInterface &&
+            properties.value(QStringLiteral("Address")).toString().compare(address, Qt::CaseInsensitive) == 0)
+            devicePaths << path;
+        else if (interface == kCharacteristicInterface && properties.contains(QStringLiteral("MTU")))
+            characteristicMtus << qMakePair(path, properties.value(QStringLiteral("MTU")).toInt());
+    });
+    std::optional<int> mtu;
+    for (const auto &[path, value] : characteristicMtus)
+        for (const QString &device : devicePaths)
+            if (path.startsWith(device + QLatin1Char('/')) && value > 0)
+                mtu = std::max(mtu.value_or(0), value);
+    return mtu;
 }
 
 } // namespace
@@ -240,6 +287,8 @@ void QtBleCentral::dropController(Peripheral &p)
     p.serviceObjects.clear();
     p.characteristics.clear();
     p.pendingNotify.clear();
+    p.bluezMtu.reset();
+    p.bluezMtuAsked = false;
 }
 
 void QtBleCentral::connectPeripheral(const QString &peripheral)
@@ -347,6 +396,7 @@ void QtBleCentral::discoverCharacteristics(const QString &peripheral, const QStr
         for (const QLowEnergyCharacteristic &c : s->characteristics())
             list << uuidText(c.uuid());
         m_peripherals[peripheral].characteristics.insert(service, list);
+        readBluezMtu(peripheral);
         if (m_delegate)
             m_delegate->didDiscoverCharacteristics(peripheral, service, QString());
     });
@@ -439,7 +489,7 @@ void QtBleCentral::writeValue(const QString &peripheral, const Characteristic &c
     QLowEnergyService *s = serviceObject(peripheral, characteristic.service);
     const QLowEnergyCharacteristic c = s ? s->characteristic(QBluetoothUuid(characteristic.uuid))
                                          : QLowEnergyCharacteristic();
-    if (!c.isValid() || data.size() > maximumWriteValueLength(peripheral, type)) {
+    if (!c.isValid() || !fitsWrite(data.size(), maximumWriteValueLength(peripheral, type))) {
         qCInfo(lcBle) << "write to" << characteristic.uuid << "not possible," << data.size() << "bytes";
         return;
     }
@@ -450,10 +500,45 @@ void QtBleCentral::writeValue(const QString &peripheral, const Characteristic &c
 
 int QtBleCentral::maximumWriteValueLength(const QString &peripheral, WriteType type) const
 {
-    const Peripheral p = m_peripherals.value(peripheral);
-    if (!p.controller || p.state != PeripheralState::Connected)
+    const auto p = m_peripherals.constFind(peripheral);
+    if (p == m_peripherals.cend() || !p->controller || p->state != PeripheralState::Connected)
         return 0;
     if (type == WriteType::WithResponse)
         return kMaximumAttributeLength;
-    return std::max(kMinimumWriteWithoutResponse, p.controller->mtu() - 3);
+    return writeWithoutResponseLength(p->controller->mtu(), p->bluezMtu);
+}
+
+int QtBleCentral::writeWithoutResponseLength(int qtMtu, std::optional<int> bluezMtu)
+{
+    int mtu = qtMtu;
+    if (mtu < kMinimumAttMtu && bluezMtu)
+        mtu = *bluezMtu;
+    if (mtu < kMinimumAttMtu)
+        return kWriteLengthUnknown;
+    return std::min(mtu - kWriteHeaderBytes, int(kMaximumAttributeLength));
+}
+
+void QtBleCentral::readBluezMtu(const QString &peripheral)
+{
+    Peripheral &p = m_peripherals[peripheral];
+    if (!p.controller || p.bluezMtuAsked || p.controller->mtu() >= kMinimumAttMtu)
+        return;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return;
+    p.bluezMtuAsked = true;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(managedObjectsCall(), kBluezMtuTimeoutMs), this);
+    const QPointer<QLowEnergyController> controller = p.controller;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, peripheral, controller](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const auto q = m_peripherals.find(peripheral);
+                if (q == m_peripherals.end() || !controller || q->controller != controller)
+                    return; // a newer connection asks for itself
+                q->bluezMtu = bluezLinkMtu(call->reply(), peripheral);
+                if (q->bluezMtu)
+                    qCInfo(lcBle) << "link MTU from BlueZ:" << *q->bluezMtu;
+                else
+                    qCInfo(lcBle) << "the link's MTU is unknown; writes are not limited here";
+            });
 }

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QBluetoothDeviceDiscoveryAgent;
 class QBluetoothLocalDevice;
 class QLowEnergyController;
@@ -48,6 +50,12 @@ public:
     // "A8253F01-…" for a UUID in any of Qt's forms.
     static QString uuidText(const QBluetoothUuid &uuid);
 
+    // The longest value a write without response carries, from the ATT MTU
+    // that Qt reports for the link and the one BlueZ reports (nullopt when it
+    // gave none). Qt's own value wins; Qt's BlueZ D-Bus central has none
+    // (below 23), so BlueZ's is taken. kWriteLengthUnknown when neither knows.
+    static int writeWithoutResponseLength(int qtMtu, std::optional<int> bluezMtu);
+
 private:
     struct Peripheral {
         QBluetoothDeviceInfo info;
@@ -58,6 +66,8 @@ private:
         QMap<QString, QPointer<QLowEnergyService>> serviceObjects;
         QMap<QString, QStringList> characteristics;
         QSet<QString> pendingNotify; // characteristics whose subscription is being written
+        std::optional<int> bluezMtu; // the link's ATT MTU as BlueZ reports it
+        bool bluezMtuAsked = false;
     };
 
     void updateState(State state);
@@ -66,6 +76,8 @@ private:
     void later(std::function<void(Delegate &)> call);
     QLowEnergyService *serviceObject(const QString &peripheral, const QString &service) const;
     void dropController(Peripheral &p);
+    // Asks BlueZ, without waiting, for the link's MTU when Qt has none.
+    void readBluezMtu(const QString &peripheral);
 
     Delegate *m_delegate = nullptr;
     State m_state = State::Unknown;
