@@ -68,10 +68,8 @@ void QXOTATransfer::sendData()
         return;
     }
     const QByteArray values = image->values((m_index - first) * perPacket, perPacket);
-    if (!send(QXFirmwareFrames::packet(m_target, m_index, values))) {
-        m_phase = Phase::Idle;
+    if (!sendOrRelease(QXFirmwareFrames::packet(m_target, m_index, values)))
         return;
-    }
     progress(m_index, packets);
 }
 
@@ -98,7 +96,29 @@ void QXOTATransfer::packetRefused()
 
 void QXOTATransfer::sendEnd()
 {
-    m_phase = send(QXFirmwareFrames::end(m_target, m_index, m_total, m_checksum)) ? Phase::Ending : Phase::Idle;
+    if (sendOrRelease(QXFirmwareFrames::end(m_target, m_index, m_total, m_checksum)))
+        m_phase = Phase::Ending;
+}
+
+bool QXOTATransfer::sendOrRelease(const QByteArray &frame)
+{
+    if (send(frame))
+        return true;
+    // The target accepted the start and waits in its update mode for frames
+    // that will not come: the cancel frame lets it go. A link that is gone
+    // takes nothing, and its answer, should one come, finds the transfer over.
+    m_phase = Phase::Idle;
+    sendCancelFrame();
+    return false;
+}
+
+bool QXOTATransfer::sendCancelFrame()
+{
+    const std::optional<QByteArray> frame = QXFirmwareFrames::cancel(m_target);
+    if (!frame)
+        return false;
+    send(*frame);
+    return true;
 }
 
 void QXOTATransfer::finish(bool success)
@@ -112,11 +132,8 @@ void QXOTATransfer::finish(bool success)
 
 void QXOTATransfer::sendCancel()
 {
-    const std::optional<QByteArray> frame = QXFirmwareFrames::cancel(m_target);
-    if (!frame)
-        return;
-    send(*frame);
-    m_phase = Phase::Cancelling;
+    if (sendCancelFrame())
+        m_phase = Phase::Cancelling;
 }
 
 void QXOTATransfer::cancelled()

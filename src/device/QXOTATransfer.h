@@ -67,6 +67,11 @@ private:
     void progress(qint64 index, qint64 packets);
     void post(const QString &name, const QVariant &object = {});
     bool send(const QByteArray &frame);
+    // A frame of a running transfer; one that cannot go out ends the
+    // transfer and releases the target with the cancel frame.
+    bool sendOrRelease(const QByteArray &frame);
+    // False when the target has no cancel frame.
+    bool sendCancelFrame();
 
     Target m_target;
     Hooks m_hooks;

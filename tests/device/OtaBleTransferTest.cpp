@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         };
     }
 
-    void connectWithMtu(int mtu)
+    void connectWithMtu(std::optional<int> mtu)
     {
         FakeBlePeripheral p = BleRig::profileA();
         p.mtu = mtu;
@@ -133,16 +134,72 @@ TEST_F(OtaBleTransferTest, ARefusedPacketEndsTheTransferAndAFailedEndIsReported)
     EXPECT_TRUE(rig.info->bleConnect());
 }
 
-TEST_F(OtaBleTransferTest, ALinkTooNarrowForAPacketRefusesItAndReportsFailure)
+TEST_F(OtaBleTransferTest, ALinkTooNarrowForAPacketRefusesItReportsFailureAndReleasesTheMouse)
 {
     connectWithMtu(23);
     writeImage(300);
     answerFirmwareFrames();
     rig.commands->sendStartOTAData();
     rig.scheduler.runDue();
-    EXPECT_EQ(firmwareFrames(), QStringList{"70 4"});
+    // The mouse accepted the start; the cancel frame takes it out of its
+    // update mode, and its confirmation adds nothing to the failure.
+    EXPECT_EQ(firmwareFrames(), (QStringList{"70 4", "74 4"}));
+    EXPECT_EQ(rig.written(QXBLEManager::kOTAWrite).last(), "4d04744c");
     EXPECT_EQ(progressAndOutcome(), QStringList{"OTAFail"});
     EXPECT_FALSE(rig.commands->otaTransfer().isActive());
+    EXPECT_TRUE(rig.info->bleConnect());
+}
+
+// Packets of 128 values are 133-byte writes: an MTU of 136 carries them
+// exactly, one less carries none.
+struct BoundaryCase {
+    int mtu;
+    int values;
+    QStringList frames;
+    QStringList outcome;
+};
+
+class OtaBleBoundaryTest : public OtaBleTransferTest, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(OtaBleBoundaryTest, ThePacketOf128ValuesAtTheEdgeOfTheLink)
+{
+    connectWithMtu(GetParam().mtu);
+    const QByteArray image = writeImage(GetParam().values);
+    answerFirmwareFrames();
+    rig.commands->sendStartOTAData();
+    rig.scheduler.runDue();
+    EXPECT_EQ(firmwareFrames(), GetParam().frames);
+    EXPECT_EQ(progressAndOutcome(), GetParam().outcome);
+    if (progressAndOutcome().endsWith("OTASuccess")) {
+        QByteArray sent;
+        for (const FakeBleRadio::Write &w : rig.radio.writes)
+            if (w.characteristic.uuid == QXBLEManager::kOTAWrite && quint8(w.data.at(2)) == 0x71)
+                sent += w.data.mid(5);
+        EXPECT_EQ(sent, image);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mtu, OtaBleBoundaryTest,
+    ::testing::Values(
+        BoundaryCase{136, 128, {"70 4", "71 133", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}},
+        BoundaryCase{136, 129, {"70 4", "71 133", "71 6", "72 12"},
+                     {"OTAProgress 0", "OTAProgress 50", "OTAProgress 100", "OTASuccess"}},
+        BoundaryCase{136, 127, {"70 4", "71 132", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}},
+        BoundaryCase{135, 128, {"70 4", "74 4"}, {"OTAFail"}},
+        BoundaryCase{135, 127, {"70 4", "71 132", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}}));
+
+TEST_F(OtaBleTransferTest, ALinkThatDoesNotTellItsMtuCarriesTheWholeTransfer)
+{
+    // As Qt's BlueZ D-Bus central, before BlueZ has told the link's MTU.
+    connectWithMtu(std::nullopt);
+    writeImage(300);
+    answerFirmwareFrames();
+    rig.commands->sendStartOTAData();
+    rig.scheduler.runDue();
+    EXPECT_EQ(firmwareFrames(), (QStringList{"70 4", "71 133", "71 133", "71 49", "72 12"}));
+    EXPECT_EQ(progressAndOutcome(),
+              (QStringList{"OTAProgress 0", "OTAProgress 33", "OTAProgress 66", "OTAProgress 100", "OTASuccess"}));
 }
 
 TEST_F(OtaBleTransferTest, ALostLinkEndsTheTransferAsFailed)
