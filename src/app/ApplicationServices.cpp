@@ -18,9 +18,11 @@
 #include "device/AudioDeviceSelection.h"
 #include "device/HIDDevice.h"
 #include "device/QXBLEManager.h"
+#include "device/QXBLEMouseCommandManager.h"
 #include "device/QXInboundReportDispatcher.h"
 #include "device/QXKeyPressManager.h"
 #include "device/QXMouseCommandManager.h"
+#include "device/QXOTAHidTransfer.h"
 #include "device/QXOTAUpdateManager.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -147,6 +149,8 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     dispatcher.setBleLinkService(&QXBLEManager::sharedInstance());
     dispatcher.setChipTokenService(&d->chipToken);
     QXKeyPressManager::sharedInstance().setTipService(&d->tips);
+    QXBLEMouseCommandManager::sharedInstance().setTipService(&d->tips);
+    QXOTAHidTransfer::sharedInstance().setTipService(&d->tips);
 }
 
 ApplicationServices::~ApplicationServices()
@@ -157,6 +161,8 @@ ApplicationServices::~ApplicationServices()
     QXInboundReportDispatcher::sharedInstance().setTipService(nullptr);
     QXInboundReportDispatcher::sharedInstance().setChipTokenService(nullptr);
     QXKeyPressManager::sharedInstance().setTipService(nullptr);
+    QXBLEMouseCommandManager::sharedInstance().setTipService(nullptr);
+    QXOTAHidTransfer::sharedInstance().setTipService(nullptr);
 }
 
 QXTrayStatusItem &ApplicationServices::statusItem()

@@ -8,17 +8,24 @@
 #include "app/QXTrayStatusItem.h"
 #include "common/TestFolders.h"
 #include "device/QXBLELink.h"
+#include "device/QXBLEMouseCommandManager.h"
 #include "device/QXDeviceLink.h"
+#include "device/QXOTAHidTransfer.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/MMEventMonitor.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
 #include "platform/fake/FakeBleCentral.h"
 #include "platform/fake/FakeEventSource.h"
+#include "ui/QXPopupWindowTool.h"
+#include "ui/QXShowTipContentView.h"
+#include "ui/QXShowTipWindow.h"
 #include "ui/QXTabItem.h"
 #include "ui/QXUiServices.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +100,19 @@ TEST(ApplicationLaunchTest, ReplayedReceiverConnectsTheStatusItemAndBuildsItsLef
         EXPECT_TRUE(window.isVisible());
         // No X11 session: Accessibility and Screen Recording are missing.
         EXPECT_FALSE(services.authorityManagementWindowController().isAllOpenAuthority());
+
+        // The firmware transfers of both links show their tips in the tip
+        // window: a data step with no image downloaded tells so.
+        QXShowTipWindow &tip = QXPopupWindowTool::sharedInstance().tipWindow();
+        for (const std::function<void()> &dataStep : std::initializer_list<std::function<void()>>{
+                 [] { QXOTAHidTransfer::sharedInstance().sendOTAFileData(); },
+                 [] { QXBLEMouseCommandManager::sharedInstance().sendOTAFileData(); }}) {
+            tip.dismissTipWindow();
+            ASSERT_TRUE(tip.tipContentView()->message().isEmpty());
+            dataStep();
+            EXPECT_EQ(tip.tipContentView()->message(), "没有找到OTA文件");
+        }
+        tip.dismissTipWindow();
         window.hide();
         services.authorityManagementWindowController().hide();
     }
