@@ -2,6 +2,8 @@
 
 #include "cloud/KeySettingModel.h"
 #include "cloud/MouseSettingModel.h"
+#include "device/QXBLEManager.h"
+#include "device/QXDeviceNotifications.h"
 #include "device/QXKeyPressNeighbours.h"
 #include "device/QXMouseCommandManager.h"
 #include "device/QXQuietNeighbour.h"
@@ -12,6 +14,7 @@
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/MMEventMonitor.h"
+#include "mmkit/NotificationCenter.h"
 #include "platform/Pasteboard.h"
 #include "platform/Service.h"
 #include "platform/ShowDesktop.h"
@@ -105,16 +108,25 @@ QXKeyPressManager::QXKeyPressManager(const Collaborators &c)
     : m_info(*c.info),
       m_scheduler(*c.scheduler),
       m_facade(*c.facade),
+      m_notifications(c.notifications),
       m_voice(c.voice ? c.voice : &quietNeighbour<QXNullVoiceSessionService>()),
       m_aiWindow(c.aiWindow ? c.aiWindow : &quietNeighbour<QXNullKeyPressAIWindow>()),
       m_translator(c.translator ? c.translator : &quietNeighbour<QXNullKeyPressTranslator>()),
       m_tips(c.tips ? c.tips : &quietNeighbour<QXNullTipService>())
 {
     m_info.setIsSupportKeySetting(true);
+    if (m_notifications) {
+        // A held device key whose device went away never reports its release.
+        for (const QString &name :
+             {QXDeviceNotifications::kUSBRemoveNotification, QXBLEManager::kBleDisConnectNotification})
+            m_notifications->addObserver(this, name, [this](const Notification &) { invalidateDelTimer(); });
+    }
 }
 
 QXKeyPressManager::~QXKeyPressManager()
 {
+    if (m_notifications)
+        m_notifications->removeObserver(this);
     if (m_centerMouseDownMonitor)
         m_centerMouseDownMonitor->stop();
     if (m_centerMouseUpMonitor)
@@ -130,6 +142,7 @@ QXKeyPressManager &QXKeyPressManager::sharedInstance()
         c.info = &QXUserInfoData::sharedInstance();
         c.scheduler = &Scheduler::main();
         c.facade = &QXMouseCommandManager::sharedInstance();
+        c.notifications = &NotificationCenter::defaultCenter();
         return c;
     }());
     return manager;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class MMEventMonitor;
+class NotificationCenter;
 class QXKeyPressAIWindow;
 class QXKeyPressTranslator;
 class QXMouseCommandManager;
@@ -50,6 +51,8 @@ public:
         QXUserInfoData *info = nullptr;
         Scheduler *scheduler = nullptr;
         QXMouseCommandManager *facade = nullptr;
+        // Device removal and BLE disconnection; null: not watched.
+        NotificationCenter *notifications = nullptr;
         // Neighbours; null ones are quiet stand-ins until registered.
         QXVoiceSessionService *voice = nullptr;
         QXKeyPressAIWindow *aiWindow = nullptr;
@@ -90,7 +93,9 @@ public:
     void startTimer();
     void invalidateTimer();
     void timeCountAdd();
-    // The delete repeat of a held delete operation.
+    // The delete repeat of a held delete operation. It also stops when the
+    // USB receiver goes away or the BLE link drops, since the release that
+    // would end it can no longer arrive.
     void startDelTimer();
     void invalidateDelTimer();
     void sendDelOperation();
@@ -115,6 +120,7 @@ private:
     QXUserInfoData &m_info;
     Scheduler &m_scheduler;
     QXMouseCommandManager &m_facade;
+    NotificationCenter *m_notifications;
     QXVoiceSessionService *m_voice;
     QXKeyPressAIWindow *m_aiWindow;
     QXKeyPressTranslator *m_translator;

@@ -173,4 +173,49 @@ TEST_F(KeyGestureTest, HeldDeleteRepeatsEveryTenthOfASecondUntilRelease)
     EXPECT_EQ(rig.keyboard.posted.first(), (FakeKeyboardEvents::Key{51, 0}));
 }
 
+// A device key held on delete reports its release through the device; a
+// device that goes away mid-hold never does, so its going ends the repeat.
+struct DeviceLossCase {
+    const char *notification;
+    bool stopsTheRepeat;
+};
+
+class KeyDeleteDeviceLossTest : public ::testing::TestWithParam<DeviceLossCase> {
+protected:
+    KeyRig rig;
+};
+
+TEST_P(KeyDeleteDeviceLossTest, TheHeldDeviceKeysRepeatEndsWithItsDevice)
+{
+    constexpr qint64 kVoiceKey = 3;
+    rig.info->setCompatibleModeSwitch(false);
+    rig.assign({{"voice_key", "lk", "DEL_OPT", {}}});
+    rig.manager->handlePressKeyEvent(QXKeyPressManager::LongPressStart, kVoiceKey);
+    rig.scheduler.advance(250);
+    ASSERT_EQ(rig.keyboard.posted.size(), 2);
+
+    rig.center.post(QString::fromLatin1(GetParam().notification));
+    rig.scheduler.advance(1000);
+    if (GetParam().stopsTheRepeat) {
+        EXPECT_FALSE(rig.manager->isDeleteRepeating());
+        EXPECT_EQ(rig.keyboard.posted.size(), 2);
+    } else {
+        EXPECT_TRUE(rig.manager->isDeleteRepeating());
+        EXPECT_EQ(rig.keyboard.posted.size(), 12);
+    }
+    // A late release changes nothing, and a new hold repeats again.
+    rig.manager->handlePressKeyEvent(QXKeyPressManager::LongPressEnd, kVoiceKey);
+    const qsizetype before = rig.keyboard.posted.size();
+    rig.manager->handlePressKeyEvent(QXKeyPressManager::LongPressStart, kVoiceKey);
+    rig.scheduler.advance(100);
+    EXPECT_EQ(rig.keyboard.posted.size(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, KeyDeleteDeviceLossTest,
+                         ::testing::Values(DeviceLossCase{"kUSBRemoveNotification", true},
+                                           DeviceLossCase{"kBleDisConnectNotification", true},
+                                           DeviceLossCase{"kUSBInsertNotification", false},
+                                           DeviceLossCase{"kBleConnectNotification", false}),
+                         [](const auto &info) { return std::string(info.param.notification); });
+
 } // namespace

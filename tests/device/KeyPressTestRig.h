@@ -11,6 +11,7 @@
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/MMEventMonitor.h"
+#include "mmkit/NotificationCenter.h"
 #include "mmkit/Scheduler.h"
 #include "platform/Service.h"
 #include "platform/fake/FakeEventSource.h"
@@ -114,6 +115,7 @@ public:
         c.info = info.get();
         c.scheduler = &scheduler;
         c.facade = facade.get();
+        c.notifications = &center;
         c.voice = &voice;
         c.aiWindow = &ai;
         c.translator = &translator;
@@ -154,6 +156,7 @@ public:
 
     TestFolders folders;
     VirtualScheduler scheduler;
+    NotificationCenter center;
     std::unique_ptr<QXUserInfoData> info;
     RecordingCommandTarget usb;
     RecordingCommandTarget ble;
