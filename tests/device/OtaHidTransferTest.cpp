@@ -53,6 +53,9 @@ public:
     // The status (device) or acknowledged index (remote) of each packet.
     std::function<int(qint64 index)> packetStatus = [](qint64) { return 0; };
     std::function<qint64(qint64 index)> acknowledgedIndex = [](qint64 index) { return index; };
+    // The remote control's answer to the end frame; empty: byte 6 is 0x55
+    // (success) when endStatus is 0, else 0x01.
+    QByteArray remoteEndAnswer;
 
     void hidRequestSendCommand(const QByteArray &frame, Completion) override
     {
@@ -81,7 +84,9 @@ public:
             answer([this, ack] { handler->remoteFirmwareReply(ack); });
         } else if (hex.startsWith("0d80bac2")) {
             note(QStringLiteral("end %1 %2 %3").arg(le(frame, 4, 2)).arg(le(frame, 9, 3)).arg(le(frame, 6, 3)));
-            const QByteArray ack = QByteArray::fromHex("0d81abc20000") + char(endStatus == 0 ? 0x55 : 0x01);
+            const QByteArray ack = !remoteEndAnswer.isEmpty()
+                                       ? remoteEndAnswer
+                                       : QByteArray::fromHex("0d81abc20000") + char(endStatus == 0 ? 0x55 : 0x01);
             answer([this, ack] { handler->remoteFirmwareReply(ack); });
         } else if (hex.startsWith("0dbac0")) {
             note("start");
@@ -311,6 +316,41 @@ TEST_F(OtaHidTransferTest, ARemoteControlAcknowledgingAnotherIndexEndsTheTransfe
     EXPECT_EQ(receiver.log, (QStringList{"start", "packet 0 56", "packet 1 56", "end 1 0 0"}));
     EXPECT_EQ(posted.last(), "OTAFail");
 }
+
+// The remote control's end answer carries its outcome in byte 6. The
+// firmware frames write every byte in hexadecimal, the acknowledgement
+// prefixes included, so the success value 55 is 0x55, not decimal 55 (0x37).
+struct RemoteEndCase {
+    const char *name;
+    const char *answer;
+    bool success;
+};
+
+class OtaRemoteEndTest : public OtaHidTransferTest, public ::testing::WithParamInterface<RemoteEndCase> {};
+
+TEST_P(OtaRemoteEndTest, OnlyByteSixOf0x55IsSuccess)
+{
+    info->mouseInfoItem().setDeviceType(4);
+    writeImage(10, false);
+    receiver.remoteEndAnswer = QByteArray::fromHex(GetParam().answer);
+    commands->startTimer();
+    transfer->sendStartOTAData();
+    scheduler.runDue();
+    ASSERT_EQ(receiver.log, (QStringList{"start", "packet 0 10", QStringLiteral("end 1 10 %1").arg(sumOf(10))}));
+    EXPECT_EQ(posted.last(), GetParam().success ? "OTASuccess" : "OTAFail");
+    EXPECT_EQ(info->mouseIsConnect(), !GetParam().success);
+    // A failure gives the connection poll back; success leaves the restart to the device.
+    EXPECT_EQ(commands->isTimerRunning(), !GetParam().success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OtaRemoteEndTest,
+                         ::testing::Values(RemoteEndCase{"hex_55", "0d81abc2000055", true},
+                                           RemoteEndCase{"hex_55_then_more", "0d81abc200005500", true},
+                                           RemoteEndCase{"decimal_55", "0d81abc2000037", false},
+                                           RemoteEndCase{"zero", "0d81abc2000000", false},
+                                           RemoteEndCase{"aa", "0d81abc20000aa", false},
+                                           RemoteEndCase{"no_byte_6", "0d81abc20000", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OtaHidTransferTest, ARemovalInTheMiddleEndsTheTransferAsFailed)
 {
