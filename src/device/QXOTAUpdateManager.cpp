@@ -74,6 +74,9 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// Set on a download cut off for its size.
+constexpr const char *kTooLargeProperty = "quellixTooLarge";
+
 QString lastPathComponent(const QString &path)
 {
     return path.section(QLatin1Char('/'), -1);
@@ -87,7 +90,8 @@ QXOTAUpdateManager::QXOTAUpdateManager(const Collaborators &c)
       m_http(*c.http),
       m_network(c.network),
       m_alert(c.alert ? c.alert : &defaultAlert()),
-      m_applicationVersion(c.applicationVersion)
+      m_applicationVersion(c.applicationVersion),
+      m_maxImageBytes(c.maxImageBytes > 0 ? c.maxImageBytes : kMaxImageBytes)
 {
 }
 
@@ -250,6 +254,15 @@ void QXOTAUpdateManager::download(const QString &url, Image image)
     const QXOTAModelPtr offer = image == Image::Device ? m_otaModel : m_otaDongleModel;
     const QString offeredNum = offer ? offer->num() : QString();
     QNetworkReply *reply = network().get(request);
+    // The body is held in memory until it is written: a server announcing
+    // or sending more than an image can be is cut off.
+    const qint64 limit = m_maxImageBytes;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
+        if ((received > limit || total > limit) && !reply->property(kTooLargeProperty).toBool()) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [this, reply, image, productCode, offeredNum, alive = std::weak_ptr<bool>(m_alive)] {
                          reply->deleteLater();
@@ -261,9 +274,10 @@ void QXOTAUpdateManager::download(const QString &url, Image image)
 void QXOTAUpdateManager::downloadFinished(QNetworkReply *reply, Image image, const QString &productCode,
                                           const QString &offeredNum)
 {
-    const QByteArray body = reply->readAll();
-    QString why;
-    if (arrivedComplete(*reply, body, &why)) {
+    const bool tooLarge = reply->property(kTooLargeProperty).toBool();
+    const QByteArray body = tooLarge ? QByteArray() : reply->readAll();
+    QString why = QStringLiteral("larger than %1 bytes").arg(m_maxImageBytes);
+    if (!tooLarge && arrivedComplete(*reply, body, &why)) {
         const QString name = plainFileName(suggestedFileName(*reply));
         const QString path = QXToolManager::getFilePath(QStringLiteral("/%1_%2").arg(productCode, name));
         if (writeWhole(path, body)) {

@@ -20,7 +20,8 @@ class QXUserInfoData;
 // offered image is downloaded into the application's documents folder as
 // "<product code>_<file name>" and its path remembered per product. A file
 // is only kept when its download completed with a 2xx status, and it is
-// written whole or not at all. The transfer to the device is the command
+// written whole or not at all; an image larger than kMaxImageBytes is not
+// read further and counts as a failed download. The transfer to the device is the command
 // managers' (QXOTAHidTransfer, QXBLEMouseCommandManager).
 //
 // At start-up the application's version is compared with a version text
@@ -35,6 +36,10 @@ public:
     // other addresses of the maker's services).
     static inline const QString kAppDownloadURLKey = QStringLiteral("QX_AppDownloadURL_Key");
     static inline const QString kDefaultAppDownloadURL = QStringLiteral("https://www.quellix.invalid/Quellix_BLE/");
+    // The largest firmware image kept. Images are text of one value per
+    // line, a few megabytes at most; a server sending more is sending
+    // something else, and the download stops there.
+    static constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
 
     struct Collaborators {
         QXUserInfoData *info = nullptr;
@@ -46,6 +51,8 @@ public:
         QXOTAAppUpdateAlert *alert = nullptr;
         // The running application's version; empty: the application's own.
         QString applicationVersion;
+        // The largest image kept; 0: kMaxImageBytes.
+        qint64 maxImageBytes = 0;
     };
 
     explicit QXOTAUpdateManager(const Collaborators &collaborators);
@@ -106,6 +113,7 @@ private:
     QNetworkAccessManager *m_network;
     QXOTAAppUpdateAlert *m_alert;
     QString m_applicationVersion;
+    qint64 m_maxImageBytes;
     QXOTAModelPtr m_otaModel;
     QXOTAModelPtr m_otaDongleModel;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

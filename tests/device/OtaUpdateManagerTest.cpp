@@ -72,12 +72,18 @@ protected:
         info.setProductCode("56");
         info.mouseInfoItem().setFirmwareVersion("v1.0V");
         center.addObserver(this, "kUpdateOTAStatusNotification", [this](const Notification &) { ++downloadsEnded; });
+        keepImagesUpTo(0);
+    }
+    // The manager (again), keeping images of at most `bytes` (0: its own limit).
+    void keepImagesUpTo(qint64 bytes)
+    {
         QXOTAUpdateManager::Collaborators c;
         c.info = &info;
         c.notifications = &center;
         c.http = &http;
         c.alert = &alert;
         c.applicationVersion = "2.9.9";
+        c.maxImageBytes = bytes;
         manager = std::make_unique<QXOTAUpdateManager>(c);
     }
     ~OtaUpdateManagerTest() override
@@ -200,7 +206,47 @@ INSTANTIATE_TEST_SUITE_P(Failures, OtaFailedDownloadTest,
                                                                   HttpPeerAnswer a = file(QByteArray(4000, 'x'));
                                                                   a.cutBodyShort = true;
                                                                   return a;
-                                                              }()}),
+                                                              }()},
+                                           FailedDownloadCase{"larger_than_16_MiB",
+                                                              file(QByteArray(16 * 1024 * 1024 + 1, 'x'))}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A body is held in memory until it is written, so an image over the limit
+// is cut off as it arrives, or as soon as it is announced, and fails as any
+// failed download does.
+struct ImageSizeCase {
+    const char *name;
+    qint64 bytes;
+    bool cutShort; // the peer announces the whole body and sends half
+    bool kept;
+};
+
+class OtaImageSizeTest : public OtaUpdateManagerTest, public ::testing::WithParamInterface<ImageSizeCase> {};
+
+TEST_P(OtaImageSizeTest, ImagesOverTheLimitAreNotKept)
+{
+    keepImagesUpTo(1000);
+    HttpPeerAnswer answer = file(QByteArray(GetParam().bytes, 'x'));
+    answer.cutBodyShort = GetParam().cutShort;
+    peer.enqueue(answer);
+    manager->downLoadFileFromUrl(url("/files/mouse_1.3.hex"));
+    ASSERT_TRUE(waitForDownloads(1));
+    ASSERT_TRUE(waitUntilQuiet());
+    EXPECT_EQ(downloadsEnded, 1);
+    EXPECT_EQ(QFileInfo::exists(documents("56_mouse_1.3.hex")), GetParam().kept);
+    EXPECT_EQ(manager->needUpdate(), GetParam().kept);
+    if (GetParam().kept)
+        EXPECT_EQ(read(manager->filePath()).size(), GetParam().bytes);
+    else
+        EXPECT_TRUE(todaysLog().contains("mouse_1.3.hex not kept: larger than 1000 bytes"))
+            << todaysLog().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OtaImageSizeTest,
+                         ::testing::Values(ImageSizeCase{"at_the_limit", 1000, false, true},
+                                           ImageSizeCase{"one_byte_over", 1001, false, false},
+                                           ImageSizeCase{"far_over", 100000, false, false},
+                                           ImageSizeCase{"announced_over_sent_under", 1800, true, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OtaUpdateManagerTest, NoOfferOrAFailedCheckDownloadsNothing)
