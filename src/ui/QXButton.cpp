@@ -114,9 +114,15 @@ void QXButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_pressed = false;
-    setTitleColor(m_originalColor);
+    // setTitleColor() ignores an invalid colour, so a button that had no title
+    // colour of its own would keep the pressed one: drop it instead.
+    if (m_originalColor.isValid())
+        setTitleColor(m_originalColor);
+    else
+        m_titleColor = QColor();
     setBorderColor(m_originalBorderColor);
     setBackgroundColor(m_originalBackgroundColor);
+    update();
     click();
 }
 

@@ -43,44 +43,61 @@ TEST(QXButton, TitleColourSurvivesANewTitleAndIgnoresNil)
     EXPECT_EQ(button.titleColor(), kAccent);
 }
 
-TEST(QXButton, PressedColoursShowUntilReleaseAndTheClickComesOnceAtRelease)
-{
-    // The device-settings buttons: accent on white at rest, white on accent while pressed.
-    QXButton button;
-    button.resize(100, 30);
-    button.setTitle(QStringLiteral("AI"));
-    button.setTitleColor(kAccent);
-    button.setBorderColor(kAccent);
-    button.setBorderWidth(1);
-    button.setBackgroundColor(Qt::white);
-    button.setHighlightTitleColor(Qt::white);
-    button.setHighlightBorderColor(Qt::white);
-    button.setHighlightBackGroundColor(kAccent);
-    const Look resting = lookOf(button);
-    QSignalSpy clicks(&button, &QXButton::clicked);
+struct ClickCase {
+    const char *name;
+    Look resting;
+    Look pressedColours; // the highlight colours set; invalid = none
+    Look whilePressed;
+};
 
-    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(50, 15));
-    expectLook(button, {Qt::white, kAccent, Qt::white}, "pressed");
-    EXPECT_EQ(clicks.count(), 0);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(50, 15));
-    EXPECT_EQ(clicks.count(), 1);
-    expectLook(button, resting, "released");
-}
-
-TEST(QXButton, ButtonsWithTheirOwnLookKeepItThroughAClick)
+TEST(QXButton, PressedColoursShowUntilReleaseThenTheButtonLooksAsBefore)
 {
-    // A sign-in style button: white title on accent, no pressed colours.
-    QXButton button;
-    button.resize(100, 30);
-    button.setTitle(QStringLiteral("Sign in"));
-    button.setTitleColor(Qt::white);
-    button.setBackgroundColor(kAccent);
-    button.setBorderColor(Qt::transparent);
-    const Look resting = lookOf(button);
-    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(50, 15));
-    expectLook(button, resting, "after click");
-    const QImage shot = button.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(5, 5), kAccent);
+    const QColor none;
+    const ClickCase cases[] = {
+        // The device-settings buttons: accent on white at rest, white on accent while pressed.
+        {"all pressed colours",
+         {kAccent, Qt::white, kAccent},
+         {Qt::white, kAccent, Qt::white},
+         {Qt::white, kAccent, Qt::white}},
+        // A sign-in style button: white title on accent, no pressed colours.
+        {"own look, no pressed colours",
+         {Qt::white, kAccent, Qt::transparent},
+         {none, none, none},
+         {Qt::white, kAccent, Qt::transparent}},
+        // No title colour of its own: the palette's colour must come back after the press.
+        {"pressed title colour only",
+         {none, Qt::white, Qt::transparent},
+         {kAccent, none, none},
+         {kAccent, Qt::white, Qt::transparent}},
+        {"no title colour, all pressed colours",
+         {none, Qt::white, kAccent},
+         {Qt::white, kAccent, Qt::white},
+         {Qt::white, kAccent, Qt::white}},
+    };
+    for (const ClickCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QXButton button;
+        button.resize(100, 30);
+        button.setTitle(QStringLiteral("AI"));
+        button.setTitleColor(c.resting.title);
+        button.setBackgroundColor(c.resting.background);
+        button.setBorderColor(c.resting.border);
+        button.setBorderWidth(1);
+        button.setHighlightTitleColor(c.pressedColours.title);
+        button.setHighlightBackGroundColor(c.pressedColours.background);
+        button.setHighlightBorderColor(c.pressedColours.border);
+        expectLook(button, c.resting, "resting");
+        const QImage before = button.grab().toImage();
+        QSignalSpy clicks(&button, &QXButton::clicked);
+
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(50, 15));
+        expectLook(button, c.whilePressed, "pressed");
+        EXPECT_EQ(clicks.count(), 0);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(50, 15));
+        EXPECT_EQ(clicks.count(), 1);
+        expectLook(button, c.resting, "released");
+        EXPECT_EQ(button.grab().toImage(), before) << "drawn as before the click";
+    }
 }
 
 TEST(QXButton, OnlyTheLeftButtonClicks)
