@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace {
+constexpr char kQtImageType[] = "application/x-qt-image";
+} // namespace
+
 QXClipboardStore::Snapshot QXQtClipboardStore::snapshot()
 {
     Snapshot out;
@@ -15,6 +19,12 @@ QXClipboardStore::Snapshot QXQtClipboardStore::snapshot()
         // X11 offers its own targets besides the MIME types; those cannot be
         // offered back meaningfully by another owner.
         if (!type.contains(QLatin1Char('/')))
+            continue;
+        // Qt adds this one to whatever holds a readable image. Put back as
+        // bytes it would make the clipboard promise every image type Qt can
+        // write, each answering with nothing; the owner's own image types are
+        // in the list already.
+        if (type == QLatin1String(kQtImageType))
             continue;
         out.append({type, data->data(type)});
     }

@@ -15,9 +15,8 @@
 #include <QWidget>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
-#include "platform/XvfbServer.h"
+#include "X11ClipboardPeer.h"
 
-#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -66,42 +65,14 @@ class SelectionOwnerClient {
   private:
     void run()
     {
-        while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent e;
-                XNextEvent(m_display, &e);
-                if (e.type == KeyPress && (e.xkey.state & ControlMask) && XLookupKeysym(&e.xkey, 0) == XK_c) {
-                    XSetSelectionOwner(m_display, m_clipboard, m_window, e.xkey.time);
-                    ++m_copies;
-                } else if (e.type == SelectionRequest) {
-                    answer(e.xselectionrequest);
-                }
+        X11ClipboardPeer::serveUntil(m_display, m_stop, [this](XEvent &e) {
+            if (e.type == KeyPress && (e.xkey.state & ControlMask) && XLookupKeysym(&e.xkey, 0) == XK_c) {
+                XSetSelectionOwner(m_display, m_clipboard, m_window, e.xkey.time);
+                ++m_copies;
+            } else if (e.type == SelectionRequest) {
+                X11ClipboardPeer::answer(m_display, e.xselectionrequest, m_targets, {{m_utf8, m_selection}});
             }
-            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
-            poll(&fd, 1, 20);
-        }
-    }
-    void answer(const XSelectionRequestEvent &request)
-    {
-        XSelectionEvent reply{};
-        reply.type = SelectionNotify;
-        reply.requestor = request.requestor;
-        reply.selection = request.selection;
-        reply.target = request.target;
-        reply.time = request.time;
-        reply.property = request.property;
-        if (request.target == m_utf8) {
-            XChangeProperty(m_display, request.requestor, request.property, m_utf8, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char *>(m_selection.constData()), int(m_selection.size()));
-        } else if (request.target == m_targets) {
-            Atom offered[] = {m_targets, m_utf8};
-            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char *>(offered), 2);
-        } else {
-            reply.property = None;
-        }
-        XSendEvent(m_display, request.requestor, False, 0, reinterpret_cast<XEvent *>(&reply));
-        XFlush(m_display);
+        });
     }
 
     Display *m_display = nullptr;
@@ -138,28 +109,8 @@ class X11ClipboardText : public QXClipboardStore {
     bool restore(const Snapshot &snapshot) override { return snapshot.isEmpty(); }
     QString string() override
     {
-        XConvertSelection(m_display, m_clipboard, m_utf8, m_property, m_window, CurrentTime);
-        XFlush(m_display);
-        const QDeadlineTimer deadline(3000);
-        while (!deadline.hasExpired()) {
-            XEvent e;
-            if (XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &e)) {
-                if (e.xselection.property == None)
-                    return {};
-                Atom type = 0;
-                int format = 0;
-                unsigned long count = 0, after = 0;
-                unsigned char *data = nullptr;
-                XGetWindowProperty(m_display, m_window, m_property, 0, 1 << 16, True, AnyPropertyType, &type, &format,
-                                   &count, &after, &data);
-                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
-                XFree(data);
-                return text;
-            }
-            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
-            poll(&fd, 1, 20);
-        }
-        return {};
+        return QString::fromUtf8(
+            X11ClipboardPeer::paste(m_display, m_window, m_clipboard, m_utf8, m_property).value_or(QByteArray()));
     }
     bool hasOwner() { return XGetSelectionOwner(m_display, m_clipboard) != None; }
 
