@@ -177,6 +177,63 @@ TEST_F(Replay, WaitsForTheExpectedWriteThenAnswersItAgainAndAgain)
     EXPECT_FALSE(r->writes().back().answered);
 }
 
+TEST_F(Replay, AnAnswerWrittenWhileAReportIsDeliveredMeetsTheLineAfterIt)
+{
+    // The receiver wants every report acknowledged; the application answers
+    // from inside its report handler, before the script has moved on to the
+    // '>' line that waits for the acknowledgement.
+    auto r = make("0 + @a vid=3151 pid=22ab\n"
+                  "5 < 0d01\n"
+                  "0 > 0da54d04104c\n"
+                  "0 =\n"
+                  "10 < 0d02\n"
+                  "0 > 0da54d04104c\n"
+                  "0 =\n"
+                  "10 < 0d03\n"
+                  "0 > 0da54d04104c\n");
+    watch(*r);
+    scheduler.runDue();
+    const QByteArray ack = QByteArray::fromHex("0da54d04104c");
+    ASSERT_TRUE(r->open("replay:a", [&](const QByteArray &b) {
+        reports << b.toHex() + "@" + QString::number(scheduler.nowMs());
+        r->write("replay:a", ack);
+    }));
+    scheduler.advance(100);
+    EXPECT_EQ(reports, (QStringList{"0d01@5", "0d02@15", "0d03@25"}));
+    EXPECT_TRUE(r->isFinished());
+    EXPECT_EQ(r->unansweredWriteCount(), 0);
+    ASSERT_EQ(r->writes().size(), 3u);
+    for (const auto &w : r->writes())
+        EXPECT_TRUE(w.answered);
+}
+
+// The removal handler below ends the watch it is called from; these tell
+// whether the function it runs in was destroyed meanwhile (the handler reads
+// nothing of its own captures after stopWatching()).
+std::weak_ptr<int> g_handlerToken;
+bool g_handlerOutlivedStop = false;
+
+TEST_F(Replay, AHandlerMayEndTheWatchItIsCalledFrom)
+{
+    auto r = make("0 + @a vid=3151 pid=22ab\n10 - @a\n10 + @a\n");
+    ReplayHidBackend *backend = r.get();
+    auto token = std::make_shared<int>(1);
+    g_handlerToken = token;
+    g_handlerOutlivedStop = false;
+    r->startWatching(
+        {{0x3151, 0x22AB}}, [](const HidInterfaceInfo &) {},
+        [backend, token = std::move(token)](const HidInterfaceInfo &) {
+            backend->stopWatching();
+            g_handlerOutlivedStop = !g_handlerToken.expired();
+        });
+    scheduler.advance(15);
+    EXPECT_TRUE(g_handlerOutlivedStop);
+    EXPECT_FALSE(r->isWatching());
+    EXPECT_TRUE(g_handlerToken.expired()); // dropped once the call was over
+    scheduler.advance(20);
+    EXPECT_TRUE(r->isFinished());
+}
+
 TEST_F(Replay, WritesToAbsentOrClosedInterfacesFail)
 {
     auto r = make("0 + @a vid=3151 pid=22ab\n");

@@ -25,6 +25,14 @@ std::unique_ptr<ReplayHidBackend> ReplayHidBackend::fromFile(const QString &path
     return std::make_unique<ReplayHidBackend>(std::move(transcript), scheduler);
 }
 
+void ReplayHidBackend::callCopy(InterfaceHandler handler, const HidInterfaceInfo &info)
+{
+    // Called on a copy: the handler may stop or restart the watch, which
+    // replaces the stored function while it runs.
+    if (handler)
+        handler(info);
+}
+
 QString ReplayHidBackend::nameForPath(const QString &path) const
 {
     const QString prefix = pathForInterface({});
@@ -60,8 +68,8 @@ bool ReplayHidBackend::startWatching(const QList<HidDeviceIds> &ids, InterfaceHa
         if (!wanted(info))
             continue;
         later(0, [this, info] {
-            if (m_watching && m_present.contains(nameForPath(info.path)) && m_arrived)
-                m_arrived(info);
+            if (m_watching && m_present.contains(nameForPath(info.path)))
+                callCopy(m_arrived, info);
         });
     }
     return true;
@@ -126,9 +134,12 @@ int ReplayHidBackend::write(const QString &path, const QByteArray &report)
         return -1;
 
     Write w{m_scheduler.nowMs(), name, report, false};
-    if (m_waitingForWrite && matches(m_lines[m_cursor], name, report)) {
+    // The cursor rests on a '>' line only once every line before it has
+    // played, so that line is the one expected next, also when the write
+    // comes from inside the handler of the line just played (an answer to an
+    // input report) and advance() has not reached the '>' line yet.
+    if (m_cursor < m_lines.size() && matches(m_lines[m_cursor], name, report)) {
         w.answered = true;
-        m_waitingForWrite = false;
         m_lastMoment = m_scheduler.nowMs();
         ++m_cursor;
         scheduleAdvance(0);
@@ -207,10 +218,8 @@ void ReplayHidBackend::advance()
 {
     while (m_cursor < m_lines.size()) {
         const HidTranscriptLine &line = m_lines[m_cursor];
-        if (line.kind == Kind::Output) {
-            m_waitingForWrite = true;
-            return;
-        }
+        if (line.kind == Kind::Output)
+            return; // write() moves on from here
         const qint64 due = m_lastMoment + line.offsetMs;
         if (due > m_scheduler.nowMs()) {
             scheduleAdvance(due - m_scheduler.nowMs());
@@ -232,8 +241,8 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
         m_present.insert(name, info);
         if (m_trace)
             m_trace(QStringLiteral("+ %1 %2/%3").arg(name).arg(info.vendorId, 4, 16, QLatin1Char('0')).arg(info.productId, 4, 16, QLatin1Char('0')));
-        if (m_watching && wanted(info) && m_arrived)
-            m_arrived(info);
+        if (m_watching && wanted(info))
+            callCopy(m_arrived, info);
         break;
     }
     case Kind::Remove: {
@@ -246,8 +255,8 @@ void ReplayHidBackend::play(const HidTranscriptLine &line)
         m_feature.remove(name);
         if (m_trace)
             m_trace(QStringLiteral("- %1").arg(name));
-        if (m_watching && wanted(info) && m_removed)
-            m_removed(info);
+        if (m_watching && wanted(info))
+            callCopy(m_removed, info);
         break;
     }
     case Kind::Input: {

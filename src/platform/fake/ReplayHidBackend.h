@@ -69,13 +69,13 @@ private:
     bool matches(const HidTranscriptLine &line, const QString &name, const QByteArray &report) const;
     bool wanted(const HidInterfaceInfo &info) const;
     QString nameForPath(const QString &path) const;
+    static void callCopy(InterfaceHandler handler, const HidInterfaceInfo &info);
 
     Scheduler &m_scheduler;
     QList<HidTranscriptLine> m_lines;
     int m_cursor = 0;
     qint64 m_lastMoment = 0;
     bool m_started = false;
-    bool m_waitingForWrite = false;
     Scheduler::TimerId m_advanceTimer = 0;
     QSet<Scheduler::TimerId> m_answerTimers;
 
