@@ -162,11 +162,19 @@ void HIDDevice::startMonitor()
         QXToolManager::writeLog(QStringLiteral("HID manager unavailable"));
         return;
     }
+    m_openHandleNum = 0;
+    if (m_watching) {
+        // Already watching: a new watch would announce every present
+        // interface again and drop the announcements still on their way. An
+        // open without a control interface (a voice interface reported before
+        // its receiver's control interface) would then restart the watch for
+        // ever, the control interface never getting through.
+        return;
+    }
     backend->startWatching(
         QXReceiverTable::matchingIds(), [this](const HidInterfaceInfo &i) { setDeviceRef(i, false); },
         [this](const HidInterfaceInfo &i) { setDeviceRef(i, true); });
     m_watching = true;
-    m_openHandleNum = 0;
 }
 
 HIDDevice::Expected HIDDevice::expectedInterface(const HidInterfaceInfo &interface, const QString &versionText)
@@ -389,15 +397,16 @@ void HIDDevice::classify(const QXReceiverModel &model, const QString &serial)
 void HIDDevice::closeHIDDevice()
 {
     if (m_control) {
-        if (m_backend) {
+        if (m_backend)
             m_backend->close(m_control->path);
-            if (m_watching)
-                m_backend->stopWatching();
-        }
-        m_watching = false;
         m_control.reset();
         m_controlIsExpected = false;
     }
+    // The next open starts a fresh watch, which reports the interfaces that
+    // are present then (also a voice interface taken without its control).
+    if (m_backend && m_watching)
+        m_backend->stopWatching();
+    m_watching = false;
     if (m_voice) {
         if (m_backend)
             m_backend->close(m_voice->path);

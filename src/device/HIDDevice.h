@@ -58,7 +58,12 @@ public:
 
     // The HID manager. Left unset, startMonitor() asks the provider for one
     // the first time it needs it.
-    void setBackend(HidBackend *backend) { m_backend = backend; }
+    void setBackend(HidBackend *backend)
+    {
+        if (backend != m_backend)
+            m_watching = false; // the new manager has not been asked to watch
+        m_backend = backend;
+    }
     void setBackendProvider(std::function<HidBackend *()> provider) { m_backendProvider = std::move(provider); }
     HidBackend *backend() const { return m_backend; }
 

@@ -84,6 +84,64 @@ TEST(ReplaySession, VoiceInterfaceSessionReachesTheSink)
     EXPECT_EQ(chunks[0].size(), 32);
 }
 
+// Counts the watches the link starts on a replayed receiver; after a few it
+// stops passing them on, so a link that keeps restarting its watch ends
+// instead of spinning at one moment of virtual time.
+struct WatchCountingBackend : HidBackend {
+    static constexpr int kLimit = 10;
+    explicit WatchCountingBackend(ReplayHidBackend &r) : replay(r) {}
+    bool startWatching(const QList<HidDeviceIds> &ids, InterfaceHandler arrived, InterfaceHandler removed) override
+    {
+        if (++starts > kLimit)
+            return false;
+        return replay.startWatching(ids, std::move(arrived), std::move(removed));
+    }
+    void stopWatching() override { replay.stopWatching(); }
+    QList<HidInterfaceInfo> enumerate(quint16 vid, quint16 pid) override { return replay.enumerate(vid, pid); }
+    bool open(const QString &path, ReportHandler onReport) override { return replay.open(path, std::move(onReport)); }
+    void close(const QString &path) override { replay.close(path); }
+    bool isOpen(const QString &path) const override { return replay.isOpen(path); }
+    int write(const QString &path, const QByteArray &report) override { return replay.write(path, report); }
+    int getFeatureReport(const QString &path, quint8 id, int maxLength, QByteArray &out) override
+    {
+        return replay.getFeatureReport(path, id, maxLength, out);
+    }
+    ReplayHidBackend &replay;
+    int starts = 0;
+};
+
+TEST(ReplaySession, VoiceInterfaceReportedBeforeTheControlInterfaceIsWatchedOnce)
+{
+    // The system reports the voice interface first and the control interface
+    // a little later. Taking the voice interface opens the link, which has no
+    // control interface yet; the watch already running must carry on so the
+    // control interface still gets through.
+    DeviceRig rig(interfaceLine("voice", 0x4C4A, 0x5055, 0xFF0C, 1) +
+                  interfaceLine("ctl", 0x4C4A, 0x5055, 0x02FF, 2, 0x0100, "Receiver", "SN0001", 10) +
+                  interfaceLine("kbd", 0x4C4A, 0x5055, 0x0001, 6));
+    WatchCountingBackend counting(*rig.replay);
+    rig.hid->setBackend(&counting);
+    rig.hid->startMonitor();
+    rig.scheduler.advance(100);
+    EXPECT_EQ(counting.starts, 1);
+    EXPECT_TRUE(rig.hid->hasVoiceInterface());
+    EXPECT_EQ(rig.hid->controlPath(), ReplayHidBackend::pathForInterface("ctl"));
+    EXPECT_EQ(rig.info->chipPlan(), 1);
+    EXPECT_TRUE(rig.info->usbConnect());
+
+    // Closed (a BLE mouse connects) and opened again: a fresh watch hears of
+    // both interfaces once more.
+    rig.hid->closeHIDDevice();
+    EXPECT_FALSE(rig.replay->isWatching());
+    EXPECT_FALSE(rig.hid->hasVoiceInterface());
+    rig.hid->openHIDDevice();
+    rig.scheduler.advance(100);
+    EXPECT_EQ(counting.starts, 2);
+    EXPECT_TRUE(rig.hid->hasVoiceInterface());
+    EXPECT_EQ(rig.hid->controlPath(), ReplayHidBackend::pathForInterface("ctl"));
+    rig.hid->setBackend(rig.replay.get());
+}
+
 // The application as it starts: the shared link, the replay chosen through
 // the user-defaults key, virtual time as the main scheduler.
 TEST(ReplaySession, SharedLinkRunsTheChipPlan2ReceiverFromTheDefaultsKey)
