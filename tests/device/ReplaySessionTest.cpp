@@ -1,6 +1,7 @@
 #include "DeviceTestRig.h"
 
 #include "device/QXDeviceLink.h"
+#include "device/QXInboundReportDispatcher.h"
 #include "device/QXReceiverTable.h"
 #include "foundation/QXToolManager.h"
 #include "mmkit/UserDefaults.h"
@@ -30,6 +31,9 @@ struct SessionCase {
     int reportLength;
 };
 
+// Long enough for the longest transcript to play to its end.
+constexpr qint64 kSessionMs = 20000;
+
 const SessionCase kSessions[] = {
     {"chip-plan-1-older-25ba-24ab.hid", 1, 1, 16},
     {"chip-plan-2-mouse-3151-22ab.hid", 2, 1, 64},
@@ -39,24 +43,55 @@ const SessionCase kSessions[] = {
     {"chip-plan-7-receiver-248a-67ac.hid", 7, 1, 21},
 };
 
-TEST(ReplaySession, EveryTranscriptIsListedAndClassifiesItsReceiver)
+// The receiver link with the application's inbound dispatcher behind it, so
+// the acknowledgements, queries and answers the device's reports call for are
+// written as they are in the application.
+struct DispatchedSession {
+    DispatchedSession() : dispatcher(collaborators()) { rig.hid->setInboundReportHandler(&dispatcher); }
+    ~DispatchedSession() { rig.hid->setInboundReportHandler(nullptr); }
+
+    QXInboundReportDispatcher::Collaborators collaborators()
+    {
+        QXInboundReportDispatcher::Collaborators c;
+        c.info = rig.info.get();
+        c.notifications = &rig.center;
+        c.scheduler = &rig.scheduler;
+        c.commands = rig.commands.get();
+        c.facade = rig.facade.get();
+        c.receiverIds = [this] { return HidDeviceIds{quint16(rig.hid->currentVid()), quint16(rig.hid->currentPid())}; };
+        c.log = [](const QString &) {};
+        return c;
+    }
+
+    DeviceRig rig;
+    QXInboundReportDispatcher dispatcher;
+};
+
+TEST(ReplaySession, EveryTranscriptIsListedClassifiesItsReceiverAndPlaysToItsEnd)
 {
     const QStringList files = QDir(transcriptPath({})).entryList({"*.hid"}, QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), int(std::size(kSessions)));
     for (const SessionCase &c : kSessions) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(files.contains(c.file));
-        DeviceRig rig;
+        DispatchedSession session;
+        DeviceRig &rig = session.rig;
         ASSERT_TRUE(rig.useTranscript(readFile(transcriptPath(c.file)))) << rig.parseError.toStdString();
+        QStringList trace;
+        rig.replay->setTrace(
+            [&](const QString &line) { trace << QStringLiteral("%1 %2").arg(rig.scheduler.nowMs()).arg(line); });
         rig.hid->startMonitor();
         rig.scheduler.advance(2500);
         EXPECT_EQ(rig.info->chipPlan(), c.chipPlan);
         EXPECT_EQ(rig.info->mouseInfoItem().deviceType(), c.deviceKind);
         EXPECT_EQ(rig.hid->reportLength(), c.reportLength);
-        // The first queries are the ones the transcript waits for.
+        // The whole session plays: every report the script waits for is
+        // written, and everything the link writes is one the script expects.
+        rig.scheduler.advance(kSessionMs);
+        EXPECT_TRUE(rig.replay->isFinished()) << trace.join('\n').toStdString();
         ASSERT_FALSE(rig.replay->writes().empty());
-        for (const auto &w : rig.replay->writes())
-            EXPECT_TRUE(w.answered) << w.bytes.toHex().constData();
+        EXPECT_EQ(rig.replay->unansweredWriteCount(), 0) << trace.join('\n').toStdString();
+        EXPECT_EQ(rig.replay->droppedInputCount(), 0);
     }
 }
 
