@@ -87,15 +87,30 @@ TEST_F(FramePacing, MicrophoneFrameOfChipPlan4IsFiveBytesLong)
 
 TEST_F(FramePacing, CompletionReportsSuccessAndClearsThePressType)
 {
+    // The voice key held down (key code 0x33 in byte 7 of an older report)
+    // leaves its press type on the link.
+    const QByteArray voiceKeyDown = frame("0d0000000000003300");
+    rig.hid->getDeivceInfoWithBuf(voiceKeyDown);
+    ASSERT_EQ(rig.hid->pressType(), 33);
+
     QList<bool> results;
+    // Without a completion the press type stays.
+    rig.hid->hidRequestSendCommand(frame("0a00"), nullptr);
+    EXPECT_EQ(rig.hid->pressType(), 33);
     rig.hid->hidRequestSendCommand(frame("0a01"), [&](bool ok, const QString &message) {
         results << ok;
         EXPECT_TRUE(message.isEmpty());
     });
     EXPECT_EQ(results, QList<bool>{true});
+    EXPECT_EQ(rig.hid->pressType(), 0);
+
+    // A failed send reports NO and leaves the press type alone.
+    rig.hid->getDeivceInfoWithBuf(voiceKeyDown);
+    ASSERT_EQ(rig.hid->pressType(), 33);
     rig.hid->closeHIDDevice();
     rig.hid->hidRequestSendCommand(frame("0a02"), [&](bool ok, const QString &) { results << ok; });
     EXPECT_EQ(results, (QList<bool>{true, false}));
+    EXPECT_EQ(rig.hid->pressType(), 33);
     EXPECT_EQ(rig.hid->sendData(frame("0a03")), HIDDevice::kIOReturnNoDevice);
 }
 
