@@ -2,7 +2,6 @@
 
 #include "device/QXDeviceLink.h"
 #include "device/QXDeviceNotifications.h"
-#include "device/QXInboundReportHandler.h"
 #include "device/QXOlderReceiverReport.h"
 #include "device/QXTipService.h"
 #include "foundation/QXUserInfoData.h"
@@ -29,8 +28,7 @@ QByteArray bytes(std::initializer_list<int> values)
 
 QXHidapiManager::QXHidapiManager(const Collaborators &c)
     : m_info(*c.info), m_backend(c.backend), m_scheduler(*c.scheduler), m_notifications(*c.notifications),
-      m_shortcuts(c.shortcuts), m_tips(c.tips), m_inbound(c.inbound),
-      m_volume(*c.scheduler, [this]() -> QXTipService & { return tips(); })
+      m_shortcuts(c.shortcuts), m_tips(c.tips), m_volume(*c.scheduler, [this]() -> QXTipService & { return tips(); })
 {
 }
 
@@ -176,12 +174,12 @@ void QXHidapiManager::timerRun()
     QByteArray report;
     if (m_backend->getFeatureReport(m_path, kReportId, 64, report) <= 0)
         return;
-    if (m_info.chipPlan() == 2) {
-        if (m_inbound)
-            m_inbound->eventTypeConvertDataToHexStr(report, nullptr);
-    } else {
+    // A chip-plan-2 receiver keeps its device information in this report;
+    // the others put their key and volume codes there.
+    if (m_info.chipPlan() == 2)
+        getDeivceInfoWithBuf(report);
+    else
         handleMouseCustomDataWithBuf(report);
-    }
 }
 
 void QXHidapiManager::getDeivceInfoWithBuf(const QByteArray &report)
@@ -379,6 +377,13 @@ void QXHidapiManager::hidRequestLaserPenDPI(qint64 dpi, SendCallback callback)
     framed(0xA8, bytes({int(dpi)}), std::move(callback));
 }
 
+void QXHidapiManager::hidRequestLaserPenMotor(bool on, SendCallback callback)
+{
+    // The motor is driven by the shake frame: the longest duration it can
+    // carry keeps it running until a zero duration stops it.
+    shake(on ? kMotorRunTenths : 0, std::move(callback));
+}
+
 void QXHidapiManager::hidRequestLaserPenResetKeyStatusCallback(SendCallback callback)
 {
     hidRequestSendCommand(bytes({0x0D, 0xA5, 0xA1}), std::move(callback));
@@ -386,7 +391,11 @@ void QXHidapiManager::hidRequestLaserPenResetKeyStatusCallback(SendCallback call
 
 void QXHidapiManager::hidRequestLaserPenMotorShakeDuration(double seconds, SendCallback callback)
 {
-    const qint64 tenths = std::clamp<qint64>(qRound64(seconds * 10), 0, 0xFFFF);
+    shake(std::clamp<qint64>(qRound64(seconds * 10), 0, kMotorRunTenths), std::move(callback));
+}
+
+void QXHidapiManager::shake(qint64 tenths, SendCallback callback)
+{
     framed(0xA9, bytes({int(tenths & 0xFF), int(tenths >> 8)}), std::move(callback));
 }
 

@@ -10,7 +10,6 @@
 
 class HidBackend;
 class NotificationCenter;
-class QXInboundReportHandler;
 class QXTipService;
 class QXUserInfoData;
 class ShortcutBinder;
@@ -33,15 +32,16 @@ public:
     static constexpr qint64 kInfoRetryMs = 10;
     static constexpr int kMaxOpenRetries = 10;
     static constexpr quint8 kReportId = 0x0D;
+    // Shake duration, in tenths of a second, that keeps the pointer's motor running.
+    static constexpr qint64 kMotorRunTenths = 0xFFFF;
 
     struct Collaborators {
         QXUserInfoData *info = nullptr;
         HidBackend *backend = nullptr;
         Scheduler *scheduler = nullptr;
         NotificationCenter *notifications = nullptr;
-        ShortcutBinder *shortcuts = nullptr;         // may be null: no hot keys
-        QXTipService *tips = nullptr;                // may be null: no tips
-        QXInboundReportHandler *inbound = nullptr;   // chip-plan-2 reports; may be null
+        ShortcutBinder *shortcuts = nullptr; // may be null: no hot keys
+        QXTipService *tips = nullptr;        // may be null: no tips
     };
 
     explicit QXHidapiManager(const Collaborators &collaborators);
@@ -76,6 +76,7 @@ public:
     void hidRequestLaserPenOpenMic(bool open, SendCallback callback);
     void hidRequestLaserPenOpenLED(bool open, SendCallback callback);
     void hidRequestLaserPenDPI(qint64 dpi, SendCallback callback);
+    void hidRequestLaserPenMotor(bool on, SendCallback callback);
     void hidRequestLaserPenResetKeyStatusCallback(SendCallback callback);
     void hidRequestLaserPenMotorShakeDuration(double seconds, SendCallback callback);
     void hidRequestLaserPenSendKeyCommand(qint64 keyCode1, qint64 keyCode2, SendCallback callback);
@@ -86,6 +87,7 @@ public:
 private:
     bool tryOpen(quint16 vendorId, quint16 productId);
     void framed(int command, const QByteArray &args, SendCallback callback);
+    void shake(qint64 tenths, SendCallback callback);
     void deliver(qint64 pressType);
     void toggle(qint64 start, qint64 stop);
     QXTipService &tips();
@@ -96,7 +98,6 @@ private:
     NotificationCenter &m_notifications;
     ShortcutBinder *m_shortcuts;
     QXTipService *m_tips;
-    QXInboundReportHandler *m_inbound;
 
     QString m_path;
     quint16 m_vendorId = 0;

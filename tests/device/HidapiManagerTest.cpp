@@ -20,7 +20,6 @@ protected:
         c.notifications = &rig.center;
         c.shortcuts = &rig.shortcuts;
         c.tips = &rig.tips;
-        c.inbound = &rig.inbound;
         return std::make_unique<QXHidapiManager>(c);
     }
     static QByteArray receiver(quint16 vid, quint16 pid, const QByteArray &rest = {})
@@ -113,6 +112,70 @@ TEST_F(HidapiManager, WritesSeventeenBytesOnChipPlan2AndSixteenOtherwise)
     EXPECT_EQ(w[n - 2].bytes.toHex().left(16), "0da54d06a919004c");
     EXPECT_EQ(w[n - 1].bytes.toHex(), "0d110100000000000000000000000000");
     EXPECT_EQ(results, (QList<bool>{true, true, true, false}));
+}
+
+TEST_F(HidapiManager, ChipPlan2PollReadsTheDeviceInformationNotKeys)
+{
+    // Connected, battery 64 %, kind 1; byte 7 would be the voice key and
+    // byte 8 volume up on the other plans.
+    auto m = make(receiver(0x3151, 0x22AB, "0 f @ctl 0d 01 64 01 12 2a 01 33 47\n"));
+    rig.info->setChipPlan(2);
+    rig.info->mouseInfoItem().setDeviceType(1);
+    rig.audio.addDefaultOutput("out").volume = 0.2f;
+    m->hidRequestReadMouseInfoVid(0x3151, 0x22AB, record);
+    ASSERT_TRUE(m->isOpen());
+    // The information is asked for by command; the poll has not read yet.
+    ASSERT_EQ(rig.sentHex(), QStringList{"0da54d04614c0000000000000000000000"});
+    EXPECT_FALSE(rig.info->mouseIsConnect());
+
+    rig.scheduler.advance(QXHidapiManager::kPollIntervalMs);
+    EXPECT_TRUE(rig.info->mouseIsConnect());
+    EXPECT_EQ(rig.info->mouseInfoItem().powerPercent(), 64.0);
+    EXPECT_EQ(rig.countPosted(QXDeviceNotifications::kUSBInsertNotification), 1);
+
+    rig.scheduler.advance(500);
+    EXPECT_TRUE(delivered.isEmpty());
+    EXPECT_TRUE(rig.tips.tips.isEmpty());
+    EXPECT_EQ(m->pressType(), 0);
+    // The connection did not change again: announced once.
+    EXPECT_EQ(rig.countPosted(QXDeviceNotifications::kUSBInsertNotification), 1);
+}
+
+TEST_F(HidapiManager, PointerMotorFramesOfChipPlan2)
+{
+    auto m = make(receiver(0x3151, 0x22AB));
+    rig.info->setChipPlan(2);
+    rig.info->mouseInfoItem().setDeviceType(2); // no information request at the open
+    m->hidRequestReadMouseInfoVid(0x3151, 0x22AB, record);
+    ASSERT_TRUE(m->isOpen());
+    const struct {
+        std::function<void(QXHidapiManager::SendCallback)> send;
+        const char *frame;
+    } cases[] = {
+        {[&](auto cb) { m->hidRequestLaserPenMotor(true, cb); }, "0da54d06a9ffff4c"},
+        {[&](auto cb) { m->hidRequestLaserPenMotor(false, cb); }, "0da54d06a900004c"},
+        {[&](auto cb) { m->hidRequestLaserPenMotorShakeDuration(2.5, cb); }, "0da54d06a919004c"},
+        {[&](auto cb) { m->hidRequestLaserPenMotorShakeDuration(1e9, cb); }, "0da54d06a9ffff4c"},
+        {[&](auto cb) { m->hidRequestLaserPenMotorShakeDuration(-3, cb); }, "0da54d06a900004c"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.frame);
+        const size_t before = rig.replay->writes().size();
+        QList<bool> results;
+        c.send([&](bool ok, const QString &) { results << ok; });
+        ASSERT_EQ(rig.replay->writes().size(), before + 1);
+        const QByteArray &w = rig.replay->writes().back().bytes;
+        EXPECT_EQ(w.size(), 17);
+        EXPECT_EQ(w.toHex(), QByteArray(c.frame).leftJustified(34, '0'));
+        EXPECT_EQ(results, QList<bool>{true});
+    }
+    // Another plan has no pointer frame: nothing is written and the caller hears NO.
+    rig.info->setChipPlan(6);
+    const size_t before = rig.replay->writes().size();
+    QList<bool> results;
+    m->hidRequestLaserPenMotor(true, [&](bool ok, const QString &) { results << ok; });
+    EXPECT_EQ(rig.replay->writes().size(), before);
+    EXPECT_EQ(results, QList<bool>{false});
 }
 
 TEST_F(HidapiManager, KeyboardReceiversBindTheirHotKeys)
