@@ -237,7 +237,7 @@ BENCHMARK(BM_StreamDeviceAudio)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_OfflineEngineAudio(benchmark::State &state)
 {
     const QString model = PocketSphinxAsr::defaultModelDir() + "/en-us/en-us.lm.bin";
-    QFile speechFile(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../tests/voice/data/coffee_16k.raw"));
+    QFile speechFile(QStringLiteral(QUELLIX_SOURCE_DIR "/tests/voice/data/coffee_16k.raw"));
     if (!QFileInfo::exists(model) || !speechFile.open(QIODevice::ReadOnly)) {
         state.SkipWithError("no speech model or sample");
         return;
