@@ -10,6 +10,7 @@
 #include "foundation/QXUserInfoData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -149,13 +150,18 @@ void QXDeviceVoiceStream::plan7Audio(const QByteArray &report)
     QByteArray &collected = m_ctx.commands.audioData();
     collected.append(report.mid(kHeaderBytes));
     const int block = m_ctx.isReceiver(kVendor248A, 0x68AC) ? 114 : 57;
-    // Only a whole block is decoded; what a report brings beyond it is dropped.
     if (collected.size() < block)
         return;
+    // A report's audio need not end where a block does: every whole block is
+    // decoded and the bytes after the last one wait for the next report, so
+    // no audio is lost and less than a block is ever held back.
+    const qsizetype whole = collected.size() - collected.size() % block;
     ADPCMSetDecoderState(signedBe16(report, 5), at(report, 4));
-    const QByteArray pcm = decodeHighFirst(collected.left(block));
+    const QByteArray pcm = decodeHighFirst(collected.left(whole));
+    QByteArray rest = collected.mid(whole);
     record(pcm);
     handOff(pcm);
+    collected = std::move(rest);
 }
 
 QXDeviceVoiceStream::Plan6Block QXDeviceVoiceStream::plan6BlockFor(quint16 vendorId, quint16 productId, qint64 firmware)

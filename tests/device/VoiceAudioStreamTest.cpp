@@ -147,19 +147,51 @@ TEST(VoiceAudio, Plan7Receiver68ACWaitsForItsWhole114ByteBlock)
     EXPECT_EQ(rig.chunks[0].second.size(), 456);
 }
 
-TEST(VoiceAudio, CollectedAudioStaysBoundedWhateverTheReportSizes)
+TEST(VoiceAudio, Plan7AudioBeyondABlockWaitsForTheNextReportAndIsNotLost)
 {
-    // Reports whose audio never adds up to a whole block exactly still
-    // produce audio, and the collected bytes never exceed a block plus one report.
-    InboundRig rig;
-    rig.setDevice(7);
-    rig.feed("a6034d620000");
-    for (int i = 0; i < 200; ++i) {
-        rig.feedBytes(a5(pattern(40, i)));
-        EXPECT_LT(rig.commands->audioData().size(), 57 + 40);
+    // Reports whose audio does not end on a block boundary: every whole block
+    // is decoded, in order, from the state of the report that completes it,
+    // and the bytes after it wait for the next report. The collected bytes
+    // stay below one block between reports.
+    struct Case {
+        quint16 pid;
+        int block;
+        int pieceBytes;
+    };
+    const QList<Case> cases = {
+        {0x67AC, 57, 40}, {0x67AC, 57, 20}, {0x67AC, 57, 130}, {0x69AC, 57, 56}, {0x68AC, 114, 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pieceBytes);
+        InboundRig rig;
+        rig.setDevice(7);
+        rig.ids = {0x248A, c.pid};
+        rig.feed("a6034d620000");
+        QByteArray waiting;
+        QByteArray expected;
+        qsizetype sent = 0;
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray data = pattern(c.pieceBytes, i);
+            const quint8 index = quint8(i % 50);
+            const qint16 predictor = qint16(40 * i - 700);
+            rig.feedBytes(a5(data, 0x80, index, predictor));
+            sent += data.size();
+            waiting += data;
+            const qsizetype whole = waiting.size() - waiting.size() % c.block;
+            if (whole > 0) {
+                expected += highFirst(waiting.left(whole), predictor, index);
+                waiting = waiting.mid(whole);
+            }
+            ASSERT_LT(rig.commands->audioData().size(), c.block) << i;
+            EXPECT_EQ(rig.commands->audioData(), waiting) << i;
+        }
+        // Every byte sent is decoded, four PCM bytes to one, or still waits.
+        EXPECT_EQ(rig.recording.data.size(), (sent - waiting.size()) * 4);
+        EXPECT_EQ(rig.recording.data, expected);
+        rig.feed("a6034d630000");
+        EXPECT_EQ(concatChunks(rig.chunks), expected);
         EXPECT_LT(rig.commands->encodeData().size(), 1280);
     }
-    EXPECT_FALSE(rig.chunks.isEmpty());
 }
 
 TEST(VoiceAudio, ConfiguredChunkSizeIsBounded)
@@ -243,7 +275,9 @@ TEST(VoiceAudio, Plan6BlocksAreDecodedWhenCompleteAndDescrambledOnNewerFirmware)
         rig.chunkSize = 100;
         rig.info->mouseInfoItem().setFirmwareVersion(c.firmware);
         rig.feed("0c4d04620000");
-        // 20 audio bytes per report, as 21-byte reports carry them.
+        // 20 audio bytes per report, as 21-byte reports carry them. What a
+        // report brings beyond the block goes with it: the next block starts
+        // with the next report's audio.
         QByteArray sent;
         QByteArray expected;
         for (int i = 0; i < 14; ++i) {
