@@ -372,8 +372,12 @@ void HIDDevice::classify(const QXReceiverModel &model, const QString &serial)
     item.setDeviceType(model.deviceKind);
     if (model.edition >= 0)
         item.setMouseSource(quint64(model.edition));
-    if (model.keySettings != QXKeySettings::Unchanged)
-        m_info.setIsSupportKeySetting(model.keySettings == QXKeySettings::Yes);
+    // The receivers that leave the flag alone all speak the older report
+    // format. Left alone, the YES that the key-press manager writes when it is
+    // made at start-up (or a BLE mouse's) would send their reports to the
+    // framed dispatcher, which does not read them, and their keys would only
+    // work after a replug. They open with NO, as they always do after a removal.
+    m_info.setIsSupportKeySetting(model.keySettings == QXKeySettings::Yes);
     if (model.record) {
         item.setVid(model.vendorId);
         item.setPid(model.productId);

@@ -106,6 +106,23 @@ TEST(ReceiverClassification, EveryReceiverInEitherInterfaceOrder)
     }
 }
 
+TEST(ReceiverClassification, OlderReceiversOpenWithoutKeySettingsWhateverTheStoreHeld)
+{
+    // The key-press manager writes YES when it is made at start-up, before any
+    // receiver is open; an older receiver must still reach its own decoder.
+    for (const ClassificationCase &c : kCases) {
+        if (c.chipPlan != 1)
+            continue;
+        SCOPED_TRACE(idText(c).toStdString());
+        DeviceRig rig(interfaceLine("ctl", c.vid, c.pid, c.page, c.usage));
+        rig.info->setIsSupportKeySetting(true);
+        rig.hid->startMonitor();
+        rig.scheduler.runDue();
+        EXPECT_EQ(rig.hid->currentPid(), c.pid);
+        EXPECT_FALSE(rig.info->isSupportKeySetting());
+    }
+}
+
 TEST(ReceiverClassification, MatchingTableHoldsThe31ReceiversInOrder)
 {
     const auto receivers = QXReceiverTable::receivers();
@@ -219,19 +236,19 @@ TEST(ReceiverClassification, MicrophoneProductNamesUseTheKeyboardInterface)
 {
     DeviceRig rig(interfaceLine("vendor", 0x25BA, 0x24AB, 0xFF05, 0, 0x100, "Quellix MIC") +
                   interfaceLine("kbd", 0x25BA, 0x24AB, 0x0001, 0x0006, 0x100, "Quellix MIC"));
-    rig.info->setIsSupportKeySetting(true);
-    rig.info->setChipPlan(3); // so the facade reports the stored flag
     rig.hid->startMonitor();
     rig.scheduler.runDue();
     EXPECT_EQ(rig.hid->controlPath(), ReplayHidBackend::pathForInterface("kbd"));
+    rig.info->setIsSupportKeySetting(true);
+    rig.info->setChipPlan(3); // so the facade reports the stored flag
     EXPECT_TRUE(rig.facade->isFromMicData());
 
     DeviceRig audio(interfaceLine("kbd", 0x25BA, 0x24AB, 0x0001, 0x0006, 0x100, "Quellix Audio"));
-    audio.info->setIsSupportKeySetting(true);
-    audio.info->setChipPlan(3);
     audio.hid->startMonitor();
     audio.scheduler.runDue();
     EXPECT_EQ(audio.hid->controlPath(), ReplayHidBackend::pathForInterface("kbd"));
+    audio.info->setIsSupportKeySetting(true);
+    audio.info->setChipPlan(3);
     EXPECT_FALSE(audio.facade->isFromMicData());
 }
 
