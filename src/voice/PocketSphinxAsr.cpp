@@ -82,7 +82,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             std::lock_guard<std::mutex> lock(mutex);
             if (!thread.joinable())
                 return;
-            jobs.push_back({Job::Quit});
+            jobs.push_back({Job::Quit, 0, {}});
         }
         wake.notify_one();
         thread.join();

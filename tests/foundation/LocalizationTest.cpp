@@ -91,7 +91,7 @@ TEST(Localization, AKeyAbsentFromEveryTableComesBackUnchanged)
         bool found = true;
         EXPECT_EQ(ROZLocalization::lookup(key, index, &found), key);
         EXPECT_FALSE(found);
-        UiLanguage language(quint64(index));
+        const UiLanguage language{quint64(index)};
         EXPECT_EQ(rozAppLocalizedString(key), key);
     }
     EXPECT_EQ(rozAppLocalizedString(QString()), QString());
