@@ -76,6 +76,25 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 // Set on a download cut off for its size.
 constexpr const char *kTooLargeProperty = "quellixTooLarge";
+// A version file holds one short line; more is not a version file.
+constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
+
+// Bodies are held in memory until they are written: a server announcing or
+// sending more than `limit` bytes is cut off, and the reply marked so.
+void abortWhenLargerThan(QNetworkReply *reply, qint64 limit)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
+        if ((received > limit || total > limit) && !reply->property(kTooLargeProperty).toBool()) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
+}
+
+bool wasTooLarge(const QNetworkReply &reply)
+{
+    return reply.property(kTooLargeProperty).toBool();
+}
 
 QString lastPathComponent(const QString &path)
 {
@@ -254,15 +273,7 @@ void QXOTAUpdateManager::download(const QString &url, Image image)
     const QXOTAModelPtr offer = image == Image::Device ? m_otaModel : m_otaDongleModel;
     const QString offeredNum = offer ? offer->num() : QString();
     QNetworkReply *reply = network().get(request);
-    // The body is held in memory until it is written: a server announcing
-    // or sending more than an image can be is cut off.
-    const qint64 limit = m_maxImageBytes;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
-        if ((received > limit || total > limit) && !reply->property(kTooLargeProperty).toBool()) {
-            reply->setProperty(kTooLargeProperty, true);
-            reply->abort();
-        }
-    });
+    abortWhenLargerThan(reply, m_maxImageBytes);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [this, reply, image, productCode, offeredNum, alive = std::weak_ptr<bool>(m_alive)] {
                          reply->deleteLater();
@@ -274,7 +285,7 @@ void QXOTAUpdateManager::download(const QString &url, Image image)
 void QXOTAUpdateManager::downloadFinished(QNetworkReply *reply, Image image, const QString &productCode,
                                           const QString &offeredNum)
 {
-    const bool tooLarge = reply->property(kTooLargeProperty).toBool();
+    const bool tooLarge = wasTooLarge(*reply);
     const QByteArray body = tooLarge ? QByteArray() : reply->readAll();
     QString why = QStringLiteral("larger than %1 bytes").arg(m_maxImageBytes);
     if (!tooLarge && arrivedComplete(*reply, body, &why)) {
@@ -344,6 +355,7 @@ void QXOTAUpdateManager::checkAppVersion()
     QNetworkRequest request{QUrl(QXCloudURLs::appVersionURL(), QUrl::TolerantMode)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = network().get(request);
+    abortWhenLargerThan(reply, kMaxVersionFileBytes);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, alive = std::weak_ptr<bool>(m_alive)] {
         reply->deleteLater();
         if (!alive.expired())
@@ -353,9 +365,10 @@ void QXOTAUpdateManager::checkAppVersion()
 
 void QXOTAUpdateManager::versionFileFinished(QNetworkReply *reply)
 {
-    const QByteArray body = reply->readAll();
-    QString why;
-    if (!arrivedComplete(*reply, body, &why)) {
+    const bool tooLarge = wasTooLarge(*reply);
+    const QByteArray body = tooLarge ? QByteArray() : reply->readAll();
+    QString why = QStringLiteral("larger than %1 bytes").arg(kMaxVersionFileBytes);
+    if (tooLarge || !arrivedComplete(*reply, body, &why)) {
         QXToolManager::writeLog(QStringLiteral("Version file not read: %1").arg(why));
         return;
     }

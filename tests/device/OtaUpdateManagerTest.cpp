@@ -343,15 +343,16 @@ TEST(OtaVersionTest, VersionsCompareAsNumbers)
 class OtaAppVersionTest : public OtaUpdateManagerTest {
 protected:
     // Serves the version file and waits until the check has decided.
-    void check(const HttpPeerAnswer &answer)
+    void check(const HttpPeerAnswer &answer, bool kept = true)
     {
         peer.enqueue(answer);
         manager->checkAppVersion();
-        const QString kept = documents("update_mac.txt");
+        const QString keptPath = documents("update_mac.txt");
+        kept = kept && answer.status == 200;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return (answer.status == 200 && QFileInfo::exists(kept)) ||
-                       (answer.status != 200 && todaysLog().contains("Version file not read"));
+                return (kept && QFileInfo::exists(keptPath)) ||
+                       (!kept && todaysLog().contains("Version file not read"));
             },
             5000));
         EXPECT_EQ(peer.requests().last().target, "/Quellix_BLE/update_mac.txt");
@@ -394,6 +395,14 @@ TEST_F(OtaAppVersionTest, SomethingThatIsNoVersionOffersNothing)
 {
     check(file("<html><body>Moved</body></html>"));
     EXPECT_TRUE(alert.asked.isEmpty());
+}
+
+TEST_F(OtaAppVersionTest, AnOversizedVersionFileIsCutOffAndOffersNothing)
+{
+    check(file("9.9.9\n" + QByteArray(200 * 1024, ' ')), false);
+    EXPECT_TRUE(todaysLog().contains("Version file not read: larger than 65536 bytes"));
+    EXPECT_TRUE(alert.asked.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(documents("update_mac.txt")));
 }
 
 TEST_F(OtaAppVersionTest, AMissingVersionFileOffersNothing)
