@@ -19,9 +19,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcBle, "quellix.ble")
 
-constexpr int kBluezCallTimeoutMs = 300;
-// The MTU is asked for without waiting; BlueZ may take longer then.
-constexpr int kBluezMtuTimeoutMs = 2000;
+// BlueZ is always asked without waiting, so it may take its time.
+constexpr int kBluezCallTimeoutMs = 2000;
 // The smallest ATT MTU (Bluetooth Core, Vol 3, Part F, 3.2.8); below it Qt has none.
 constexpr int kMinimumAttMtu = 23;
 // A write without response carries the MTU less its opcode and handle.
@@ -86,13 +85,10 @@ void forEachBluezObject(
 
 // Devices BlueZ knows, from its object manager; empty when BlueZ does not
 // answer within a short time.
-QList<BluezDevice> bluezDevices()
+// The devices in BlueZ's answer to GetManagedObjects.
+QList<BluezDevice> bluezDevices(const QDBusMessage &reply)
 {
     QList<BluezDevice> out;
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return out;
-    const QDBusMessage reply = bus.call(managedObjectsCall(), QDBus::Block, kBluezCallTimeoutMs);
     forEachBluezObject(reply, [&out](const QString &, const QString &interface, const QVariantMap &properties) {
         if (interface != kDeviceInterface)
             return;
@@ -251,7 +247,10 @@ QStringList QtBleCentral::retrieveConnectedPeripherals(const QStringList &servic
     // once-a-second lookup off the bus while nothing is connected.
     if (m_state != State::PoweredOn || m_local->connectedDevices().isEmpty())
         return found;
-    for (const BluezDevice &device : bluezDevices()) {
+    // The lookup runs once a second: it answers from BlueZ's last reply and
+    // asks again without waiting, so a slow bus never stalls the main thread.
+    refreshBluezObjects();
+    for (const BluezDevice &device : bluezDevices(m_bluezObjects)) {
         if (!device.connected)
             continue;
         const bool offers = std::any_of(serviceUuids.cbegin(), serviceUuids.cend(),
@@ -518,6 +517,20 @@ int QtBleCentral::writeWithoutResponseLength(int qtMtu, std::optional<int> bluez
     return std::min(mtu - kWriteHeaderBytes, int(kMaximumAttributeLength));
 }
 
+void QtBleCentral::refreshBluezObjects()
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (m_bluezObjectsAsked || !bus.isConnected())
+        return;
+    m_bluezObjectsAsked = true;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(managedObjectsCall(), kBluezCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        m_bluezObjects = call->reply();
+        m_bluezObjectsAsked = false;
+    });
+}
+
 void QtBleCentral::readBluezMtu(const QString &peripheral)
 {
     Peripheral &p = m_peripherals[peripheral];
@@ -527,7 +540,7 @@ void QtBleCentral::readBluezMtu(const QString &peripheral)
     if (!bus.isConnected())
         return;
     p.bluezMtuAsked = true;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(managedObjectsCall(), kBluezMtuTimeoutMs), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(managedObjectsCall(), kBluezCallTimeoutMs), this);
     const QPointer<QLowEnergyController> controller = p.controller;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, peripheral, controller](QDBusPendingCallWatcher *call) {

@@ -3,6 +3,7 @@
 #include "platform/BleCentral.h"
 
 #include <QBluetoothDeviceInfo>
+#include <QDBusMessage>
 #include <QMap>
 #include <QSet>
 #include <QObject>
@@ -78,6 +79,8 @@ private:
     void dropController(Peripheral &p);
     // Asks BlueZ, without waiting, for the link's MTU when Qt has none.
     void readBluezMtu(const QString &peripheral);
+    // Asks BlueZ, without waiting, for its objects, unless a question is out.
+    void refreshBluezObjects();
 
     Delegate *m_delegate = nullptr;
     State m_state = State::Unknown;
@@ -85,4 +88,6 @@ private:
     QBluetoothLocalDevice *m_local = nullptr;
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     QMap<QString, Peripheral> m_peripherals;
+    QDBusMessage m_bluezObjects; // BlueZ's last answer to GetManagedObjects
+    bool m_bluezObjectsAsked = false;
 };
