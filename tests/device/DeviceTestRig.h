@@ -6,6 +6,7 @@
 #include "device/QXDeviceCommandTarget.h"
 #include "device/QXDeviceNotifications.h"
 #include "device/QXHidCommandManager.h"
+#include "device/QXInboundReportDispatcher.h"
 #include "device/QXInboundReportHandler.h"
 #include "device/QXLaserPenService.h"
 #include "device/QXMouseCommandManager.h"
@@ -126,6 +127,21 @@ public:
         hid.reset();
         replay.reset();
         Service<AudioDevices>::install(nullptr);
+    }
+
+    // What the application's inbound dispatcher is handed, taken from this
+    // rig's link; `log` gets the dispatcher's log lines (dropped when empty).
+    QXInboundReportDispatcher::Collaborators dispatcherCollaborators(std::function<void(const QString &)> log = {})
+    {
+        QXInboundReportDispatcher::Collaborators c;
+        c.info = info.get();
+        c.notifications = &center;
+        c.scheduler = &scheduler;
+        c.commands = commands.get();
+        c.facade = facade.get();
+        c.receiverIds = [this] { return HidDeviceIds{quint16(hid->currentVid()), quint16(hid->currentPid())}; };
+        c.log = log ? std::move(log) : [](const QString &) {};
+        return c;
     }
 
     bool useTranscript(const QByteArray &text)

@@ -20,7 +20,8 @@ QByteArray transcript(const char *name)
 // The receiver link over a replayed receiver, with the inbound dispatcher
 // behind it and the voice session, recording copy and audio sink recorded.
 struct TranscriptSession {
-    explicit TranscriptSession(const QByteArray &text) : rig(text), dispatcher(collaborators())
+    explicit TranscriptSession(const QByteArray &text)
+        : rig(text), dispatcher(rig.dispatcherCollaborators([this](const QString &line) { log << line; }))
     {
         voice.followPressTypes = true;
         dispatcher.setVoiceSession(&voice);
@@ -29,19 +30,6 @@ struct TranscriptSession {
         rig.hid->setInboundReportHandler(&dispatcher);
         rig.facade->setSendVoiceDataBlock(
             [this](bool streaming, const QByteArray &chunk) { chunks << qMakePair(streaming, chunk); });
-    }
-
-    QXInboundReportDispatcher::Collaborators collaborators()
-    {
-        QXInboundReportDispatcher::Collaborators c;
-        c.info = rig.info.get();
-        c.notifications = &rig.center;
-        c.scheduler = &rig.scheduler;
-        c.commands = rig.commands.get();
-        c.facade = rig.facade.get();
-        c.receiverIds = [this] { return HidDeviceIds{quint16(rig.hid->currentVid()), quint16(rig.hid->currentPid())}; };
-        c.log = [this](const QString &line) { log << line; };
-        return c;
     }
 
     QByteArray audio() const

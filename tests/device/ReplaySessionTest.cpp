@@ -1,7 +1,6 @@
 #include "DeviceTestRig.h"
 
 #include "device/QXDeviceLink.h"
-#include "device/QXInboundReportDispatcher.h"
 #include "device/QXReceiverTable.h"
 #include "foundation/QXToolManager.h"
 #include "mmkit/UserDefaults.h"
@@ -47,21 +46,8 @@ const SessionCase kSessions[] = {
 // the acknowledgements, queries and answers the device's reports call for are
 // written as they are in the application.
 struct DispatchedSession {
-    DispatchedSession() : dispatcher(collaborators()) { rig.hid->setInboundReportHandler(&dispatcher); }
+    DispatchedSession() : dispatcher(rig.dispatcherCollaborators()) { rig.hid->setInboundReportHandler(&dispatcher); }
     ~DispatchedSession() { rig.hid->setInboundReportHandler(nullptr); }
-
-    QXInboundReportDispatcher::Collaborators collaborators()
-    {
-        QXInboundReportDispatcher::Collaborators c;
-        c.info = rig.info.get();
-        c.notifications = &rig.center;
-        c.scheduler = &rig.scheduler;
-        c.commands = rig.commands.get();
-        c.facade = rig.facade.get();
-        c.receiverIds = [this] { return HidDeviceIds{quint16(rig.hid->currentVid()), quint16(rig.hid->currentPid())}; };
-        c.log = [](const QString &) {};
-        return c;
-    }
 
     DeviceRig rig;
     QXInboundReportDispatcher dispatcher;
