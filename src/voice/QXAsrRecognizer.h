@@ -22,4 +22,8 @@ class QXAsrRecognizer {
     virtual void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) = 0;
     // The session's websocket exists and is open.
     virtual bool isWebSocketOpen() const = 0;
+    // The session runs on the offline engine and that engine is still
+    // computing the final result for audio it already has; the websocket
+    // path never says so.
+    virtual bool isOfflineEngineFinishing() const { return false; }
 };

@@ -48,4 +48,9 @@ class SpeechAsr {
     virtual int write(const QByteArray &pcm) = 0;
     // Ends the session's audio; 0 when a session was running.
     virtual int stop(bool immediate) = 0;
+    // True while the engine still owes the running session's last result for
+    // audio it has already been given (decoding behind the audio, or the
+    // end-of-utterance pass after stop()). An engine that answers at once
+    // never says so.
+    virtual bool isFinishing() const { return false; }
 };
