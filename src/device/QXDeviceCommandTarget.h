@@ -42,6 +42,10 @@ public:
     virtual void sendSearchMouseConnectStatusData() = 0;
     virtual void setPressType(qint64 pressType) = 0;
     virtual bool isStartVoice() const = 0;
+    // Whether sendKeyCommandDataKeyCode1 reaches a device that types the
+    // chord; a receiver whose dialect has no key-command frame gets an
+    // all-zero report instead.
+    virtual bool canTypeKeyCommand() const { return true; }
 };
 
 class QXNullDeviceCommandTarget final : public QXDeviceCommandTarget {

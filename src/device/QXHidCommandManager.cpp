@@ -238,6 +238,15 @@ void QXHidCommandManager::sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 key
     sendRow(FrameTable::keyCommand, bytes({int(keyCode1), int(keyCode2)}));
 }
 
+bool QXHidCommandManager::canTypeKeyCommand() const
+{
+    const QXHidFrameRow &row = FrameTable::keyCommand;
+    const qint64 p = plan();
+    if (p == 2 || p == 6 || p == 7)
+        return (row.dialects & (1u << p)) != 0;
+    return (p == 4 && row.plan4) || (p == 3 && row.plan3);
+}
+
 void QXHidCommandManager::sendOpenLedData() { sendRow(FrameTable::openLed); }
 void QXHidCommandManager::sendCloseLedData() { sendRow(FrameTable::closeLed); }
 void QXHidCommandManager::sendOpenRGBLogoLEDData() { sendRow(FrameTable::openRgbLogo); }

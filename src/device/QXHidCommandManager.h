@@ -62,6 +62,7 @@ public:
     void sendSearchMouseConnectStatusData() override;
     void setPressType(qint64 pressType) override { m_pressType = pressType; }
     bool isStartVoice() const override { return m_isStartVoice; }
+    bool canTypeKeyCommand() const override;
 
     // USB-only commands.
     void sendGetDongleInfo();

@@ -35,6 +35,10 @@ void QXMouseCommandManager::sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 k
 {
     target().sendKeyCommandDataKeyCode1(keyCode1, keyCode2);
 }
+bool QXMouseCommandManager::canTypeKeyCommand() const
+{
+    return target().canTypeKeyCommand();
+}
 void QXMouseCommandManager::sendSetLightingEffectsModeData(qint64 mode) { target().sendSetLightingEffectsModeData(mode); }
 void QXMouseCommandManager::sendSetLightingEffectsBrightnessData(qint64 brightness)
 {

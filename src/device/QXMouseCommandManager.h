@@ -36,6 +36,8 @@ public:
     void sendClosePopUpWebSiteData();
     void sendSetDpiData(qint64 step);
     void sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 keyCode2);
+    // Whether the connected device types the key commands sent above.
+    bool canTypeKeyCommand() const;
     void sendSetLightingEffectsModeData(qint64 mode);
     void sendSetLightingEffectsBrightnessData(qint64 brightness);
     void sendSetLightingEffectsSpeedData(qint64 speed);

@@ -12,4 +12,7 @@ public:
     virtual bool setString(const QString &text) = 0;
     // The clipboard's text; empty when it holds none.
     virtual QString string() = 0;
+    // Makes text the primary selection as well (what X11 pastes with the
+    // middle button or Shift+Insert); false where there is none.
+    virtual bool setPrimaryString(const QString &text) = 0;
 };

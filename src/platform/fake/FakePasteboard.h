@@ -4,10 +4,12 @@
 
 #include <QStringList>
 
-// A clipboard in memory that records "clear" and "set <text>".
+// A clipboard in memory that records "clear", "set <text>" and
+// "primary <text>".
 class FakePasteboard : public Pasteboard {
 public:
     QString text;
+    QString primary;
     bool refuseWrites = false;
     QStringList calls;
 
@@ -25,4 +27,12 @@ public:
         return true;
     }
     QString string() override { return text; }
+    bool setPrimaryString(const QString &t) override
+    {
+        calls << QStringLiteral("primary ") + t;
+        if (refuseWrites)
+            return false;
+        primary = t;
+        return true;
+    }
 };

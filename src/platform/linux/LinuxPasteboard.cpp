@@ -20,6 +20,15 @@ bool LinuxPasteboard::setString(const QString &text)
     return clipboard->text(QClipboard::Clipboard) == text;
 }
 
+bool LinuxPasteboard::setPrimaryString(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection())
+        return false;
+    clipboard->setText(text, QClipboard::Selection);
+    return clipboard->text(QClipboard::Selection) == text;
+}
+
 QString LinuxPasteboard::string()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
