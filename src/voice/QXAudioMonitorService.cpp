@@ -12,6 +12,8 @@
 #include "mmkit/MKRDelayInvocation.h"
 #include "mmkit/NotificationCenter.h"
 #include "voice/QXAsrRecognizer.h"
+#include "voice/QXAudioCapture.h"
+#include "voice/QXTextDelivery.h"
 #include "voice/QXTextDeliveryService.h"
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoicePopup.h"
@@ -49,14 +51,28 @@ std::optional<QVariantMap> dictionary(const QVariant &data)
 
 const QString kKeyResetThrottleKey = QStringLiteral("QXAudioMonitorService.keyReset");
 
+// The popup's message for a session that failed: the one the recognizer
+// shows when it cannot reach its service.
+QString failureMessage()
+{
+    return rozAppLocalizedString("连接服务器失败,请检查网络");
+}
+
 } // namespace
 
 QXAudioMonitorService::QXAudioMonitorService(const Collaborators &c)
     : m_info(*c.info), m_languages(*c.languages), m_scheduler(*c.scheduler), m_notifications(*c.notifications),
       m_popup(*c.popup), m_recognizer(*c.recognizer), m_facade(c.facade), m_delivery(*c.delivery),
       m_keyPress(c.keyPress ? c.keyPress : &noKeyActions()), m_translate(c.translate ? c.translate : cloudTranslate),
-      m_clock(c.clock), m_self(std::make_shared<QXAudioMonitorService *>(this))
+      m_clock(c.clock), m_capture(c.capture), m_self(std::make_shared<QXAudioMonitorService *>(this))
 {
+    if (m_capture) {
+        std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+        m_capture->setFailureHandler([weak](const QString &reason) {
+            if (auto self = weak.lock())
+                (*self)->captureFailed(reason);
+        });
+    }
 }
 
 QXAudioMonitorService::~QXAudioMonitorService()
@@ -64,6 +80,9 @@ QXAudioMonitorService::~QXAudioMonitorService()
     m_self.reset();
     m_scheduler.cancel(m_timer);
     m_scheduler.cancel(m_timeOutTimer);
+    m_scheduler.cancel(m_failureTipTimer);
+    if (m_capture)
+        m_capture->setFailureHandler(nullptr);
     m_recognizer.removeStatusListener(this);
 }
 
@@ -108,6 +127,11 @@ bool QXAudioMonitorService::isEndTimeOutActive() const
     return m_timeOutTimer != 0 && m_scheduler.isActive(m_timeOutTimer);
 }
 
+bool QXAudioMonitorService::isFailureTipShown() const
+{
+    return m_failureShown;
+}
+
 // ---- Event intake ----
 
 void QXAudioMonitorService::hidCallbackType(qint64 type)
@@ -126,6 +150,10 @@ void QXAudioMonitorService::hidCallbackType(qint64 type)
     case QXPressType::VoiceTypingDown:
     case QXPressType::VoiceSearchDown:
     case QXPressType::VoiceTranslationDown:
+        if (m_waitedForEngine && isEndTimeOutActive())
+            QXToolManager::writeLog(QStringLiteral("voice session: a new press %1 ms after the release ends the wait "
+                                                   "for the offline engine; the last session's text is dropped")
+                                        .arg(m_scheduler.nowMs() - m_releaseMs));
         m_pressType = type;
         m_searchString.clear();
         m_popup.setIsLast(false);
@@ -148,10 +176,10 @@ void QXAudioMonitorService::hidCallbackType(qint64 type)
             endSession();
         return;
     case QXPressType::Enter:
-        if (!m_info.compatibleModeSwitch())
-            PostKeyboardEvent(QXKeyCodeKeypadEnter, true, QXEventFlagNonCoalesced);
-        else if (m_facade)
+        if (QXTextDelivery::deviceTypesKeys(m_info, m_facade))
             m_facade->sendKeyCommandDataKeyCode1(0, 0x28);
+        else
+            PostKeyboardEvent(QXKeyCodeKeypadEnter, true, QXEventFlagNonCoalesced);
         return;
     default:
         break;
@@ -166,6 +194,8 @@ void QXAudioMonitorService::beginSession()
 {
     if (m_hadStart)
         return;
+    // A failure message still up gives way to the new press.
+    stopFailureTip();
     const double t = now();
     if (m_hasStartAttempt && t - m_startTime < kRepeatGuardSeconds) {
         m_startTime = t; // a refused press restarts the window too
@@ -206,7 +236,13 @@ bool QXAudioMonitorService::popupHiddenForAIChat() const
 void QXAudioMonitorService::onResult(bool ok, const QString &text, bool isLast)
 {
     if (m_isManualEnd) {
-        m_popup.dismissSpeechView();
+        if (isLast && !text.isEmpty())
+            QXToolManager::writeLog(QStringLiteral("voice session: a final result came %1 ms after the release, "
+                                                   "after the end time-out; its text is dropped")
+                                        .arg(m_scheduler.nowMs() - m_releaseMs));
+        // The failure message stays up for its time.
+        if (!isFailureTipShown())
+            m_popup.dismissSpeechView();
         m_isManualEnd = false;
         return;
     }
@@ -221,13 +257,20 @@ void QXAudioMonitorService::onResult(bool ok, const QString &text, bool isLast)
     }
     m_resultText = text;
     if (isLast) {
+        stopFailureTip();
         m_popup.dismissSpeechView();
         if (m_facade && m_facade->isStartVoice())
             m_facade->sendCloseMicData();
     } else {
         m_popup.showSpeechView(text, m_pressType);
     }
+    const bool keyHeld = QXPressType::isVoiceDown(m_pressType);
     finalDispatch(text, isLast);
+    // A final result while the key is held ends the session, and the release
+    // will find none to end: the recognizer's capture stops now, so that it
+    // does not run on into the next session.
+    if (isLast && keyHeld)
+        m_recognizer.endAsr();
 }
 
 void QXAudioMonitorService::finalDispatch(const QString &text, bool isLast)
@@ -263,11 +306,14 @@ void QXAudioMonitorService::endSession()
     m_isResetKey = false;
     m_recognizer.endAsr();
     m_notifications.post(QXVoiceNotifications::ASRFinishNotification);
+    m_releaseMs = m_scheduler.nowMs();
+    m_waitedForEngine = false;
     startEndTimeOut();
 }
 
 void QXAudioMonitorService::cancelAsr()
 {
+    stopFailureTip();
     if (m_hadStart) {
         m_resultText.clear();
         stopNoSpeechTimer();
@@ -299,10 +345,7 @@ void QXAudioMonitorService::startNoSpeechTimer()
             return;
         QXAudioMonitorService &self = **alive;
         self.m_timer = 0;
-        const bool microphoneOnly = self.m_info.isLaser() && self.m_info.isVoice() &&
-                                    self.m_info.laserPenVoiceFunctionIndex() == 0 &&
-                                    self.m_pressType == QXPressType::VoiceTypingDown;
-        if (microphoneOnly)
+        if (self.isMicrophoneOnly() && self.m_pressType == QXPressType::VoiceTypingDown)
             return;
         if (self.m_resultText.isEmpty() && self.m_hadStart && self.m_recognizer.isWebSocketOpen())
             self.m_popup.showSpeechView(rozAppLocalizedString("没有听到您说话，请按语音键重说"), 0);
@@ -318,13 +361,37 @@ void QXAudioMonitorService::stopNoSpeechTimer()
 void QXAudioMonitorService::startEndTimeOut()
 {
     m_scheduler.cancel(m_timeOutTimer);
+    const qint64 sinceRelease = m_scheduler.nowMs() - m_releaseMs;
+    const qint64 delay = sinceRelease < kEndTimeOutMs
+                             ? kEndTimeOutMs - sinceRelease
+                             : std::min(kEngineFinishStepMs, kEngineFinishBoundMs - sinceRelease);
     std::weak_ptr<QXAudioMonitorService *> weak = m_self;
-    m_timeOutTimer = m_scheduler.after(kEndTimeOutMs, [weak] {
+    m_timeOutTimer = m_scheduler.after(std::max<qint64>(delay, 0), [weak] {
         if (auto self = weak.lock()) {
             (*self)->m_timeOutTimer = 0;
-            (*self)->manualEndAsr();
+            (*self)->onEndTimeOut();
         }
     });
+}
+
+void QXAudioMonitorService::onEndTimeOut()
+{
+    // The websocket path ends here, 3 s after the release. The offline
+    // engine may still be finishing text for audio it already has: that text
+    // is waited for, in steps, up to the bound.
+    const qint64 sinceRelease = m_scheduler.nowMs() - m_releaseMs;
+    if (!m_popup.isLast() && sinceRelease < kEngineFinishBoundMs && m_recognizer.isOfflineEngineFinishing()) {
+        if (!m_waitedForEngine)
+            QXToolManager::writeLog(
+                QStringLiteral("voice session: the offline engine is still finishing %1 ms after the release; "
+                               "waiting for its final result (at most %2 ms)")
+                    .arg(sinceRelease)
+                    .arg(kEngineFinishBoundMs));
+        m_waitedForEngine = true;
+        startEndTimeOut();
+        return;
+    }
+    manualEndAsr();
 }
 
 void QXAudioMonitorService::stopEndTimeOut()
@@ -340,10 +407,70 @@ void QXAudioMonitorService::manualEndAsr()
     // final result ends without text.
     if (m_popup.isLast())
         return;
-    m_popup.dismissSpeechView();
+    const qint64 sinceRelease = m_scheduler.nowMs() - m_releaseMs;
+    if (isMicrophoneOnly() && m_pressType == QXPressType::VoiceTypingUp) {
+        // The pointer as a plain microphone has no recognizer and no text.
+        m_popup.dismissSpeechView();
+    } else {
+        QString why;
+        if (m_waitedForEngine && m_recognizer.isOfflineEngineFinishing())
+            why = QStringLiteral("the offline engine was still finishing");
+        else if (m_waitedForEngine)
+            why = QStringLiteral("the offline engine stopped without a final result");
+        else
+            why = QStringLiteral("no final result came from the recognizer");
+        QXToolManager::writeLog(
+            QStringLiteral("voice session: %1 %2 ms after the release; the session ends without its text")
+                .arg(why)
+                .arg(sinceRelease));
+        showFailureTip(true);
+    }
     resetPressType();
     m_isManualEnd = true;
     m_hadStart = false;
+}
+
+bool QXAudioMonitorService::isMicrophoneOnly() const
+{
+    return m_info.isLaser() && m_info.isVoice() && m_info.laserPenVoiceFunctionIndex() == 0;
+}
+
+void QXAudioMonitorService::showFailureTip(bool dismissLater)
+{
+    m_popup.showSpeechView(failureMessage(), 0);
+    m_failureShown = true;
+    m_scheduler.cancel(m_failureTipTimer);
+    m_failureTipTimer = 0;
+    if (!dismissLater)
+        return;
+    std::weak_ptr<QXAudioMonitorService *> weak = m_self;
+    m_failureTipTimer = m_scheduler.after(kFailureTipMs, [weak] {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        QXAudioMonitorService &self = **alive;
+        self.m_failureTipTimer = 0;
+        self.m_failureShown = false;
+        self.m_popup.dismissSpeechView();
+    });
+}
+
+void QXAudioMonitorService::stopFailureTip()
+{
+    m_scheduler.cancel(m_failureTipTimer);
+    m_failureTipTimer = 0;
+    m_failureShown = false;
+}
+
+void QXAudioMonitorService::captureFailed(const QString &reason)
+{
+    QXToolManager::writeLog(QStringLiteral("voice session: the microphone failed (%1)").arg(reason));
+    if (!m_hadStart)
+        return;
+    // The session goes on until the key is released, without audio: the
+    // popup says so instead of asking the user to speak.
+    stopNoSpeechTimer();
+    showFailureTip(false);
 }
 
 void QXAudioMonitorService::resetKey()

@@ -13,6 +13,7 @@
 
 class NotificationCenter;
 class QXAsrRecognizer;
+class QXAudioCapture;
 class QXKeyPressService;
 class QXLanguageManager;
 class QXMouseCommandManager;
@@ -28,6 +29,13 @@ class QXVoicePopup;
 // sends each final text where its press type says: typing to text delivery,
 // search to command matching, translation through its clause-by-clause
 // translation. Main thread.
+//
+// A finished dictation is not thrown away while the offline engine is still
+// working on it: the end time-out then waits for the engine, up to
+// kEngineFinishBoundMs after the release. A session whose text is lost all
+// the same (the bound passed, the engine or the connection failed, the
+// microphone could not start) shows the failure message in the popup and
+// says why in the app log.
 class QXAudioMonitorService : public QXVoiceSessionControl,
                               public QXVoiceSessionLink,
                               public QXSpeechManagerRecognitionStatusChangeProtocol {
@@ -36,6 +44,18 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     static constexpr double kShortSearchSeconds = 1.5;
     static constexpr qint64 kNoSpeechTipMs = 5000;
     static constexpr qint64 kEndTimeOutMs = 3000;
+    // While the offline engine still owes the final result, the end time-out
+    // looks again every kEngineFinishStepMs, up to kEngineFinishBoundMs after
+    // the release. With decoding as the user speaks only the last stretch is
+    // left at the release; the slowest seen end-of-utterance pass (3.1 s for
+    // a 74 s dictation decoded whole, 6.6 s behind the audio for a 3 s clip
+    // on a loaded 2-core machine) stays far inside 30 s, and a user still
+    // sees an engine that has failed outright within half a minute.
+    static constexpr qint64 kEngineFinishStepMs = 500;
+    static constexpr qint64 kEngineFinishBoundMs = 30000;
+    // How long the failure message stays up after a session ended without
+    // its text (as long as a tip).
+    static constexpr qint64 kFailureTipMs = 2000;
     static constexpr double kTooFastDismissSeconds = 0.3;
     static constexpr float kKeyResetIntervalSeconds = 1.5f;
 
@@ -53,6 +73,8 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
         QXMouseCommandManager *facade = nullptr;
         QXTextDeliveryService *delivery = nullptr;
         QXKeyPressService *keyPress = nullptr; // null: no key actions
+        // The microphone, whose failures the controller shows; may be null.
+        QXAudioCapture *capture = nullptr;
         // Empty: the cloud translation scene through the request manager.
         TranslateRequester translate;
         // Seconds since 1970; empty: the system clock.
@@ -88,6 +110,11 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     QString lastResultText() const { return m_lastResultText; }
     bool isNoSpeechTimerActive() const;
     bool isEndTimeOutActive() const;
+    bool isFailureTipShown() const;
+
+    // The microphone could not start or stopped with an error: the running
+    // session shows the failure message.
+    void captureFailed(const QString &reason);
 
     // The voice popup's hook into the key-action runner.
     void setLastPressType(qint64 type) override;
@@ -130,7 +157,11 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     void stopNoSpeechTimer();
     void startEndTimeOut();
     void stopEndTimeOut();
+    void onEndTimeOut();
     void manualEndAsr();
+    void showFailureTip(bool dismissLater);
+    void stopFailureTip();
+    bool isMicrophoneOnly() const;
     void resetKey();
     void clauseFlow(const QString &allText);
     void requestTranslation(const QString &text, bool isLast);
@@ -165,6 +196,11 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     Scheduler::TimerId m_timer = 0;
     double m_longPressTime = 0;
     Scheduler::TimerId m_timeOutTimer = 0;
+    qint64 m_releaseMs = 0;         // scheduler time of the last release that ended a session
+    bool m_waitedForEngine = false; // the end time-out has waited for the offline engine
+    Scheduler::TimerId m_failureTipTimer = 0;
+    bool m_failureShown = false; // the popup shows the failure message
+    QXAudioCapture *m_capture = nullptr;
     QString m_yiResultText;
     QStringList m_phraseArray;
     qint64 m_currentTranslateIndex = 0;

@@ -46,9 +46,14 @@ void QXAudioQueueCapture::startRecordWithBlock(Block block)
     const QAudioDevice device = m_device ? m_device() : QMediaDevices::defaultAudioInput();
     const QAudioFormat format = recordFormat();
     int status = 0;
+    QString failure;
     if (device.isNull() || !device.isFormatSupported(format)) {
         status = int(QAudio::OpenError);
         QXToolManager::writeLog(QStringLiteral("新建语音队列失败，status=%1").arg(status));
+        failure =
+            device.isNull()
+                ? QStringLiteral("no audio input device")
+                : QStringLiteral("the input %1 does not record 16 kHz mono 16-bit audio").arg(device.description());
     } else {
         m_source = std::make_unique<QAudioSource>(device, format);
         m_source->setBufferSize(3 * kBlockBytes);
@@ -57,15 +62,33 @@ void QXAudioQueueCapture::startRecordWithBlock(Block block)
         status = int(m_source->error());
         if (m_io && status == int(QAudio::NoError)) {
             QObject::connect(m_io, &QIODevice::readyRead, m_io, [this] { readAvailable(); });
+            QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(),
+                             [this](QAudio::State state) { sourceStateChanged(state); });
             QXToolManager::writeLog(QStringLiteral("开启语音队列成功，status=%1").arg(status));
         } else {
             QXToolManager::writeLog(QStringLiteral("开启语音队列失败，status=%1").arg(status));
             m_io = nullptr;
+            failure = QStringLiteral("the input %1 did not start, error %2").arg(device.description()).arg(status);
         }
     }
     m_running = true;
     m_isRecording = true;
     m_afterStop = 0;
+    if (!failure.isEmpty())
+        reportFailure(failure);
+}
+
+void QXAudioQueueCapture::sourceStateChanged(QAudio::State state)
+{
+    if (!m_running || !m_source || state != QAudio::StoppedState || m_source->error() == QAudio::NoError)
+        return;
+    // The input went away while recording (unplugged, taken by the sound
+    // server): nothing more comes until the session stops the capture.
+    const int status = int(m_source->error());
+    if (m_io)
+        QObject::disconnect(m_io, nullptr, nullptr, nullptr);
+    m_io = nullptr;
+    reportFailure(QStringLiteral("the input stopped, error %1").arg(status));
 }
 
 void QXAudioQueueCapture::readAvailable()

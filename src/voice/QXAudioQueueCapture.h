@@ -2,6 +2,7 @@
 
 #include "voice/QXAudioCapture.h"
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QByteArray>
 
@@ -13,9 +14,10 @@ class QIODevice;
 
 // Microphone capture through QAudioSource on the default input device, read
 // on the main thread and cut into 1280-byte blocks. A block shorter than 1280
-// bytes is padded with zero bytes. Failures to open or start the input are
-// logged only; the capture then delivers nothing until it is stopped, when it
-// still hands on the one closing block.
+// bytes is padded with zero bytes. When the input cannot be opened or started,
+// or stops with an error, the capture logs it and tells its failure handler;
+// it then delivers nothing until it is stopped, when it still hands on the one
+// closing block.
 class QXAudioQueueCapture : public QXAudioCapture {
   public:
     using DeviceProvider = std::function<QAudioDevice()>;
@@ -44,6 +46,7 @@ class QXAudioQueueCapture : public QXAudioCapture {
 
   private:
     void readAvailable();
+    void sourceStateChanged(QAudio::State state);
 
     DeviceProvider m_device;
     Block m_block;

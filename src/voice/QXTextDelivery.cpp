@@ -4,9 +4,14 @@
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/MainThread.h"
+#include "platform/KeyboardEvents.h"
 #include "platform/Pasteboard.h"
+#include "platform/Service.h"
 #include "voice/QXAIChatRoute.h"
 #include "voice/QXLoopbackHook.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -15,6 +20,8 @@ QXAIChatRoute &noChat()
     static QXNullAIChatRoute route;
     return route;
 }
+
+std::atomic<bool> g_loggedDeviceCannotType{false};
 
 } // namespace
 
@@ -57,10 +64,45 @@ void QXTextDelivery::deliver(const QString &text)
         m_aiChat->requestChatGPT(text);
         return;
     }
-    if (!m_info.compatibleModeSwitch())
+    const bool xterm = isXtermWindow(Service<KeyboardEvents>::get().focusedWindowClass());
+    if (xterm && !m_pasteboard.setPrimaryString(text))
+        QXToolManager::writeLog(QStringLiteral("paste into xterm: the primary selection did not take the text"));
+    if (deviceTypesKeys(m_info, m_facade)) {
+        if (xterm)
+            m_facade->sendKeyCommandDataKeyCode1(kDeviceShiftModifier, kDeviceInsertUsage);
+        else
+            m_facade->sendKeyCommandDataKeyCode1(kDevicePasteModifier, kDevicePasteUsage);
+    } else if (xterm) {
+        PostKeyboardEvent(kKeyCodeInsert, true, QXEventFlagShift);
+    } else {
         PostKeyboardEvent(QXKeyCodeV, true, QXEventFlagCommand);
-    else if (m_facade)
-        m_facade->sendKeyCommandDataKeyCode1(kDevicePasteModifier, kDevicePasteUsage);
+    }
+}
+
+bool QXTextDelivery::deviceTypesKeys(const QXUserInfoData &info, const QXMouseCommandManager *facade)
+{
+    if (!info.compatibleModeSwitch() || !facade)
+        return false;
+    if (facade->canTypeKeyCommand())
+        return true;
+    if (!g_loggedDeviceCannotType.exchange(true))
+        QXToolManager::writeLog(QStringLiteral("compatible mode: the receiver (chip plan %1) cannot type key "
+                                               "commands; paste and Enter are synthesised instead")
+                                    .arg(info.chipPlan()));
+    return false;
+}
+
+void QXTextDelivery::resetForTesting()
+{
+    g_loggedDeviceCannotType = false;
+}
+
+bool QXTextDelivery::isXtermWindow(const QStringList &windowClass)
+{
+    return std::any_of(windowClass.cbegin(), windowClass.cend(), [](const QString &name) {
+        return name.compare(QLatin1String("xterm"), Qt::CaseInsensitive) == 0 ||
+               name.compare(QLatin1String("uxterm"), Qt::CaseInsensitive) == 0;
+    });
 }
 
 void QXTextDelivery::sendLocalhostHttp(const QString &text)

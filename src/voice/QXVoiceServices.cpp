@@ -76,6 +76,7 @@ QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
     c.recognizer = d->recognizer.get();
     c.facade = &link.facade();
     c.delivery = d->delivery.get();
+    c.capture = d->capture.get();
     d->controller = std::make_unique<QXAudioMonitorService>(c);
     d->controller->setReceiverCloser([] { QXDeviceLink::shared().hidDevice().closeHIDDevice(); });
 }

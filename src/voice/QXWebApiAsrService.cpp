@@ -311,8 +311,13 @@ void QXWebApiAsrService::startRecord()
         m_source = Source::Microphone;
         m_format = QXAsrAudioFormat::microphone();
         m_converter.reset(m_format);
-        m_capture.startRecordWithBlock([weak](const QByteArray &pcm) {
-            if (auto self = weak.lock())
+        const quint64 recording = m_recording;
+        m_capture.startRecordWithBlock([weak, recording](const QByteArray &pcm) {
+            auto self = weak.lock();
+            // A capture still running from an earlier recording is stopped by
+            // this start and hands its closing block to its own consumer:
+            // that block belongs to no socket, file or frame state of now.
+            if (self && (*self)->m_recording == recording)
                 (*self)->onAudioBlock(pcm, !(*self)->m_capture.isRecording(), Source::Microphone);
         });
     } else {

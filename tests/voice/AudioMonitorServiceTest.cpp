@@ -34,7 +34,15 @@ class VoiceSession : public ::testing::Test {
         languages = std::make_unique<QXLanguageManager>();
         facade = std::make_unique<QXMouseCommandManager>(*info, usb, ble, scheduler);
         Service<KeyboardEvents>::install(&keyboard);
-
+        build(nullptr);
+        for (const QString &name :
+             {QXVoiceNotifications::ASRStartNotification, QXVoiceNotifications::ASRFinishNotification})
+            center.addObserver(this, name, [this](const Notification &n) { posted << n.name; });
+    }
+    // The controller, with the microphone whose failures it shows when given.
+    void build(QXAudioCapture *capture)
+    {
+        service.reset();
         QXAudioMonitorService::Collaborators c;
         c.info = info.get();
         c.languages = languages.get();
@@ -48,13 +56,11 @@ class VoiceSession : public ::testing::Test {
         c.translate = [this](const QString &from, const QString &to, const QString &text, QXNetCallback cb) {
             translations.append({from, to, text, std::move(cb)});
         };
+        c.capture = capture;
         c.clock = [this] { return double(scheduler.nowMs()) / 1000.0; };
         service = std::make_unique<QXAudioMonitorService>(c);
         service->setBlePressTypeSink([this](qint64 t) { blePressTypes << t; });
         service->setCommandMatcher([this](const QString &t) { searches << t; });
-        for (const QString &name :
-             {QXVoiceNotifications::ASRStartNotification, QXVoiceNotifications::ASRFinishNotification})
-            center.addObserver(this, name, [this](const Notification &n) { posted << n.name; });
     }
     void TearDown() override
     {
@@ -133,12 +139,15 @@ TEST_F(VoiceSession, AFinalResultWhileTheKeyIsHeldEndsTheSessionWithoutDelivery)
     EXPECT_FALSE(service->hadStart());
     EXPECT_EQ(service->pressType(), 0);
     EXPECT_EQ(blePressTypes, QList<qint64>({0}));
+    EXPECT_EQ(recognizer.ends, 1) << "the recognizer's capture stops with the session";
+    EXPECT_TRUE(posted.endsWith("ASRStartNotification")) << "no release has happened";
 
     popup.take();
     press(34);
-    EXPECT_EQ(recognizer.ends, 0) << "no session is left to end";
+    EXPECT_EQ(recognizer.ends, 1) << "no session is left to end";
     EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
     EXPECT_TRUE(delivery.texts.isEmpty());
+    EXPECT_FALSE(service->isEndTimeOutActive());
 }
 
 TEST_F(VoiceSession, AFinalResultAfterTheReleaseIsDeliveredOnce)
@@ -159,7 +168,7 @@ TEST_F(VoiceSession, AFinalResultAfterTheReleaseIsDeliveredOnce)
     EXPECT_FALSE(service->isManualEnd());
 }
 
-TEST_F(VoiceSession, WithoutAFinalResultTheEndTimeOutClosesThePopupAndDropsTheLateResult)
+TEST_F(VoiceSession, WithoutAFinalResultTheEndTimeOutShowsTheFailureAndDropsTheLateResult)
 {
     press(33);
     recognizer.reply("partial", "partial", 0);
@@ -169,14 +178,127 @@ TEST_F(VoiceSession, WithoutAFinalResultTheEndTimeOutClosesThePopupAndDropsTheLa
     at(3.999);
     EXPECT_TRUE(popup.take().isEmpty());
     at(4.0);
-    EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
+    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
     EXPECT_TRUE(service->isManualEnd());
     EXPECT_EQ(service->pressType(), 0);
     EXPECT_FALSE(service->hadStart());
+    EXPECT_TRUE(appLogText().contains("voice session: no final result came from the recognizer 3000 ms after the "
+                                      "release; the session ends without its text"));
 
     recognizer.reply("partial text", "", 2);
     EXPECT_TRUE(delivery.texts.isEmpty());
     EXPECT_FALSE(service->isManualEnd()) << "one result is dropped, then the mark is gone";
+    EXPECT_TRUE(popup.take().isEmpty()) << "the failure stays up for its time";
+    at(5.999);
+    EXPECT_TRUE(popup.take().isEmpty());
+    at(6.0);
+    EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
+}
+
+TEST_F(VoiceSession, TheEndTimeOutWaitsForTheOfflineEngineButNotForTheWebsocket)
+{
+    // A final result 3.5 s after the release: the offline engine, still
+    // finishing, is waited for; the websocket path ends at 3 s as always.
+    struct Case {
+        const char *name;
+        bool engineFinishing;
+        QStringList delivered;
+        QStringList popupAt3s;
+        QStringList popupAtResult;
+    };
+    const QString failure = "show 0 连接服务器失败,请检查网络";
+    const Case cases[] = {
+        {"offline engine", true, {"a long dictation"}, {}, {"dismiss"}},
+        {"websocket", false, {}, {failure}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        delivery.texts.clear();
+        recognizer.engineFinishing = c.engineFinishing;
+        const double start = double(scheduler.nowMs()) / 1000.0 + 10;
+        at(start);
+        press(33);
+        recognizer.reply("a long", "a long", 0);
+        at(start + 60);
+        press(34);
+        popup.take();
+        at(start + 63);
+        EXPECT_EQ(popup.take(), c.popupAt3s);
+        EXPECT_EQ(service->isEndTimeOutActive(), c.engineFinishing);
+        at(start + 63.5);
+        recognizer.engineFinishing = false;
+        recognizer.reply("a long dictation", "dictation", 2);
+        EXPECT_EQ(delivery.texts, c.delivered);
+        EXPECT_EQ(popup.take(), c.popupAtResult);
+        EXPECT_EQ(service->pressType(), 0);
+        EXPECT_FALSE(service->isManualEnd());
+        at(start + 70);
+        EXPECT_EQ(popup.take(), c.engineFinishing ? QStringList() : QStringList({"dismiss"}));
+        EXPECT_FALSE(service->isEndTimeOutActive());
+    }
+    EXPECT_EQ(appLogText().count("voice session: the offline engine is still finishing 3000 ms after the release; "
+                                 "waiting for its final result (at most 30000 ms)"),
+              1);
+    EXPECT_TRUE(appLogText().contains("voice session: a final result came 3500 ms after the release, after the end "
+                                      "time-out; its text is dropped"));
+}
+
+TEST_F(VoiceSession, AnOfflineEngineThatNeverFinishesOrFailsEndsTheSessionWithTheFailure)
+{
+    struct Case {
+        const char *name;
+        double engineStopsAfter; // seconds after the release; 0: never
+        double failureAfter;     // when the failure shows, seconds after the release
+        const char *why;
+    };
+    const Case cases[] = {
+        {"still finishing at the bound", 0, 30.0, "the offline engine was still finishing 30000 ms"},
+        {"stops without a result", 7.2, 7.5, "the offline engine stopped without a final result 7500 ms"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double release = double(scheduler.nowMs()) / 1000.0 + 10;
+        at(release - 2);
+        press(33);
+        at(release);
+        press(34);
+        recognizer.engineFinishing = true;
+        popup.take();
+        const double end = c.engineStopsAfter > 0 ? c.engineStopsAfter : 40;
+        at(release + std::min(end, c.failureAfter - 0.001));
+        recognizer.engineFinishing = c.engineStopsAfter == 0;
+        at(release + c.failureAfter - 0.001);
+        EXPECT_TRUE(popup.take().isEmpty());
+        EXPECT_FALSE(service->isManualEnd());
+        at(release + c.failureAfter);
+        EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+        EXPECT_TRUE(service->isManualEnd());
+        EXPECT_TRUE(appLogText().contains(QStringLiteral("voice session: %1 after the release; the session ends "
+                                                         "without its text")
+                                              .arg(c.why)));
+        recognizer.engineFinishing = false;
+        recognizer.reply("too late", "too late", 2);
+        EXPECT_TRUE(delivery.texts.isEmpty());
+        at(release + c.failureAfter + 2);
+        EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
+    }
+}
+
+TEST_F(VoiceSession, ANewPressTakesOverFromAFailureStillShown)
+{
+    press(33);
+    at(1.0);
+    press(34);
+    at(4.0);
+    EXPECT_TRUE(service->isFailureTipShown());
+    popup.take();
+    at(5.0);
+    press(33);
+    EXPECT_EQ(popup.take(), QStringList({"show 33 请说话..."}));
+    EXPECT_FALSE(service->isFailureTipShown());
+    at(8.0);
+    EXPECT_TRUE(popup.take().isEmpty()) << "the old failure's dismissal does not close the new session's popup";
+    EXPECT_TRUE(service->hadStart());
 }
 
 TEST_F(VoiceSession, ASearchKeyHeldUnderOneAndAHalfSecondsCancelsLongerEnds)
@@ -302,6 +424,41 @@ TEST_F(VoiceSession, EnterIsTypedBySynthesisOrByTheDeviceInCompatibleMode)
     press(50);
     EXPECT_EQ(keyboard.posted.size(), 1);
     EXPECT_EQ(usb.calls, QStringList({"key 00 28"}));
+
+    // A receiver that cannot type key commands: Enter is synthesised.
+    usb.typesKeys = false;
+    press(50);
+    EXPECT_EQ(usb.calls.size(), 1);
+    ASSERT_EQ(keyboard.posted.size(), 2);
+    EXPECT_EQ(keyboard.posted.last().keyCode, 76);
+}
+
+TEST_F(VoiceSession, AMicrophoneThatFailsShowsTheFailureInsteadOfAskingToSpeak)
+{
+    FakeCapture capture;
+    build(&capture);
+
+    capture.failure = "no audio input device";
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    EXPECT_TRUE(popup.take().isEmpty()) << "no session: only the log hears of it";
+
+    press(33);
+    EXPECT_EQ(popup.take(), QStringList({"show 33 请说话..."}));
+    // The recognizer starts the microphone once its connection is open.
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    EXPECT_FALSE(service->isNoSpeechTimerActive()) << "no \"didn't hear you\" over the failure";
+    EXPECT_TRUE(appLogText().contains("voice session: the microphone failed (no audio input device)"));
+
+    at(4.0);
+    press(34);
+    EXPECT_TRUE(popup.take().isEmpty()) << "the failure stays up after the release";
+    at(7.0);
+    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    at(9.0);
+    EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
+    service.reset();
+    capture.startRecordWithBlock([](const QByteArray &) {});
 }
 
 TEST_F(VoiceSession, ConfigurableKeysReachTheKeyActionsWithKindAndKey)

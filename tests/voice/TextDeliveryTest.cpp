@@ -75,7 +75,7 @@ class Delivery : public ::testing::Test {
     std::unique_ptr<QXTextDelivery> delivery;
 };
 
-TEST_F(Delivery, TheTextIsPastedIntoTheFocusedApplicationOrItsTerminal)
+TEST_F(Delivery, TheTextIsPastedIntoTheFocusedApplication)
 {
     QElapsedTimer timer;
     timer.start();
@@ -83,21 +83,62 @@ TEST_F(Delivery, TheTextIsPastedIntoTheFocusedApplicationOrItsTerminal)
     EXPECT_LT(timer.elapsed(), 2000) << "a hook that is not listening fails quickly";
     EXPECT_EQ(pasteboard.calls, QStringList({"clear", "set 你好"}));
     EXPECT_EQ(keyboard.posted, QList<FakeKeyboardEvents::Key>({{QXKeyCodeV, QXEventFlagControl}}));
-
-    keyboard.posted.clear();
-    keyboard.windowClass = {"xterm", "XTerm"};
-    delivery->copyAndPasteResult("ls");
-    EXPECT_EQ(keyboard.posted, QList<FakeKeyboardEvents::Key>({{QXKeyCodeV, QXEventFlagControl | QXEventFlagShift}}));
     EXPECT_TRUE(usb.calls.isEmpty());
 }
 
-TEST_F(Delivery, InCompatibleModeTheDeviceTypesControlV)
+TEST_F(Delivery, EachTerminalGetsThePasteChordItBinds)
 {
+    // xterm binds no paste to Control(+Shift)+V: it pastes the primary
+    // selection with Shift+Insert. The other terminals take Control+Shift+V.
+    struct Case {
+        QStringList windowClass;
+        bool compatibleMode;
+        QStringList clipboard;
+        QList<FakeKeyboardEvents::Key> synthesised;
+        QStringList device;
+    };
+    const FakeKeyboardEvents::Key shiftInsert{QXTextDelivery::kKeyCodeInsert, QXEventFlagShift};
+    const FakeKeyboardEvents::Key controlShiftV{QXKeyCodeV, QXEventFlagControl | QXEventFlagShift};
+    const Case cases[] = {
+        {{"xterm", "XTerm"}, false, {"clear", "set ls", "primary ls"}, {shiftInsert}, {}},
+        {{"xterm", "UXTerm"}, false, {"clear", "set ls", "primary ls"}, {shiftInsert}, {}},
+        {{"gnome-terminal-server", "Gnome-terminal"}, false, {"clear", "set ls"}, {controlShiftV}, {}},
+        {{"xterm", "XTerm"}, true, {"clear", "set ls", "primary ls"}, {}, {"key 02 49"}},
+        {{"xtermlike", "Editor"}, true, {"clear", "set ls"}, {}, {"key 01 19"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 compatible %2").arg(c.windowClass.join('/')).arg(c.compatibleMode));
+        pasteboard.calls.clear();
+        keyboard.posted.clear();
+        usb.calls.clear();
+        keyboard.windowClass = c.windowClass;
+        info->setCompatibleModeSwitch(c.compatibleMode);
+        delivery->deliver("ls");
+        EXPECT_EQ(pasteboard.calls, c.clipboard);
+        EXPECT_EQ(keyboard.posted, c.synthesised);
+        EXPECT_EQ(usb.calls, c.device);
+    }
+}
+
+TEST_F(Delivery, InCompatibleModeTheDeviceTypesControlVWhenItCan)
+{
+    QXTextDelivery::resetForTesting();
     info->setCompatibleModeSwitch(true);
     delivery->copyAndPasteResult("text");
     EXPECT_EQ(pasteboard.text, "text");
     EXPECT_EQ(usb.calls, QStringList({"key 01 19"}));
     EXPECT_TRUE(keyboard.posted.isEmpty());
+
+    // A receiver without a key-command frame: the chord is synthesised.
+    usb.typesKeys = false;
+    info->setChipPlan(1);
+    for (const char *text : {"one", "two"})
+        delivery->deliver(text);
+    EXPECT_EQ(usb.calls.size(), 1);
+    EXPECT_EQ(keyboard.posted, QList<FakeKeyboardEvents::Key>(2, {QXKeyCodeV, QXEventFlagControl}));
+    EXPECT_EQ(appLogText().count("compatible mode: the receiver (chip plan 1) cannot type key commands; paste and "
+                                 "Enter are synthesised instead"),
+              1);
 }
 
 TEST_F(Delivery, TheAIChatTakesTheTextWhileItsWindowIsUpForTheAIKey)

@@ -54,6 +54,7 @@ struct FakeRecognizer : QXAsrRecognizer {
     int ends = 0;
     int cancels = 0;
     bool socketOpen = true;
+    bool engineFinishing = false; // what isOfflineEngineFinishing answers
     AudioResultBlock block;
     QList<QXSpeechManagerRecognitionStatusChangeProtocol *> listeners;
 
@@ -71,6 +72,7 @@ struct FakeRecognizer : QXAsrRecognizer {
     }
     void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *l) override { listeners.removeAll(l); }
     bool isWebSocketOpen() const override { return socketOpen; }
+    bool isOfflineEngineFinishing() const override { return engineFinishing; }
 
     // A result as the websocket service reports it: listeners first, then the block.
     void reply(const QString &allText, const QString &newText, qint64 status)
@@ -99,21 +101,29 @@ struct RecordingKeyPress : QXKeyPressService {
 // "openMic", "closeMic", "key 00 28" (modifier, usage).
 struct RecordingTarget : RecordingDeviceCommandTarget {
     RecordingTarget() : RecordingDeviceCommandTarget(Notation::Short) {}
+    bool typesKeys = true; // what canTypeKeyCommand answers
+    bool canTypeKeyCommand() const override { return typesKeys; }
 };
 
 // A microphone the test feeds: deliver() hands a block on; stopRecord() hands
-// on the one closing block, as the real capture does.
+// on the one closing block, and a start while recording stops first, as the
+// real capture does. A failing one reports why at every start.
 struct FakeCapture : QXAudioCapture {
     Block block;
     bool recording = false;
     int starts = 0;
     int stops = 0;
+    QString failure; // set: every start fails with this reason
 
     void startRecordWithBlock(Block b) override
     {
+        if (recording)
+            stopRecord();
         ++starts;
         block = std::move(b);
         recording = true;
+        if (!failure.isEmpty())
+            reportFailure(failure);
     }
     void stopRecord() override
     {
@@ -134,3 +144,5 @@ struct FakeCapture : QXAudioCapture {
 
 // Reads a file of the test data folder.
 QByteArray voiceTestData(const QString &name);
+// Today's app log.
+QString appLogText();

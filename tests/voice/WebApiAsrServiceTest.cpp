@@ -310,6 +310,32 @@ TEST_F(Recognizer, ANewSessionIsNotCutShortByThePreviousRelease)
     EXPECT_EQ(results.last(), Result(true, "ok", true));
 }
 
+TEST_F(Recognizer, AMicrophoneLeftRunningByTheLastSessionNeverReachesTheNextOnesStream)
+{
+    facade->setIsFromMicData(true);
+    begin();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asr->isWebSocketOpen() && capture.recording; }, 5000));
+    capture.deliver(QByteArray(1280, '\x01'));
+    ASSERT_TRUE(peer.waitForFrames(1));
+
+    // The next session begins while the first one's microphone still runs:
+    // its start stops that capture, whose closing block is the old session's.
+    begin();
+    ASSERT_TRUE(peer.waitForConnections(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asr->isWebSocketOpen() && capture.starts == 2; }, 5000));
+    EXPECT_EQ(capture.stops, 1);
+    capture.deliver(QByteArray(1280, '\x02'));
+    ASSERT_TRUE(peer.waitForFrames(1));
+    QTest::qWait(50);
+    const QList<QJsonObject> frames = peer.frames();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_TRUE(frames[0]["start"].toBool());
+    EXPECT_FALSE(frames[0]["end"].toBool());
+    EXPECT_EQ(frames[0]["content"].toString(), QString::fromLatin1(QByteArray(1280, '\x02').toBase64()));
+    EXPECT_EQ(asr->status(), 1);
+    EXPECT_NE(asr->fileHandle(), nullptr) << "the new recording's file stays open";
+}
+
 TEST_F(Recognizer, ASessionEndedBeforeTheSocketOpensClosesItAtOnceAndRecordsNothing)
 {
     begin();

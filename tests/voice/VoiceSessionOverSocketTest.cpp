@@ -1,0 +1,151 @@
+// The session controller and the real recognizer front together, against the
+// recognition service on a loopback websocket, with the computer's
+// microphone as a fake the test feeds. Timers run on virtual time; the socket
+// on the event loop.
+#include "VoiceTestRig.h"
+#include "peers/WebSocketAsrPeer.h"
+
+#include "device/QXMouseCommandManager.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/MKRDelayInvocation.h"
+#include "mmkit/NotificationCenter.h"
+#include "mmkit/Scheduler.h"
+#include "mmkit/UserDefaults.h"
+#include "platform/Service.h"
+#include "platform/fake/FakeKeyboardEvents.h"
+#include "voice/QXAudioMonitorService.h"
+#include "voice/QXWebApiAsrService.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessionOverSocket : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Scheduler::setMain(&scheduler);
+        MKRDelayInvocation::resetForTesting();
+        UserDefaults::standard().setValue(QStringLiteral("QX_AsrServerURL_Key"), peer.url());
+        QXUserInfoData::resetSharedInstanceForTesting();
+        info = std::make_unique<QXUserInfoData>();
+        info->setIsSupportKeySetting(true);
+        facade = std::make_unique<QXMouseCommandManager>(*info, usb, ble, scheduler);
+        facade->setIsFromMicData(true);
+        Service<KeyboardEvents>::install(&keyboard);
+
+        QXWebApiAsrService::Collaborators r;
+        r.info = info.get();
+        r.languages = &QXLanguageManager::sharedInstance();
+        r.scheduler = &scheduler;
+        r.popup = &popup;
+        r.capture = &capture;
+        r.facade = facade.get();
+        r.pressType = [this] { return service ? service->pressType() : 0; };
+        recognizer = std::make_unique<QXWebApiAsrService>(r);
+
+        QXAudioMonitorService::Collaborators c;
+        c.info = info.get();
+        c.languages = &QXLanguageManager::sharedInstance();
+        c.scheduler = &scheduler;
+        c.notifications = &center;
+        c.popup = &popup;
+        c.recognizer = recognizer.get();
+        c.facade = facade.get();
+        c.delivery = &delivery;
+        c.capture = &capture;
+        c.clock = [this] { return double(scheduler.nowMs()) / 1000.0; };
+        service = std::make_unique<QXAudioMonitorService>(c);
+    }
+    void TearDown() override
+    {
+        service.reset();
+        recognizer.reset();
+        Service<KeyboardEvents>::install(nullptr);
+        MKRDelayInvocation::resetForTesting();
+        Scheduler::setMain(nullptr);
+        QXUserInfoData::resetSharedInstanceForTesting();
+    }
+
+    void at(double seconds) { scheduler.advance(qint64(seconds * 1000) - scheduler.nowMs()); }
+    void press(qint64 type) { service->hidCallbackType(type); }
+    // Runs the event loop until the socket of the session is open and the
+    // microphone has been started for the n-th time.
+    bool waitForRecording(int starts)
+    {
+        return QTest::qWaitFor([&] { return recognizer->isWebSocketOpen() && capture.starts >= starts; }, 5000);
+    }
+
+    TestFolders folders;
+    VirtualScheduler scheduler;
+    WebSocketAsrPeer peer;
+    std::unique_ptr<QXUserInfoData> info;
+    NotificationCenter center;
+    RecordingPopup popup;
+    FakeCapture capture;
+    RecordingTarget usb;
+    RecordingTarget ble;
+    std::unique_ptr<QXMouseCommandManager> facade;
+    FakeKeyboardEvents keyboard;
+    RecordingDelivery delivery;
+    std::unique_ptr<QXWebApiAsrService> recognizer;
+    std::unique_ptr<QXAudioMonitorService> service;
+};
+
+TEST_F(SessionOverSocket, ASessionAfterAFinalResultWhileTheKeyWasHeldStartsItsOwnStream)
+{
+    // The service ends the first session while the key is still down.
+    peer.replyAfterFrames(2, WebSocketAsrPeer::reply("LAST", "hello"));
+    press(33);
+    ASSERT_TRUE(waitForRecording(1));
+    capture.deliver(QByteArray(1280, '\x01'));
+    capture.deliver(QByteArray(1280, '\x02'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service->hadStart(); }, 5000));
+    EXPECT_FALSE(capture.recording) << "the microphone stops with the session";
+    EXPECT_TRUE(delivery.texts.isEmpty()) << "held-key results are not delivered";
+    at(1.0);
+    press(34);
+
+    // The next session: its stream starts afresh, and nothing of the first
+    // one's microphone reaches its socket or its frame state.
+    at(3.0);
+    press(33);
+    ASSERT_TRUE(peer.waitForConnections(2));
+    ASSERT_TRUE(waitForRecording(2));
+    capture.deliver(QByteArray(1280, '\x03'));
+    capture.deliver(QByteArray(1280, '\x04'));
+    ASSERT_TRUE(peer.waitForFrames(2));
+    const QList<QJsonObject> frames = peer.frames();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_TRUE(frames[0]["start"].toBool());
+    EXPECT_FALSE(frames[0]["end"].toBool());
+    EXPECT_EQ(frames[0]["content"].toString(), QString::fromLatin1(QByteArray(1280, '\x03').toBase64()));
+    EXPECT_FALSE(frames[1]["start"].toBool());
+    EXPECT_FALSE(frames[1]["end"].toBool()) << "the key is still held";
+    EXPECT_TRUE(service->hadStart());
+    EXPECT_EQ(recognizer->status(), 1);
+}
+
+TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureUntilAfterTheRelease)
+{
+    capture.failure = QStringLiteral("no audio input device");
+    press(33);
+    ASSERT_TRUE(waitForRecording(1));
+    EXPECT_EQ(popup.take(), QStringList({"show 33 请说话...", "show 0 连接服务器失败,请检查网络"}));
+    at(6.0);
+    EXPECT_TRUE(popup.take().isEmpty()) << "no \"didn't hear you\" over the failure";
+    press(34);
+    at(9.0);
+    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    at(11.0);
+    EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
+    EXPECT_TRUE(peer.frames().isEmpty());
+    const QString log = appLogText();
+    EXPECT_TRUE(log.contains("voice session: the microphone failed (no audio input device)"));
+    EXPECT_TRUE(log.contains("voice session: no final result came from the recognizer 3000 ms after the release"));
+}
+
+} // namespace
