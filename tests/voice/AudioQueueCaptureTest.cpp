@@ -18,6 +18,19 @@ class Capture : public ::testing::Test {
     QList<QByteArray> blocks;
 };
 
+TEST_F(Capture, AnInputThatCannotStartTellsTheFailureHandlerEachTime)
+{
+    QStringList failures;
+    capture.setFailureHandler([&](const QString &reason) { failures << reason; });
+    start();
+    EXPECT_EQ(failures, QStringList({"no audio input device"}));
+    EXPECT_TRUE(capture.isRecording()) << "a failed start still counts as recording";
+    capture.stopRecord();
+    EXPECT_EQ(blocks.size(), 1) << "the stop still hands on the closing block";
+    start();
+    EXPECT_EQ(failures.size(), 2);
+}
+
 TEST_F(Capture, AShortBufferIsPaddedWithZerosToAWholeBlock)
 {
     start();

@@ -17,6 +17,7 @@
 #include "voice/QXAudioMonitorService.h"
 #include "voice/QXWebApiAsrService.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,17 +130,23 @@ TEST_F(SessionOverSocket, ASessionAfterAFinalResultWhileTheKeyWasHeldStartsItsOw
     EXPECT_EQ(recognizer->status(), 1);
 }
 
-TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureUntilAfterTheRelease)
+TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureInTheUiLanguageUntilAfterTheRelease)
 {
+    QXLanguageManager &languages = QXLanguageManager::sharedInstance();
+    const quint64 uiLanguage = languages.uiLanguageIndex();
+    languages.setUiLanguageIndex(2); // English
+    const auto restore = qScopeGuard([&] { languages.setUiLanguageIndex(uiLanguage); });
+    const QString failure = "show 0 Could not connect to the server. Please check the network";
+
     capture.failure = QStringLiteral("no audio input device");
     press(33);
     ASSERT_TRUE(waitForRecording(1));
-    EXPECT_EQ(popup.take(), QStringList({"show 33 请说话...", "show 0 连接服务器失败,请检查网络"}));
+    EXPECT_EQ(popup.take(), QStringList({"show 33 Please speak...", failure}));
     at(6.0);
     EXPECT_TRUE(popup.take().isEmpty()) << "no \"didn't hear you\" over the failure";
     press(34);
     at(9.0);
-    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    EXPECT_EQ(popup.take(), QStringList({failure}));
     at(11.0);
     EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
     EXPECT_TRUE(peer.frames().isEmpty());
