@@ -71,7 +71,7 @@ TEST(XtermPasteXvfbTest, ADictatedTextIsPastedIntoXtermWithShiftInsert)
     xterm.setProcessEnvironment(env);
     xterm.setProcessChannelMode(QProcess::MergedChannels);
     const QString script =
-        QStringLiteral("echo $WINDOWID > '%1'; stty raw -echo; head -c %2 > '%3.part' && mv '%3.part' '%3'")
+        QStringLiteral("stty raw -echo; echo $WINDOWID > '%1'; head -c %2 > '%3.part' && mv '%3.part' '%3'")
             .arg(idFile)
             .arg(kText.size())
             .arg(typed);
