@@ -64,7 +64,8 @@ void QXTextDelivery::deliver(const QString &text)
         m_aiChat->requestChatGPT(text);
         return;
     }
-    const bool xterm = isXtermWindow(Service<KeyboardEvents>::get().focusedWindowClass());
+    const bool xterm =
+        Service<KeyboardEvents>::isInstalled() && isXtermWindow(Service<KeyboardEvents>::get().focusedWindowClass());
     if (xterm && !m_pasteboard.setPrimaryString(text))
         QXToolManager::writeLog(QStringLiteral("paste into xterm: the primary selection did not take the text"));
     if (deviceTypesKeys(m_info, m_facade)) {
