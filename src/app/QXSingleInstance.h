@@ -42,8 +42,8 @@ class QXSingleInstance : public QObject {
     static Session currentSession();
     // "<folder>/quellix-<display>": the folder is the runtime folder when it
     // is a directory of the user's own that no one else may enter, else
-    // "<tempDir>/quellix-runtime-<user id>", made so (0700) when missing. Empty when
-    // neither is the user's own and private.
+    // "<tempDir>/quellix-runtime-<user id>", made so (0700) when missing.
+    // Empty when neither is the user's own and private.
     static QString nameForSession(const Session &session);
     // The display part of the name: "x11-0" for ":0" and ":0.1", "x11-host-10"
     // for "host:10.0", the Wayland socket's name without one, "none" without
