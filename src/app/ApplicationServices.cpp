@@ -103,7 +103,9 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
                                                   [delegate] { delegate->snipAction(); });
     };
     status.cancelVoiceSession = [] { QXUiServices::voiceSession().cancelAsr(); };
-    status.terminate = [] { QCoreApplication::quit(); };
+    // exit, not quit: quit asks each window to close, and the main window
+    // only hides, which would cancel the quit.
+    status.terminate = [] { QCoreApplication::exit(0); };
     status.isFirstShow = &isFirstShow;
     status.setIsFirstShow = &setIsFirstShow;
     d->status = std::make_unique<QXStatusItemController>(std::move(status));
@@ -129,7 +131,7 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     capture.clipboard = &d->clipboard;
     capture.device = &d->device;
     capture.mainWindow = [this] { return static_cast<QWidget *>(d->window.get()); };
-    capture.leftMouseDown = [this] { d->status->closePopover(); };
+    capture.leftMouseDown = [this](const QPointF &at) { d->status->leftMouseDownOutside(at); };
     d->capture = std::make_unique<QXSelectedTextCapture>(std::move(capture));
 
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

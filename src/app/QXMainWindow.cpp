@@ -11,6 +11,7 @@
 #include "app/SoftwareManagerViewController.h"
 #include "foundation/QXUserInfoData.h"
 #include "ui/ImageMM.h"
+#include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
 
 #include <QCloseEvent>
@@ -129,6 +130,7 @@ void QXMainWindow::configLeftItem()
         if (m_selectIndex == row.viewTag)
             itemClicked(item);
     }
+    fitLeftPaneToTitles();
     layoutLeftPane();
 }
 
@@ -179,6 +181,8 @@ void QXMainWindow::configTitle()
 {
     for (qsizetype p = 0; p < m_btnArr.size() && p < m_btnConfigArr.size(); ++p)
         m_btnArr[p]->setTitleName(m_btnConfigArr[p].name);
+    fitLeftPaneToTitles();
+    layoutLeftPane();
     if (m_addStatusItem)
         m_addStatusItem();
 }
@@ -195,6 +199,16 @@ QLabel *QXMainWindow::lowElectricImageView()
         layoutLeftPane();
     }
     return m_lowElectricImageView;
+}
+
+void QXMainWindow::fitLeftPaneToTitles()
+{
+    int width = kLeftWidth;
+    for (QXTabItem *item : std::as_const(m_btnArr)) {
+        const QXLabel *title = item->titleLabel();
+        width = qMax(width, title->x() + title->fontMetrics().horizontalAdvance(title->text()) + kTitleRightMargin);
+    }
+    m_leftView->setFixedWidth(width);
 }
 
 void QXMainWindow::layoutLeftPane()

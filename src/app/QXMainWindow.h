@@ -23,7 +23,10 @@ class MouseSettingViewController;
 class QXMainWindow : public QWidget {
     Q_OBJECT
   public:
+    // The left pane's width, widened when a row's title needs more.
     static constexpr int kLeftWidth = 200;
+    // Room kept right of the longest row title.
+    static constexpr int kTitleRightMargin = 16;
     static constexpr int kRowTop = 80;
     static constexpr int kRowHeight = 48;
 
@@ -70,6 +73,8 @@ class QXMainWindow : public QWidget {
 
   private:
     void layoutLeftPane();
+    // Widens the left pane to its longest row title in the current language.
+    void fitLeftPaneToTitles();
     void showPage(qint64 viewTag);
 
     QXUserInfoData &m_info;

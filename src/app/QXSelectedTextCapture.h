@@ -57,8 +57,9 @@ class QXSelectedTextCapture {
         std::function<QWidget *()> mainWindow;
         // null: QXAppNeighbours::current() at each use.
         QXAppNeighbours *neighbours = nullptr;
-        // A left-button press in another application (closes the popover).
-        std::function<void()> leftMouseDown;
+        // A left-button press in another application, with where it was on
+        // the desktop (closes the popover).
+        std::function<void(const QPointF &screenLocation)> leftMouseDown;
     };
 
     explicit QXSelectedTextCapture(Collaborators collaborators);

@@ -1,22 +1,86 @@
 #include "app/QXSingleInstance.h"
 
+#include "foundation/QXToolManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray kReopen = QByteArrayLiteral("reopen\n");
 constexpr int kAnswerTimeoutMs = 1000;
+
+// A directory (not a link to one) of the user's own that no one else can
+// enter or write to.
+bool isPrivateFolderOf(const QString &path, uint userId)
+{
+    struct stat info = {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 077) == 0;
+}
+
+QString sanitized(QString text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
+    return text.replace(unsafe, QStringLiteral("-"));
+}
 } // namespace
 
 QXSingleInstance::QXSingleInstance(QString name) : m_name(name.isEmpty() ? defaultName() : std::move(name)) {}
 
 QXSingleInstance::~QXSingleInstance() = default;
 
+QXSingleInstance::Session QXSingleInstance::currentSession()
+{
+    Session session;
+    session.runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    session.display = qEnvironmentVariable("DISPLAY");
+    session.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    session.tempDir = QDir::tempPath();
+    session.userId = ::getuid();
+    return session;
+}
+
 QString QXSingleInstance::defaultName()
 {
-    return QStringLiteral("quellix-%1").arg(::getuid());
+    return nameForSession(currentSession());
+}
+
+QString QXSingleInstance::displayKey(const QString &display, const QString &waylandDisplay)
+{
+    if (!display.isEmpty()) {
+        // host:number.screen; the screen does not make another session.
+        static const QRegularExpression x11(QStringLiteral("^(.*):(\\d+)(\\.\\d+)?$"));
+        const QRegularExpressionMatch m = x11.match(display);
+        if (!m.hasMatch())
+            return QStringLiteral("x11-") + sanitized(display);
+        const QString host = sanitized(m.captured(1));
+        return QStringLiteral("x11-") + (host.isEmpty() ? QString() : host + QLatin1Char('-')) + m.captured(2);
+    }
+    if (!waylandDisplay.isEmpty())
+        return sanitized(QFileInfo(waylandDisplay).fileName());
+    return QStringLiteral("none");
+}
+
+QString QXSingleInstance::nameForSession(const Session &session)
+{
+    QString folder = session.runtimeDir;
+    if (!isPrivateFolderOf(folder, session.userId)) {
+        folder = QDir(session.tempDir).filePath(QStringLiteral("quellix-runtime-%1").arg(session.userId));
+        // mkdir fails when something is there already; what is there must
+        // then pass the same test.
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (!isPrivateFolderOf(folder, session.userId))
+            return {};
+    }
+    return QDir(folder).filePath(QStringLiteral("quellix-") + displayKey(session.display, session.waylandDisplay));
 }
 
 bool QXSingleInstance::askRunningInstance()
@@ -34,6 +98,10 @@ bool QXSingleInstance::askRunningInstance()
 
 bool QXSingleInstance::becomePrimary(std::function<void()> onReopen)
 {
+    if (m_name.isEmpty()) {
+        QXToolManager::writeLog(QStringLiteral("No private folder for the single-instance socket: running unguarded"));
+        return true;
+    }
     if (askRunningInstance())
         return false;
     m_onReopen = std::move(onReopen);

@@ -8,13 +8,25 @@
 
 class QLocalServer;
 
-// One running application per user: the first launch listens on a local
-// socket named for the user; a later launch finds it there, asks it to
-// bring its window forward and ends.
+// One running application per login session and display: the first launch
+// listens on a local socket in the user's own runtime folder, named for the
+// display; a later launch finds it there, asks it to bring its window
+// forward and ends. Another login of the same user, on another display or
+// with another runtime folder, runs its own.
 class QXSingleInstance : public QObject {
     Q_OBJECT
   public:
-    // name: the socket's name; empty picks "quellix-<user id>".
+    // What picks the socket's place.
+    struct Session {
+        QString runtimeDir;     // $XDG_RUNTIME_DIR
+        QString display;        // $DISPLAY
+        QString waylandDisplay; // $WAYLAND_DISPLAY
+        QString tempDir;        // where the fallback folder goes
+        uint userId = 0;
+    };
+
+    // name: the socket's name or path; empty picks defaultName(). When no
+    // private folder can be had, the application runs alone, unguarded.
     explicit QXSingleInstance(QString name = {});
     ~QXSingleInstance() override;
 
@@ -25,7 +37,18 @@ class QXSingleInstance : public QObject {
 
     QString name() const { return m_name; }
 
+    // The socket of this process's session (its environment and user).
     static QString defaultName();
+    static Session currentSession();
+    // "<folder>/quellix-<display>": the folder is the runtime folder when it
+    // is a directory of the user's own that no one else may enter, else
+    // "<tempDir>/quellix-runtime-<user id>", made so (0700) when missing.
+    // Empty when neither is the user's own and private.
+    static QString nameForSession(const Session &session);
+    // The display part of the name: "x11-0" for ":0" and ":0.1", "x11-host-10"
+    // for "host:10.0", the Wayland socket's name without one, "none" without
+    // either.
+    static QString displayKey(const QString &display, const QString &waylandDisplay);
 
   private:
     bool askRunningInstance();

@@ -12,18 +12,51 @@
 #include "mmkit/Scheduler.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 const QString kRebuildLog = QStringLiteral("-[AppDelegate addStatusItem]_block_invoke");
+
+// A question already open on the window (the update prompt at start-up may
+// come before the window does) stays in front of it; when the window takes
+// the keyboard, the question it waits for has it.
+void raiseOpenDialogs(QWidget *window, bool activate)
+{
+    for (QDialog *dialog : window->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (!dialog->isVisible())
+            continue;
+        dialog->raise();
+        if (activate)
+            dialog->activateWindow();
+    }
+}
+
+void centre(QWidget *window)
+{
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
 } // namespace
 
-QXStatusItemController::QXStatusItemController(Collaborators collaborators) : m_c(std::move(collaborators)) {}
+QXStatusItemController::QXStatusItemController(Collaborators collaborators)
+    : m_c(std::move(collaborators)),
+      m_clickFilter([this] { return m_c.statusItem->geometry(); }, [this] { return m_c.scheduler->nowMs(); })
+{
+}
 
-QXStatusItemController::~QXStatusItemController() = default;
+QXStatusItemController::~QXStatusItemController()
+{
+    if (m_quitTimer != 0)
+        m_c.scheduler->cancel(m_quitTimer);
+}
 
 QXAppNeighbours &QXStatusItemController::neighbours() const
 {
@@ -51,7 +84,10 @@ void QXStatusItemController::rebuild()
     item.setMenu({});
     if (!m_c.info->isConnect()) {
         item.setImageName(QStringLiteral("Icon_Dis"));
-        item.setClickHandler([this] { itemPopoverAction(); });
+        item.setClickHandler([this] {
+            if (m_clickFilter.shouldHandleItemClick())
+                itemPopoverAction();
+        });
         if (QWidget *window = mainWindow(); window && statusAreaAvailable())
             window->hide();
         neighbours().hiddenAIWindow();
@@ -74,7 +110,7 @@ void QXStatusItemController::rebuild()
         if (m_c.isFirstShow && m_c.isFirstShow()) {
             if (m_c.setIsFirstShow)
                 m_c.setIsFirstShow(false);
-            openApp();
+            showMainWindow(false);
         }
     });
     QXToolManager::writeLog(kRebuildLog + QStringLiteral("---1"));
@@ -101,6 +137,14 @@ void QXStatusItemController::closePopover()
     m_isShow = false;
     if (m_popover)
         m_popover->hide();
+}
+
+void QXStatusItemController::leftMouseDownOutside(const QPointF &screenLocation)
+{
+    if (!m_clickFilter.isClickOutside(screenLocation) || !m_isShow)
+        return;
+    closePopover();
+    m_clickFilter.outsideClickClosed();
 }
 
 QWidget *QXStatusItemController::popover()
@@ -146,30 +190,54 @@ void QXStatusItemController::placePopover()
 
 void QXStatusItemController::openApp()
 {
+    showMainWindow(true);
+}
+
+void QXStatusItemController::showMainWindow(bool activate)
+{
     QXToolManager::writeLog(QStringLiteral("-[AppDelegate openApp]"));
     QWidget *window = mainWindow();
     if (!window)
         return;
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (!m_c.info->isConnect() && statusAreaAvailable())
+    centre(window);
+    // Without a device the window would be ordered out again at once:
+    // showing it only to hide it would flash it and take the keyboard focus
+    // from the application the user is in.
+    if (!m_c.info->isConnect() && statusAreaAvailable()) {
         window->hide();
+        return;
+    }
+    // Opened by itself (a device connected), the window comes up without
+    // taking the keyboard from the application the user is typing in.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    // Qt reads the attribute when it makes the native window only; a window
+    // made earlier (hidden, or a question's parent) carries it in this
+    // property, which the X11 platform turns into a zero user time that
+    // tells the window manager not to give it the focus.
+    if (QWindow *handle = window->windowHandle())
+        handle->setProperty("_q_showWithoutActivating", !activate);
+    window->show();
+    // The frame's size is known once the window is shown the first time.
+    centre(window);
+    window->raise();
+    if (activate)
+        window->activateWindow();
+    raiseOpenDialogs(window, activate);
 }
 
 void QXStatusItemController::exitApp()
 {
+    // A second request (the menu again, a signal at logout) while the first
+    // is under way must not send the device its commands twice.
+    if (m_quitTimer != 0)
+        return;
     m_c.device->sendOpenPopUpWebSiteData();
     if (m_c.info->isLaser())
         m_c.device->sendTelinkLaserPenOffLineData();
-    m_c.scheduler->after(kQuitDelayMs, [terminate = m_c.terminate] {
-        if (terminate)
-            terminate();
+    m_quitTimer = m_c.scheduler->after(kQuitDelayMs, [this] {
+        m_quitTimer = 0;
+        if (m_c.terminate)
+            m_c.terminate();
     });
 }
 

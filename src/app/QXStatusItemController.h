@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/QXStatusItemClickFilter.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -61,13 +63,21 @@ class QXStatusItemController {
     // Closes the popover when it is shown (a click elsewhere, the
     // application losing the active state).
     void closePopover();
+    // A left button went down outside the application's windows: closes the
+    // popover unless the click was on the status item itself, whose own
+    // click toggles it.
+    void leftMouseDownOutside(const QPointF &screenLocation);
     void applicationWillResignActive() { closePopover(); }
     bool isShow() const { return m_isShow; }
     // The popover window and its page, made on first read.
     QWidget *popover();
     QXGuideViewController *guideVC();
 
+    // The user asked for the main window: it comes forward and takes the
+    // keyboard.
     void openApp();
+    // Sends the device its quit commands and ends the application a moment
+    // later; asked again while that is under way, does nothing.
     void exitApp();
     // The user started the application again: a tip when no device is
     // connected, then the main window.
@@ -79,12 +89,17 @@ class QXStatusItemController {
 
   private:
     void rebuild();
+    // activate: take the keyboard focus, as when the user asked for it.
+    void showMainWindow(bool activate);
     void placePopover();
     QXAppNeighbours &neighbours() const;
     QWidget *mainWindow() const { return m_c.mainWindow ? m_c.mainWindow() : nullptr; }
 
     Collaborators m_c;
     bool m_isShow = false;
+    // The quit's delayed end while it is under way, else 0.
+    quint64 m_quitTimer = 0;
+    QXStatusItemClickFilter m_clickFilter;
     std::unique_ptr<QWidget> m_popover;
     QXGuideViewController *m_guideVC = nullptr;
 };

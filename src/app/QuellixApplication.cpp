@@ -5,6 +5,11 @@
 #include "app/PlatformSetup.h"
 #include "app/QXMainWindow.h"
 #include "app/QXSingleInstance.h"
+#include "app/QXStatusItemController.h"
+#include "app/QXTerminationSignals.h"
+#include "device/QXOTAAppUpdateAlertBox.h"
+#include "device/QXOTAUpdateManager.h"
+#include "foundation/QXToolManager.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/MMManagerForLog.h"
 #include "mmkit/UserDefaults.h"
@@ -48,12 +53,23 @@ int quellixMain(int argc, char **argv)
 
     ApplicationServices services;
     running = &services;
+    // The update question belongs to the main window, so that it stays in
+    // front of it.
+    QXOTAAppUpdateAlertBox updateAlert([&services] { return static_cast<QWidget *>(&services.mainWindow()); });
+    QXOTAUpdateManager::sharedInstance().setAlert(&updateAlert);
+    // Logout and Ctrl+C end the application the way its quit item does, so
+    // the device hears that it goes.
+    QXTerminationSignals termination([&services](int signalNumber) {
+        QXToolManager::writeLog(QStringLiteral("Signal %1: quitting").arg(signalNumber));
+        services.statusItemController().exitApp();
+    });
     AppDelegate delegate(services);
     QTimer::singleShot(0, &app, [&delegate, &services] {
         delegate.applicationDidFinishLaunching();
         services.finishLaunching();
     });
     const int result = QApplication::exec();
+    QXOTAUpdateManager::sharedInstance().setAlert(nullptr);
     running = nullptr;
     return result;
 }

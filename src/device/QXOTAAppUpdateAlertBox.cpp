@@ -7,8 +7,9 @@
 void QXOTAAppUpdateAlertBox::ask(const QString &message, const QString &cancelTitle, const QString &confirmTitle,
                                  std::function<void(bool confirmed)> done)
 {
+    QWidget *parent = m_parent ? m_parent() : nullptr;
     auto *box = new QMessageBox(QMessageBox::Information, QString(), message, QMessageBox::NoButton,
-                                QApplication::activeWindow());
+                                parent ? parent : QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->addButton(cancelTitle, QMessageBox::RejectRole);

@@ -8,6 +8,7 @@
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -180,4 +181,34 @@ TEST_F(MainWindowTest, ClosingOnlyHidesTheWindow)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(closes, 1);
     EXPECT_NE(window->page(0), nullptr);
+}
+
+// Every row title fits the left pane whole, in each UI language, for both
+// top rows (device settings, pointer settings) and the preferences row.
+TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
+{
+    const QStringList codes = QXLanguageManager::uiLanguageCodes();
+    ASSERT_EQ(codes.size(), 17);
+    window->show();
+    int widest = 0;
+    for (int language = 0; language < codes.size(); ++language) {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        for (quint64 mouseType : {56, 202}) {
+            setDevice(mouseType, 1, false);
+            window->configLeftItem();
+            QCoreApplication::processEvents();
+            const QRect pane = window->leftView()->rect();
+            widest = qMax(widest, pane.width());
+            for (QXTabItem *item : window->btnArr()) {
+                const QXLabel *title = item->titleLabel();
+                SCOPED_TRACE(codes[language].toStdString() + ": " + title->text().toStdString());
+                EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+                EXPECT_TRUE(item->rect().contains(title->geometry())) << "title outside its row";
+                EXPECT_TRUE(pane.contains(item->geometry())) << "row outside the pane";
+            }
+        }
+    }
+    // Some language needs more than the narrowest pane.
+    EXPECT_GT(widest, QXMainWindow::kLeftWidth);
+    window->hide();
 }

@@ -6,6 +6,8 @@
 #include "app/QXAuthorityManagementWindowController.h"
 #include "app/QXMainWindow.h"
 #include "app/QXStatusItemController.h"
+#include "ui/QXLabel.h"
+#include "ui/QXTabItem.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,6 +63,40 @@ TEST_F(ScreenshotTest, MainWindowOfAMouseWithPreferences)
     EXPECT_GT(countPixels(shot, QColor(246, 247, 248)), 200 * 300);
     EXPECT_GT(countPixels(shot, Qt::white), 600 * 500);
     save(window, QStringLiteral("main-window-model-56.png"), shot);
+}
+
+// The main window in Chinese, English and the language whose left menu runs
+// longest, each title whole.
+TEST_F(ScreenshotTest, MainWindowInChineseEnglishAndTheLongestLanguage)
+{
+    info().mouseInfoItem().setMouseType(56);
+    info().mouseInfoItem().setDeviceType(1);
+    QXMainWindow window(info(), {});
+    window.resize(900, 620);
+    window.createPages();
+    const QStringList codes = QXLanguageManager::uiLanguageCodes();
+    int longest = 0;
+    int longestWidth = 0;
+    for (int language = 0; language < codes.size(); ++language) {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        window.configLeftItem();
+        if (window.leftView()->width() > longestWidth) {
+            longestWidth = window.leftView()->width();
+            longest = language;
+        }
+    }
+    for (int language : {0, 2, longest}) {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        window.configLeftItem();
+        const QImage shot = window.grab().toImage();
+        for (QXTabItem *item : window.btnArr()) {
+            const QXLabel *title = item->titleLabel();
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width())
+                << codes[language].toStdString() << ": " << title->text().toStdString();
+        }
+        EXPECT_GT(countPixels(shot, QColor(0, 175, 204)), window.leftView()->width() * 40);
+        save(window, QStringLiteral("main-window-%1.png").arg(codes[language]), shot);
+    }
 }
 
 TEST_F(ScreenshotTest, PermissionsWindowWithAReceiverNodeRefused)

@@ -40,7 +40,7 @@ struct SelectedTextCaptureTest : FrameTest {
     QWidget mainWindow;
     QPointF pointer{100, 100};
     QStringList posted;
-    int leftDowns = 0;
+    QList<QPointF> leftDowns;
     std::unique_ptr<QXSelectedTextCapture> capture;
 
     void SetUp() override
@@ -58,7 +58,7 @@ struct SelectedTextCaptureTest : FrameTest {
         c.translateWindow = [this] { return &translateWindow; };
         c.mainWindow = [this] { return &mainWindow; };
         c.neighbours = &neighbours;
-        c.leftMouseDown = [this] { ++leftDowns; };
+        c.leftMouseDown = [this](const QPointF &at) { leftDowns << at; };
         capture = std::make_unique<QXSelectedTextCapture>(std::move(c));
         capture->startMouseMonitors();
         info().setWordInputSwitch(true);
@@ -286,7 +286,8 @@ TEST_F(SelectedTextCaptureTest, ClicksElsewhereHideTheIconAndCloseTheTranslation
         EXPECT_EQ(capture->lastPoint(), c.at);
         EXPECT_EQ(translateWindow.dismissals, c.closes ? 1 : 0) << c.at.x() << "," << c.at.y();
     }
-    EXPECT_EQ(leftDowns, 3);
+    // The drag's press and the two left presses, each with its place.
+    EXPECT_EQ(leftDowns, (QList<QPointF>{{100, 100}, {950, 150}, {100, 100}}));
 }
 
 TEST_F(SelectedTextCaptureTest, SearchIconTranslatesTheCapturedText)

@@ -2,10 +2,13 @@
 
 #include "app/QXGuideViewController.h"
 #include "app/QXStatusItemController.h"
+#include "device/QXOTAAppUpdateAlertBox.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -219,4 +222,103 @@ TEST_F(StatusItemTest, GuideTextsFollowTheLanguageWhenThePopoverOpens)
     item.click();
     EXPECT_EQ(controller->guideVC()->tipLabel1()->text(), "No device detected");
     EXPECT_EQ(controller->guideVC()->exitBtn()->title(), "Quit Quellix");
+}
+
+// The global monitor sees the click on the status item too. Where the tray
+// says where the icon is (XEmbed), the place tells; where it does not (a
+// StatusNotifierItem, whose activation comes over D-Bus before or after the
+// monitor's event), the two count as one click when close in time.
+TEST_F(StatusItemTest, AClickOnTheItemIsNotAClickOutsideWhicheverArrivesFirst)
+{
+    const QRect icon(1001, 1, 22, 22);
+    const QPointF onIcon(1012, 12);
+    const QPointF elsewhere(300, 400);
+    // "item": the item's own click; "down": the monitor's left press at
+    // `at`. Each step comes `after` ms after the one before.
+    struct Step {
+        const char *what;
+        QPointF at;
+        qint64 after;
+    };
+    struct Case {
+        const char *name;
+        bool placeKnown;
+        bool openBefore;
+        std::vector<Step> steps;
+        bool openAfter;
+    } cases[] = {
+        {"xembed: opens, monitor after", true, false, {{"item", {}, 0}, {"down", onIcon, 30}}, true},
+        {"xembed: opens, monitor first", true, false, {{"down", onIcon, 0}, {"item", {}, 30}}, true},
+        {"xembed: closes, monitor after", true, true, {{"item", {}, 0}, {"down", onIcon, 30}}, false},
+        {"xembed: closes, monitor first", true, true, {{"down", onIcon, 0}, {"item", {}, 30}}, false},
+        {"xembed: a click elsewhere closes", true, true, {{"down", elsewhere, 0}}, false},
+        {"xembed: elsewhere right after opening", true, false, {{"item", {}, 0}, {"down", elsewhere, 30}}, false},
+        {"sni: opens, monitor after", false, false, {{"item", {}, 0}, {"down", onIcon, 30}}, true},
+        {"sni: opens, monitor first", false, false, {{"down", onIcon, 0}, {"item", {}, 30}}, true},
+        {"sni: closes, monitor after", false, true, {{"item", {}, 0}, {"down", onIcon, 30}}, false},
+        {"sni: closes, monitor first", false, true, {{"down", onIcon, 0}, {"item", {}, 30}}, false},
+        {"sni: a click elsewhere closes", false, true, {{"down", elsewhere, 0}}, false},
+        {"sni: elsewhere long after opening", false, false, {{"item", {}, 0}, {"down", elsewhere, 1000}}, false},
+        {"sni: the item long after a close elsewhere", false, true, {{"down", elsewhere, 0}, {"item", {}, 1000}}, true},
+    };
+    controller->addStatusItem();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        item.rect = c.placeKnown ? icon : QRect();
+        scheduler.advance(5000); // nothing of the case before counts
+        if (controller->isShow() != c.openBefore)
+            controller->itemPopoverAction();
+        scheduler.advance(5000);
+        for (const Step &step : c.steps) {
+            scheduler.advance(step.after);
+            if (QByteArray(step.what) == "item")
+                item.click();
+            else
+                controller->leftMouseDownOutside(step.at);
+        }
+        EXPECT_EQ(controller->isShow(), c.openAfter);
+        EXPECT_EQ(controller->popover()->isVisible(), c.openAfter);
+    }
+}
+
+TEST_F(StatusItemTest, QuitAskedAgainWhileUnderWaySendsTheCommandsOnce)
+{
+    connect(true);
+    controller->addStatusItem();
+    device.calls.clear();
+    item.choose("退出Quellix");
+    scheduler.advance(500);
+    controller->exitApp(); // a signal at logout, say
+    item.choose("退出Quellix");
+    scheduler.advance(500);
+    EXPECT_EQ(device.calls, QStringList{"sendOpenPopUpWebSiteData"});
+    EXPECT_EQ(terminations, 1);
+    scheduler.advance(5000);
+    EXPECT_EQ(terminations, 1);
+}
+
+// An update prompt that came before the main window stays open when the
+// window opens by itself, and has the keyboard when the user opens the
+// window (the offscreen platform gives every shown window the focus, and the
+// main window was shown after the prompt). Its place in front is shown on a
+// real X server (MainWindowOpeningXvfbTest).
+TEST_F(StatusItemTest, AnUpdatePromptOpenOnTheWindowHasTheKeyboardWhenTheUserOpensIt)
+{
+    QXOTAAppUpdateAlertBox alert([this] { return &mainWindow; });
+    alert.ask("检测到有新版本，是否升级？", "取消", "确定", {});
+    auto *box = mainWindow.findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    QCoreApplication::processEvents();
+    connect(true);
+    controller->addStatusItem();
+    scheduler.advance(QXStatusItemController::kFirstOpenDelayMs);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mainWindow.isVisible());
+    EXPECT_TRUE(box->isVisible());
+    mainWindow.hide();
+    item.choose("打开Quellix");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), box);
+    box->reject();
 }
