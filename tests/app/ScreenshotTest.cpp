@@ -6,7 +6,9 @@
 #include "app/QXAuthorityManagementWindowController.h"
 #include "app/QXMainWindow.h"
 #include "app/QXStatusItemController.h"
+#include "mmkit/NotificationCenter.h"
 #include "ui/QXLabel.h"
+#include "ui/QXUiNotifications.h"
 #include "ui/QXTabItem.h"
 
 #include <QDir>
@@ -88,6 +90,8 @@ TEST_F(ScreenshotTest, MainWindowInChineseEnglishAndTheLongestLanguage)
     for (int language : {0, 2, longest}) {
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
         window.configLeftItem();
+        // What a language change posts, so the pages' headings follow too.
+        NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
         const QImage shot = window.grab().toImage();
         for (QXTabItem *item : window.btnArr()) {
             const QXLabel *title = item->titleLabel();
