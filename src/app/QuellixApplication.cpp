@@ -4,6 +4,7 @@
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
 #include "app/QXMainWindow.h"
+#include "app/QXSettingsFileNotice.h"
 #include "app/QXSingleInstance.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/MMManagerForLog.h"
@@ -49,9 +50,11 @@ int quellixMain(int argc, char **argv)
     ApplicationServices services;
     running = &services;
     AppDelegate delegate(services);
-    QTimer::singleShot(0, &app, [&delegate, &services] {
+    QXSettingsFileNotice settingsNotice(defaults);
+    QTimer::singleShot(0, &app, [&delegate, &services, &settingsNotice] {
         delegate.applicationDidFinishLaunching();
         services.finishLaunching();
+        settingsNotice.start();
     });
     const int result = QApplication::exec();
     running = nullptr;
