@@ -5,6 +5,7 @@
 
 #include "foundation/QXToolManager.h"
 #include "platform/linux/QtBleCentral.h"
+#include "common/RowName.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Names, BleNameTest,
                                            NameCase{"Mouse", true}, NameCase{"KeyBoard", true},
                                            NameCase{"Mouse BT5", true}, NameCase{"Quellix Mouse2", false},
                                            NameCase{"Mouse BT5.21", false}, NameCase{"Keyboard", false},
-                                           NameCase{"Headset", false}, NameCase{"", false}));
+                                           NameCase{"Headset", false}, NameCase{"", false}),
+                         [](const auto &row) { return rowName(row.index, row.param.name); });
 
 TEST(BleLinkTest, ProfileAComesUpWithItsFifthCharacteristic)
 {
@@ -330,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkLengthCase{247, std::nullopt, 244, 133, true}, LinkLengthCase{247, 23, 244, 244, true},
         LinkLengthCase{247, std::nullopt, 244, 245, false},
         // No value is longer than an attribute.
-        LinkLengthCase{517, std::nullopt, 512, 512, true}, LinkLengthCase{-1, 600, 512, 513, false}));
+        LinkLengthCase{517, std::nullopt, 512, 512, true}, LinkLengthCase{-1, 600, 512, 513, false}),
+                         [](const auto &row) { return rowName(row.index, QStringLiteral("qtMtu %1").arg(row.param.qtMtu)); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/fake/FakeSystemInfo.h"
 
 #include "common/TestFolders.h"
+#include "common/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(AllSeventeen, LocalizationByLanguage,
                                            TableCase{10, "Deteksi otomatis"}, TableCase{11, "Rilevamento automatico"},
                                            TableCase{12, "자동 감지"}, TableCase{13, "Otomatik algıla"},
                                            TableCase{14, "ตรวจจับอัตโนมัติ"}, TableCase{15, "Awtomatikong pagtukoy"},
-                                           TableCase{16, "Kesan automatik"}));
+                                           TableCase{16, "Kesan automatik"}),
+                         [](const auto &row) { return rowName(row.index, row.param.expected); });
 
 TEST(Localization, AKeyAbsentFromEveryTableComesBackUnchanged)
 {
@@ -150,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, LanguageTags,
                                            TagCase{"zh-TW", "zh_Hant"}, TagCase{"zh_HK", "zh_Hant"},
                                            TagCase{"en-US", "en"}, TagCase{"ja", "ja"}, TagCase{"in-ID", "id"},
                                            TagCase{"tl-PH", "fil"}, TagCase{"fil", "fil"}, TagCase{"ms-MY", "ms"},
-                                           TagCase{"ar-EG", "ar"}, TagCase{"sv-SE", ""}, TagCase{"", ""}));
+                                           TagCase{"ar-EG", "ar"}, TagCase{"sv-SE", ""}, TagCase{"", ""}),
+                         [](const auto &row) { return rowName(row.index, row.param.tag); });
 
 TEST(Localization, TheFolderNamesFollowThePartsTable)
 {

@@ -10,6 +10,7 @@
 #include "platform/fake/FakeAudioPlayer.h"
 #include "platform/fake/FakeKeyboardEvents.h"
 #include "platform/fake/FakePasteboard.h"
+#include "common/RowName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -298,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IpCountryReplies,
                                            ReplyCase{R"({"code":0,"data":{"country":"CN"}})", ""},
                                            ReplyCase{R"({"code":0,"data":{"country_id":null}})", ""},
                                            ReplyCase{R"([{"code":0}])", ""}, ReplyCase{"not json", ""},
-                                           ReplyCase{"", ""}));
+                                           ReplyCase{"", ""}),
+                         [](const auto &row) { return rowName(row.index, row.param.body); });
 
 struct IpCountry : ::testing::Test {
     TestFolders folders;

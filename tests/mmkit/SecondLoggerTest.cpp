@@ -3,6 +3,7 @@
 #include "mmkit/MMManagerForLog.h"
 
 #include "common/TestFolders.h"
+#include "common/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,7 +176,8 @@ TEST_P(LevelLetters, ByFlag)
 INSTANTIATE_TEST_SUITE_P(Table, LevelLetters,
                          ::testing::Values(LetterCase{1, "❌"}, LetterCase{2, "W"}, LetterCase{4, "I"},
                                            LetterCase{8, "D"}, LetterCase{16, "V"}, LetterCase{3, "V"},
-                                           LetterCase{0, "V"}));
+                                           LetterCase{0, "V"}),
+                         [](const auto &row) { return rowName(row.index, row.param.letter); });
 
 TEST(SecondLoggerFiles, TheFileManagerKeepsItsLimits)
 {

@@ -5,6 +5,7 @@
 #include "ui/QXPopContentView.h"
 #include "ui/QXPopupWindow.h"
 #include "ui/QXWordView.h"
+#include "common/RowName.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PopupGeometry,
                                            PopupGeometryCase{"one line", 2, -1, 0},
                                            PopupGeometryCase{"six lines", 40, -1, 0},
                                            PopupGeometryCase{"capped", 400, -1, 290},
-                                           PopupGeometryCase{"capped with capped translation", 400, 400, 555}));
+                                           PopupGeometryCase{"capped with capped translation", 400, 400, 555}),
+                         [](const auto &row) { return rowName(row.index, row.param.name); });
 
 TEST_F(PopupWindowTest, TranslationCardSitsUnderTheWaveStrip)
 {

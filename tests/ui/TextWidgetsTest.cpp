@@ -8,6 +8,7 @@
 #include "ui/QXTextField.h"
 #include "ui/QXTextFiledCenter.h"
 #include "ui/QXTextView.h"
+#include "common/RowName.h"
 
 #include <QImage>
 #include <QLabel>
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Edits, IntegerFormatter,
                                            IntegerCase{" 42 ", true}, IntegerCase{"+7", true},
                                            IntegerCase{"1.5", false}, IntegerCase{"12a", false},
                                            IntegerCase{"+", false}, IntegerCase{"1 2", false},
-                                           IntegerCase{"abc", false}));
+                                           IntegerCase{"abc", false}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 TEST(OnlyIntegerValueFormatter, KeepsRefusedKeystrokesOutOfAField)
 {
