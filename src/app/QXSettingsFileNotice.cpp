@@ -45,8 +45,8 @@ void QXSettingsFileNotice::tellChangesAreNotKept()
     if (m_toldNotKept)
         return;
     m_toldNotKept = true;
-    QXToolManager::writeLog(
-        QStringLiteral("Settings cannot be written to %1: changes are kept until quit only").arg(m_defaults.filePath()));
+    QXToolManager::writeLog(QStringLiteral("Settings cannot be written to %1: changes are kept until quit only")
+                                .arg(m_defaults.filePath()));
     tell(rozAppLocalizedString(QStringLiteral("设置无法保存")),
          rozAppLocalizedString(QStringLiteral("设置无法写入以下文件，退出后所做的更改将不会保留：\n%1"))
              .arg(QDir::toNativeSeparators(m_defaults.filePath())));

@@ -174,7 +174,8 @@ TEST_F(SettingsFileNoticeTest, ScreenshotsOfBothAlerts)
                 EXPECT_LE(label->geometry().right(), box->width()) << label->text().toStdString();
             }
             EXPECT_EQ(texts, 2);
-            const QString shot = dir + QStringLiteral("/%1-%2.png").arg(unwritable ? "cannot-save" : "unreadable", l.name);
+            const QString shot =
+                dir + QStringLiteral("/%1-%2.png").arg(unwritable ? "cannot-save" : "unreadable", l.name);
             ASSERT_TRUE(box->grab().toImage().save(shot));
             std::cout << "[ screenshot ] " << shot.toStdString() << std::endl;
             box->close();

@@ -3,8 +3,8 @@
 // command target.
 #include "KeyPressTestRig.h"
 
-#include "mmkit/UserDefaults.h"
 #include "common/RowName.h"
+#include "mmkit/UserDefaults.h"
 
 #include <QFile>
 #include <QJsonDocument>

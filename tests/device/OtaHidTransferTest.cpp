@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"receiver", 57, {"start", "packet 1 57", "end 2 57 SUM"}, {"progress 100", "OTASuccess"}},
         SizeCase{"receiver", 100, {"start", "packet 1 57", "packet 2 43", "end 3 100 SUM"},
                  {"progress 50", "progress 100", "OTASuccess"}}),
-                         [](const auto &row) { return rowName(row.index, row.param.target); });
+    [](const auto &row) { return rowName(row.index, row.param.target); });
 
 TEST_F(OtaHidTransferTest, TheDeviceIsAskedForItsInformationFiveSecondsAfterSuccess)
 {

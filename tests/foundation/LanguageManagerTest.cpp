@@ -1,8 +1,8 @@
 #include "foundation/QXLanguageManager.h"
 #include "mmkit/UserDefaults.h"
 
-#include "common/TestFolders.h"
 #include "common/RowName.h"
+#include "common/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TranslatorNameCase{3, "de", "ドイツ語"}, TranslatorNameCase{5, "pl", "Польский"},
                       TranslatorNameCase{7, "nl", "Niederländisch"}, TranslatorNameCase{12, "fi", "핀란드어"},
                       TranslatorNameCase{16, "pt", "Bahasa Portugis"}),
-                         [](const auto &row) { return rowName(row.index, row.param.code); });
+    [](const auto &row) { return rowName(row.index, row.param.code); });
 
 TEST(LanguageManager, EveryTranslatorLanguageHasItsOwnNameInEveryUiLanguage)
 {

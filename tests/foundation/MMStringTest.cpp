@@ -3,8 +3,8 @@
 #include "platform/Service.h"
 #include "platform/fake/FakeSystemInfo.h"
 
-#include "common/TestFolders.h"
 #include "common/RowName.h"
+#include "common/TestFolders.h"
 
 #include <QJsonArray>
 #include <QTimeZone>
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pair{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
                            "57edf4a22be3c955ac49da2e2107b67a"},
                       Pair{"你好", "7eca689f0d3389d9dea66ae112e5cfd7"}),
-                         [](const auto &row) { return rowName(row.index, row.param.in); });
+    [](const auto &row) { return rowName(row.index, row.param.in); });
 
 TEST(MMString, Md5StopsAtTheFirstZeroByte)
 {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         AesCase{"", "1234567890abcdef", "At7FZSwCFfk69p8Anw9tWA=="},
         // A full block of plain text gains a whole block of padding.
         AesCase{"0123456789abcdef", "1234567890abcdef", "aQVDx9KX3a1Lf3xsdTOPdALexWUsAhX5OvafAJ8PbVg="}),
-                         [](const auto &row) { return rowName(row.index, row.param.plain); });
+    [](const auto &row) { return rowName(row.index, row.param.plain); });
 
 TEST(MMString, AesRefusesAKeyLongerThan16Bytes)
 {

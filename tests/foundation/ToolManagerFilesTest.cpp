@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
@@ -5,7 +6,6 @@
 #include "platform/Service.h"
 #include "platform/fake/FakeAlerts.h"
 #include "platform/fake/FakeSystemInfo.h"
-#include "common/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{false, 7, 1, "", 1, 0, 0, 16000}, RateCase{false, 7, 1, "", 0, 0, 0, 8000},
                       RateCase{false, 7, 1, "", 0, 0x248A, 0x64AB, 16000},
                       RateCase{true, 3, 1, "", 0, 0x248A, 0x64AB, 16000}),
-                         [](const auto &row) { return rowName(row.index, row.param.firmware); });
+    [](const auto &row) {
+        return rowName(row.index, QStringLiteral("%1 plan %2 kind %3 fw %4 vid %5")
+                                      .arg(row.param.ble ? "ble" : "usb")
+                                      .arg(row.param.chipPlan)
+                                      .arg(row.param.deviceType)
+                                      .arg(QLatin1String(row.param.firmware))
+                                      .arg(row.param.vid, 4, 16, QLatin1Char('0')));
+    });
 
 TEST_F(ToolManagerFiles, FileHandleAppendsOrStartsEmpty)
 {

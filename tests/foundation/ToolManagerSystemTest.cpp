@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -10,7 +11,6 @@
 #include "platform/fake/FakeAudioPlayer.h"
 #include "platform/fake/FakeKeyboardEvents.h"
 #include "platform/fake/FakePasteboard.h"
-#include "common/RowName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OsReleaseCase{"NAME=\"名前\"", "NAME", "名前"}, OsReleaseCase{"# NAME=comment", "", nullptr},
                       OsReleaseCase{"", "", nullptr}, OsReleaseCase{"BROKEN=\"no closing quote", "", nullptr},
                       OsReleaseCase{"not an assignment", "", nullptr}, OsReleaseCase{"=value", "", nullptr},
-                      OsReleaseCase{"BAD-KEY=x", "", nullptr}, OsReleaseCase{"TWO WORDS=x", "", nullptr}));
+                      OsReleaseCase{"BAD-KEY=x", "", nullptr}, OsReleaseCase{"TWO WORDS=x", "", nullptr}),
+    [](const auto &row) { return rowName(row.index, row.param.line); });
 
 TEST(ToolManagerDeviceInfo, ReadsTheGivenFileAndNothingWhenItIsMissing)
 {

@@ -3,8 +3,8 @@
 #include "mmkit/MMUserDefaults.h"
 #include "mmkit/UserDefaults.h"
 
-#include "common/TestFolders.h"
 #include "common/RowName.h"
+#include "common/TestFolders.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 #include "mmkit/MMLogWriters.h"
 #include "mmkit/MMManagerForLog.h"
 
-#include "common/TestFolders.h"
 #include "common/RowName.h"
+#include "common/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelLetters,
                          ::testing::Values(LetterCase{1, "❌"}, LetterCase{2, "W"}, LetterCase{4, "I"},
                                            LetterCase{8, "D"}, LetterCase{16, "V"}, LetterCase{3, "V"},
                                            LetterCase{0, "V"}),
-                         [](const auto &row) { return rowName(row.index, row.param.letter); });
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("flag %1").arg(row.param.flag));
+                         });
 
 TEST(SecondLoggerFiles, TheFileManagerKeepsItsLimits)
 {

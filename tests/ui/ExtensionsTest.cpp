@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "mmkit/Scheduler.h"
 #include "ui/AttributedStringMM.h"
 #include "ui/BezierPathMM.h"
@@ -9,7 +10,6 @@
 #include "ui/QXButton.h"
 #include "ui/ViewAnimation.h"
 #include "ui/WindowMM.h"
-#include "common/RowName.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "UiTestSupport.h"
 
+#include "common/RowName.h"
 #include "ui/NSAnimateImageView.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopContentView.h"
 #include "ui/QXPopupWindow.h"
 #include "ui/QXWordView.h"
-#include "common/RowName.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "ui/MMMake.h"
 #include "ui/OnlyIntegerValueFormatter.h"
 #include "ui/QXBaseTextFieldCell.h"
@@ -8,7 +9,6 @@
 #include "ui/QXTextField.h"
 #include "ui/QXTextFiledCenter.h"
 #include "ui/QXTextView.h"
-#include "common/RowName.h"
 
 #include <QImage>
 #include <QLabel>
@@ -41,7 +41,10 @@ TEST_P(VerticalCentring, InsetsTopAndBottomByTheCellRule)
 // d = floor(h / 2 - 9.9) + 2 for ascender 13.3 and descender -3.4.
 INSTANTIATE_TEST_SUITE_P(Heights, VerticalCentring,
                          ::testing::Values(CentringCase{30, 7}, CentringCase{20, 2}, CentringCase{40, 12},
-                                           CentringCase{10, -3}));
+                                           CentringCase{10, -3}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("height %1").arg(row.param.height));
+                         });
 
 TEST(QXBaseTextFieldCell, UsesTheFontsOwnMetrics)
 {

@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
 
+#include "common/RowName.h"
 #include "mmkit/Scheduler.h"
 #include "ui/QXShowTipContentView.h"
 #include "ui/QXShowTipWindow.h"
-#include "common/RowName.h"
 
 #include <QApplication>
 #include <QLabel>
