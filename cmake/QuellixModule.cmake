@@ -21,7 +21,11 @@ function(quellix_add_tests folder)
   target_compile_options(test_${folder} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(test_${folder} PRIVATE
     QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A parameterised test is named by its row's name (tests/common/RowName.h),
+  # never by GoogleTest's print of the value: a struct prints as its raw
+  # bytes, which differ on every run.
   gtest_discover_tests(test_${folder}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

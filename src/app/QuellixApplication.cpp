@@ -4,6 +4,7 @@
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
 #include "app/QXMainWindow.h"
+#include "app/QXSettingsFileNotice.h"
 #include "app/QXSingleInstance.h"
 #include "app/QXStatusItemController.h"
 #include "app/QXTerminationSignals.h"
@@ -64,9 +65,11 @@ int quellixMain(int argc, char **argv)
         services.statusItemController().exitApp();
     });
     AppDelegate delegate(services);
-    QTimer::singleShot(0, &app, [&delegate, &services] {
+    QXSettingsFileNotice settingsNotice(defaults);
+    QTimer::singleShot(0, &app, [&delegate, &services, &settingsNotice] {
         delegate.applicationDidFinishLaunching();
         services.finishLaunching();
+        settingsNotice.start();
     });
     const int result = QApplication::exec();
     QXOTAUpdateManager::sharedInstance().setAlert(nullptr);

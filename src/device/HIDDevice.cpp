@@ -383,8 +383,17 @@ void HIDDevice::classify(const QXReceiverModel &model, const QString &serial)
         item.setPid(model.productId);
         item.setSn(serial);
     }
-    if (model.markedConnected)
+    if (model.markedConnected) {
         m_info.setMouseIsConnect(true);
+        // An older receiver marked connected at open (the pointer 3151/23AB)
+        // sends key codes and nothing else: no report will ever describe its
+        // device. What the link knows is all there is, so it is announced now,
+        // and the pages follow the device kind set above.
+        if (model.keySettings == QXKeySettings::No) {
+            m_info.setIsNeedMouseInfo(true);
+            m_notifications.post(HadUSBInfoNotification);
+        }
+    }
     if (model.logText)
         QXToolManager::writeLog(QString::fromUtf8(model.logText));
     if (model.micCapture) {

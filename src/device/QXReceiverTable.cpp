@@ -18,7 +18,7 @@ constexpr std::array<QXReceiverModel, 31> kReceivers{{
     {0x13BA, 0x12AB, 1, 1, kKeep, K::Unchanged, false, true, false, false, false, true, kKeep, nullptr, 0xFF05, 0, R::Exact},
     {0x25CA, 0x24AC, 1, 1, kKeep, K::Unchanged, false, true, false, false, false, false, kKeep, nullptr, 0xFF05, 0, R::Exact},
     {0x13CA, 0x12AC, 1, 1, kKeep, K::Unchanged, false, true, false, false, false, true, kKeep, nullptr, 0xFF05, 0, R::Exact},
-    {0x3151, 0x23AB, 2, 2, 0, K::No, false, true, false, true, false, false, kKeep, "Lorvin激光笔接收器", 0xFF05, 0, R::Exact},
+    {0x3151, 0x23AB, 2, 2, 0, K::No, false, true, true, true, false, false, kKeep, "Lorvin激光笔接收器", 0xFF05, 0, R::Exact},
     {0x3151, 0x22AB, 2, 1, 0, K::Yes, true, false, false, false, false, false, kKeep, nullptr, 0xFF05, 0, R::Exact},
     {0x3151, 0x50AB, 2, 1, 0, K::Yes, true, false, false, false, false, false, kKeep, nullptr, 0xFF05, 0, R::Exact},
     {0x25A7, 0x1043, 1, 1, kKeep, K::Unchanged, false, true, false, false, false, false, kKeep, nullptr, 0xFF05, 0, R::Exact},

@@ -43,6 +43,8 @@
 
 namespace {
 std::function<QDateTime()> g_clock;
+// Recordings of the user's voice: read and written by the owner only.
+constexpr QFileDevice::Permissions kPrivateFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 }
 
 void QXToolManager::setClockForTesting(std::function<QDateTime()> clock)
@@ -252,9 +254,11 @@ std::unique_ptr<QFile> QXToolManager::createFileHandleWithPath(const QString &pa
     if (!isAppend && QFileInfo::exists(path))
         QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
-    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append, mode))
+    // The session's audio is the user's own voice: no one else may read it.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append, kPrivateFileMode))
         return nullptr;
+    // A file left readable by an older version is closed off as well.
+    file->setPermissions(kPrivateFileMode);
     return file;
 }
 
@@ -384,11 +388,12 @@ bool QXToolManager::pcmConvertToWav(const QString &pcmPath, const QString &wavPa
     const qint64 length = havePcm ? std::min<qint64>(pcm.size(), 0xFFFFFFFFLL - 36) : 0;
 
     QFile wav(wavPath);
-    if (!wav.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!wav.open(QIODevice::WriteOnly | QIODevice::Truncate, kPrivateFileMode)) {
         std::fputs("Error opening out file \n", stdout);
         std::fflush(stdout);
         return false;
     }
+    wav.setPermissions(kPrivateFileMode);
     if (wav.write(wavHeader(quint32(length), quint32(sampleRate))) != 44)
         return false;
     qint64 left = length;

@@ -89,8 +89,8 @@ public:
     static QString getFilePath(const QString &component);
     static QString getFilePath(const QString &component, Directory directory);
 
-    // A write handle that appends every write, created with mode 0644 when
-    // absent; with append false an existing file is removed first. Null for
+    // A write handle that appends every write, with mode 0600 (created so, an
+    // existing file set so); with append false an existing file is removed first. Null for
     // an empty path or when the file cannot be opened.
     static std::unique_ptr<QFile> createFileHandleWithPath(const QString &path, bool isAppend);
     // True only when an existing file was removed.
@@ -119,8 +119,8 @@ public:
     static int wavSampleRate();
     // Writes the 44-byte WAV header for the PCM file's length followed by
     // its bytes, at the rate of the connected device. A missing PCM file
-    // gives a header-only file. Any path the file system takes is accepted.
-    // When the WAV file cannot be opened, prints "Error opening out file "
+    // gives a header-only file. Any path the file system takes is accepted;
+    // the WAV file has mode 0600. When the WAV file cannot be opened, prints "Error opening out file "
     // and writes nothing. True when the whole file was written.
     static bool pcmConvertToWav(const QString &pcmPath, const QString &wavPath);
     static bool pcmConvertToWav(const QString &pcmPath, const QString &wavPath, int sampleRate);

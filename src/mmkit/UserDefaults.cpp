@@ -1,5 +1,6 @@
 #include "mmkit/UserDefaults.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ QString UserDefaults::defaultFilePath()
 void UserDefaults::load()
 {
     m_values.clear();
+    m_setAside.clear();
     if (m_path.isEmpty())
         return;
     m_fileUnreadable = false;
@@ -120,11 +122,7 @@ void UserDefaults::load()
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        // Keep the unreadable file beside the new one rather than overwrite a
-        // user's settings with defaults at the next write.
-        const QString aside = m_path + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(m_path, aside);
+        setAside();
         return;
     }
     const QJsonObject object = doc.object();
@@ -132,9 +130,61 @@ void UserDefaults::load()
         m_values.insert(it.key(), fromJson(it.value()));
 }
 
+void UserDefaults::setAside()
+{
+    // Keep the unreadable file beside the new one rather than overwrite a
+    // user's settings with defaults at the next write. Each one gets a name
+    // of its own: a second typo must not replace the first one's copy, which
+    // may be the only one still holding the user's settings.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = m_path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        // rename() never replaces an existing file.
+        if (QFile::rename(m_path, aside)) {
+            m_setAside = aside;
+            qWarning("user defaults: %s is not valid JSON; kept as %s, starting from defaults", qPrintable(m_path),
+                     qPrintable(aside));
+            return;
+        }
+        if (QFileInfo::exists(aside))
+            continue; // taken in between
+        break;
+    }
+    // Cannot move it (a folder we may not write): writing now would destroy it.
+    qWarning("user defaults: %s is not valid JSON and cannot be set aside; changes are kept in memory only",
+             qPrintable(m_path));
+    m_fileUnreadable = true;
+}
+
 void UserDefaults::reload()
 {
     load();
+}
+
+bool UserDefaults::probeWrite()
+{
+    if (m_path.isEmpty() || m_fileUnreadable)
+        return changesAreKept();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    const bool ok = file.open(QIODevice::WriteOnly);
+    file.cancelWriting();
+    noteWrite(ok);
+    return changesAreKept();
+}
+
+void UserDefaults::noteWrite(bool ok)
+{
+    const bool failedNow = !ok && !m_writeFailed;
+    m_writeFailed = !ok;
+    if (failedNow) {
+        qWarning("user defaults: cannot write %s; changes are kept in memory only", qPrintable(m_path));
+        if (m_onWriteFailure)
+            m_onWriteFailure();
+    }
 }
 
 bool UserDefaults::save()
@@ -154,16 +204,19 @@ bool UserDefaults::save()
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         m_dirty = true;
+        noteWrite(false);
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
         m_dirty = true;
+        noteWrite(false);
         return false;
     }
     m_dirty = false;
     ++m_writes;
+    noteWrite(true);
     return true;
 }
 

@@ -180,7 +180,9 @@ TEST_F(AppDelegateTest, FirstRunLanguageTable)
     } cases[] = {{"zh-Hans-CN", 0}, {"zh-Hant-TW", 1}, {"en-GB", 2},  {"ja-JP", 3}, {"vi", 4},     {"ru-RU", 5},
                  {"ar-SA", 6},      {"de-AT", 7},      {"es-MX", 8},  {"fr-CA", 9}, {"id-ID", 10}, {"it-IT", 11},
                  {"ko-KR", 12},     {"tr-TR", 13},     {"th-TH", -1}, {"fil", -1},  {"ms-MY", -1}, {"zh-CN", 0},
-                 {"zh-SG", 0},      {"zh", 0},         {"zh-TW", 1},  {"zh-HK", 1}, {"zh-MO", 1}};
+                 {"zh-SG", 0},      {"zh", 0},         {"zh-TW", 1},  {"zh-HK", 1}, {"zh-MO", 1},
+                 // What the platform gives for a locale that names no language (C, POSIX).
+                 {"en", 2}};
     for (const Case &c : cases)
         EXPECT_EQ(AppDelegate::uiLanguageIndexForPreferredLanguage(c.tag), c.index) << c.tag;
 }

@@ -4,9 +4,12 @@
 
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
+#include "app/QXMainWindow.h"
+#include "app/QXTrayStatusItem.h"
 #include "common/TestFolders.h"
 #include "device/QXBLELink.h"
 #include "device/QXDeviceLink.h"
+#include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/MMEventMonitor.h"
 #include "mmkit/NotificationCenter.h"
@@ -50,7 +53,8 @@ QString describeSessionEvent(const QString &name)
 
 // Starts the application as its entry does (voice services first, then the
 // frame and its launch) over the receiver session of the transcript, plays
-// the session on virtual time and prints every voice session start and end.
+// the session on virtual time and prints every voice session start and end,
+// then what the user sees of the connection.
 // Runs in a fresh process (the death test re-runs the binary): the voice
 // services and the inbound dispatcher are built once per process around the
 // device link of their time.
@@ -94,6 +98,11 @@ QString describeSessionEvent(const QString &name)
     scheduler.advance(10000);
 
     std::fprintf(stderr, "voice sessions: %s.\n", qPrintable(events.join(QString())));
+    QXMainWindow &window = services.mainWindow();
+    std::fprintf(stderr, "shown: icon %s, %s, main window %s on page %lld.\n",
+                 qPrintable(services.statusItem().imageName()),
+                 QXUserInfoData::sharedInstance().isConnect() ? "connected" : "not connected",
+                 window.isVisible() ? "open" : "closed", static_cast<long long>(window.visiblePageTag()));
     std::_Exit(0);
 }
 
@@ -108,4 +117,14 @@ TEST(VoiceKeyReplayTest, PointerVoiceKeyReachesTheVoiceSessionAs33Then34)
     // is set by hand: the receiver's classification alone yields that route.
     EXPECT_EXIT(launchOverReplayAndReportVoiceSessions("pointer_voice_key_3151_23ab.txt"), ::testing::ExitedWithCode(0),
                 "voice sessions: \\[start 33 asks to speak\\]\\[finish 34\\]\\.");
+}
+
+TEST(VoiceKeyReplayTest, PointerReceiverShowsConnectedWithThePointerPage)
+{
+    // The pointer receiver 3151/23AB reports nothing but key codes: it never
+    // says its pointer is there. Counted connected once open, the tray shows
+    // the normal icon, and the main window opens by itself on the pointer
+    // settings page (tag 7) instead of hiding again.
+    EXPECT_EXIT(launchOverReplayAndReportVoiceSessions("pointer_voice_key_3151_23ab.txt"), ::testing::ExitedWithCode(0),
+                "shown: icon Icon, connected, main window open on page 7\\.");
 }

@@ -1,6 +1,7 @@
 // The BLE command protocol: the frames each command writes, and what each
 // frame the device sends turns into.
 #include "BleTestRig.h"
+#include "common/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +116,13 @@ TEST_P(BleKeyFrameTest, WithKeySettingsAKeyFrameIsAPressType)
     EXPECT_EQ(rig.written(), QStringList{"4d04104c"}); // nothing opened by the key itself
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, BleKeyFrameTest,
-                         ::testing::Values(KeyFrameCase{0x33, 51}, KeyFrameCase{0x40, 52}, KeyFrameCase{0x37, 53},
-                                           KeyFrameCase{0x38, 54}, KeyFrameCase{0x35, 55}, KeyFrameCase{0x41, 56},
-                                           KeyFrameCase{0x31, 57}, KeyFrameCase{0x32, 58}, KeyFrameCase{0x42, 59},
-                                           KeyFrameCase{0x43, 60}, KeyFrameCase{0x44, 61}, KeyFrameCase{0x45, 62},
-                                           KeyFrameCase{0x46, 63}, KeyFrameCase{0x47, 64}, KeyFrameCase{0x48, 65},
-                                           KeyFrameCase{0x49, 66}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BleKeyFrameTest,
+    ::testing::Values(KeyFrameCase{0x33, 51}, KeyFrameCase{0x40, 52}, KeyFrameCase{0x37, 53}, KeyFrameCase{0x38, 54},
+                      KeyFrameCase{0x35, 55}, KeyFrameCase{0x41, 56}, KeyFrameCase{0x31, 57}, KeyFrameCase{0x32, 58},
+                      KeyFrameCase{0x42, 59}, KeyFrameCase{0x43, 60}, KeyFrameCase{0x44, 61}, KeyFrameCase{0x45, 62},
+                      KeyFrameCase{0x46, 63}, KeyFrameCase{0x47, 64}, KeyFrameCase{0x48, 65}, KeyFrameCase{0x49, 66}),
+    [](const auto &row) { return rowName(row.index, QStringLiteral("command %1").arg(row.param.command)); });
 
 struct LegacyCase {
     int command;
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LegacyCase{0x44, false, false, "4d04624c", 33}, LegacyCase{0x45, true, true, "4d04634c", 38},
                       LegacyCase{0x33, false, false, "4d04624c", 33}, LegacyCase{0x33, false, true, "4d04634c", 34},
                       LegacyCase{0x42, true, false, "4d04624c", 37}, LegacyCase{0x35, false, false, "", 0},
-                      LegacyCase{0x46, false, false, "", 0}));
+                      LegacyCase{0x46, false, false, "", 0}),
+    [](const auto &row) { return rowName(row.index, row.param.written); });
 
 TEST_F(BleFramesTest, WithoutKeySettingsTheModeKeyTogglesTranslationUnlessASessionIsHeld)
 {
@@ -341,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlePointerVoiceTest,
                                            PointerVoiceCase{1, true, "4d04634c", 34},
                                            PointerVoiceCase{2, false, "4d04624c", 37},
                                            PointerVoiceCase{3, true, "4d04634c", 38},
-                                           PointerVoiceCase{4, false, "4d04624c", 0}));
+                                           PointerVoiceCase{4, false, "4d04624c", 0}),
+                         [](const auto &row) { return rowName(row.index, row.param.written); });
 
 TEST_F(BleFramesTest, ThePointerModeKeyCyclesThroughThreeModes)
 {

@@ -3,6 +3,7 @@
 // cannot carry.
 #include "BleTestRig.h"
 
+#include "common/RowName.h"
 #include "foundation/QXToolManager.h"
 #include "platform/linux/QtBleCentral.h"
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Names, BleNameTest,
                                            NameCase{"Mouse", true}, NameCase{"KeyBoard", true},
                                            NameCase{"Mouse BT5", true}, NameCase{"Quellix Mouse2", false},
                                            NameCase{"Mouse BT5.21", false}, NameCase{"Keyboard", false},
-                                           NameCase{"Headset", false}, NameCase{"", false}));
+                                           NameCase{"Headset", false}, NameCase{"", false}),
+                         [](const auto &row) { return rowName(row.index, row.param.name); });
 
 TEST(BleLinkTest, ProfileAComesUpWithItsFifthCharacteristic)
 {
@@ -287,7 +289,13 @@ TEST_P(BleMtuTest, AFirmwareFrameTheLinkCannotCarryIsRefusedAndReported)
 INSTANTIATE_TEST_SUITE_P(Mtu, BleMtuTest,
                          ::testing::Values(MtuCase{23, 20, true}, MtuCase{23, 21, false}, MtuCase{23, 133, false},
                                            MtuCase{136, 133, true}, MtuCase{135, 133, false}, MtuCase{247, 133, true},
-                                           MtuCase{std::nullopt, 133, true}, MtuCase{std::nullopt, 512, true}));
+                                           MtuCase{std::nullopt, 133, true}, MtuCase{std::nullopt, 512, true}),
+                         [](const auto &row) {
+                             const QString mtu =
+                                 row.param.mtu ? QString::number(*row.param.mtu) : QStringLiteral("unknown");
+                             return rowName(row.index,
+                                            QStringLiteral("mtu %1 frame %2").arg(mtu).arg(row.param.frameBytes));
+                         });
 
 // Qt's BlueZ D-Bus central reports no MTU (-1); BlueZ itself then tells the
 // link's MTU. A firmware packet of 128 values is a 133-byte write, which
@@ -330,6 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkLengthCase{247, std::nullopt, 244, 133, true}, LinkLengthCase{247, 23, 244, 244, true},
         LinkLengthCase{247, std::nullopt, 244, 245, false},
         // No value is longer than an attribute.
-        LinkLengthCase{517, std::nullopt, 512, 512, true}, LinkLengthCase{-1, 600, 512, 513, false}));
+        LinkLengthCase{517, std::nullopt, 512, 512, true}, LinkLengthCase{-1, 600, 512, 513, false}),
+    [](const auto &row) { return rowName(row.index, QStringLiteral("qtMtu %1").arg(row.param.qtMtu)); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // command target.
 #include "KeyPressTestRig.h"
 
+#include "common/RowName.h"
 #include "mmkit/UserDefaults.h"
 
 #include <QFile>
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Chords, KeyChordTest,
                                            ChordCase{"Action_W_TAB", "key 04 2b", 48, 0x80000},
                                            ChordCase{"Action_forward", "key 04 4f", 124, 0x80000},
                                            ChordCase{"Action_back", "key 04 50", 123, 0x80000},
-                                           ChordCase{"DEL_OPT", "key 00 2a", 51, 0}));
+                                           ChordCase{"DEL_OPT", "key 00 2a", 51, 0}),
+                         [](const auto &row) { return rowName(row.index, row.param.cmd); });
 
 TEST_F(KeyActionTest, TheOperationCodeIsStoredForTheVoiceSession)
 {
@@ -294,7 +296,8 @@ TEST_P(KeyDpiTest, NextDpiWrapsAfterTheLastEntry)
 
 INSTANTIATE_TEST_SUITE_P(Steps, KeyDpiTest,
                          ::testing::Values(DpiCase{0, 4, "dpi 1"}, DpiCase{2, 4, "dpi 3"}, DpiCase{3, 4, "dpi 0"},
-                                           DpiCase{1, 2, "dpi 0"}));
+                                           DpiCase{1, 2, "dpi 0"}),
+                         [](const auto &row) { return rowName(row.index, row.param.sent); });
 
 // The middle button of a keyboard-type receiver is its voice key when no
 // action is assigned.

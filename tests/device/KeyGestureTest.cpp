@@ -1,6 +1,7 @@
 // Middle-button gestures timed on virtual ticks: single, double and long
 // press, the thresholds between them, and the delete repeat of a held key.
 #include "KeyPressTestRig.h"
+#include "common/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,14 @@ TEST_P(KeyGestureHoldTest, ClassifiesOnePressByItsTicks)
     EXPECT_EQ(rig.manager->pressCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, KeyGestureHoldTest,
-    ::testing::Values(HoldCase{1, {}, {"single"}}, HoldCase{350, {}, {"single"}},
-                      HoldCase{351, {"single"}, {"single"}}, HoldCase{999, {"single"}, {"single"}},
-                      HoldCase{1000, {"long-start", "long-end"}, {"long-start", "long-end"}},
-                      HoldCase{5000, {"long-start", "long-end"}, {"long-start", "long-end"}}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, KeyGestureHoldTest,
+                         ::testing::Values(HoldCase{1, {}, {"single"}}, HoldCase{350, {}, {"single"}},
+                                           HoldCase{351, {"single"}, {"single"}}, HoldCase{999, {"single"}, {"single"}},
+                                           HoldCase{1000, {"long-start", "long-end"}, {"long-start", "long-end"}},
+                                           HoldCase{5000, {"long-start", "long-end"}, {"long-start", "long-end"}}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("heldMs %1").arg(row.param.heldMs));
+                         });
 
 TEST_F(KeyGestureTest, ShortPressWaitsOutTheSecondPressWindow)
 {

@@ -1,6 +1,7 @@
 // A firmware transfer to the BLE mouse: a scripted peripheral that answers
 // on its firmware characteristic as the mouse does.
 #include "BleTestRig.h"
+#include "common/RowName.h"
 
 #include <QFile>
 
@@ -183,11 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
     Mtu, OtaBleBoundaryTest,
     ::testing::Values(
         BoundaryCase{136, 128, {"70 4", "71 133", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}},
-        BoundaryCase{136, 129, {"70 4", "71 133", "71 6", "72 12"},
+        BoundaryCase{136,
+                     129,
+                     {"70 4", "71 133", "71 6", "72 12"},
                      {"OTAProgress 0", "OTAProgress 50", "OTAProgress 100", "OTASuccess"}},
         BoundaryCase{136, 127, {"70 4", "71 132", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}},
         BoundaryCase{135, 128, {"70 4", "74 4"}, {"OTAFail"}},
-        BoundaryCase{135, 127, {"70 4", "71 132", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}}));
+        BoundaryCase{135, 127, {"70 4", "71 132", "72 12"}, {"OTAProgress 0", "OTAProgress 100", "OTASuccess"}}),
+    [](const auto &row) { return rowName(row.index, QStringLiteral("mtu %1").arg(row.param.mtu)); });
 
 TEST_F(OtaBleTransferTest, ALinkThatDoesNotTellItsMtuCarriesTheWholeTransfer)
 {

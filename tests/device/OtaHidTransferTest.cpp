@@ -12,6 +12,7 @@
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
+#include "common/RowName.h"
 
 #include <QFile>
 
@@ -266,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"progress 0", "progress 50", "OTASuccess"}},
         SizeCase{"receiver", 57, {"start", "packet 1 57", "end 2 57 SUM"}, {"progress 100", "OTASuccess"}},
         SizeCase{"receiver", 100, {"start", "packet 1 57", "packet 2 43", "end 3 100 SUM"},
-                 {"progress 50", "progress 100", "OTASuccess"}}));
+                 {"progress 50", "progress 100", "OTASuccess"}}),
+    [](const auto &row) { return rowName(row.index, row.param.target); });
 
 TEST_F(OtaHidTransferTest, TheDeviceIsAskedForItsInformationFiveSecondsAfterSuccess)
 {

@@ -32,7 +32,9 @@ const ClassificationCase kCases[] = {
     {0x13BA, 0x12AB, 0xFF05, 0, 1, 3, 0, false, 16, 0, true},
     {0x25CA, 0x24AC, 0xFF05, 0, 1, 1, 0, false, 16, 0, false},
     {0x13CA, 0x12AC, 0xFF05, 0, 1, 3, 0, false, 16, 0, true},
-    {0x3151, 0x23AB, 0xFF05, 0, 2, 2, 0, false, 64, 0, false},
+    // The pointer behind 3151/23AB never reports its presence (its reports
+    // carry key codes only, and nothing polls it): open counts as connected.
+    {0x3151, 0x23AB, 0xFF05, 0, 2, 2, 0, false, 64, 0, true},
     {0x3151, 0x22AB, 0xFF05, 0, 2, 1, 0, true, 64, 3000, false},
     {0x3151, 0x50AB, 0xFF05, 0, 2, 1, 0, true, 64, 3000, false},
     {0x25A7, 0x1043, 0xFF05, 0, 1, 1, 0, false, 16, 0, false},

@@ -1,6 +1,7 @@
 #include "foundation/QXLanguageManager.h"
 #include "mmkit/UserDefaults.h"
 
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ TEST_P(HyperTranslateCodes, ReadTheRowsOfTheTranslationList)
 INSTANTIATE_TEST_SUITE_P(Tags, HyperTranslateCodes,
                          ::testing::Values(CodeCase{0, "auto", 0, "ZH_CN"}, CodeCase{1, "ZH_CN", 1, "KO_KR"},
                                            CodeCase{2, "KO_KR", 5, "EN_US"}, CodeCase{6, "EN_US", 6, "ZH_CN"},
-                                           CodeCase{7, "ZH_CN", 100, "ZH_CN"}));
+                                           CodeCase{7, "ZH_CN", 100, "ZH_CN"}),
+                         [](const auto &row) { return rowName(row.index, row.param.from); });
 
 TEST(LanguageManager, ScreenshotSourceListComesOnlyFromTheServer)
 {
@@ -242,7 +244,8 @@ TEST_P(UiCodes, ReadUILanguageCode)
 INSTANTIATE_TEST_SUITE_P(Indices, UiCodes,
                          ::testing::Values(UiCodeCase{0, "ZH_CN"}, UiCodeCase{1, "ZH_TW"}, UiCodeCase{2, "EN_US"},
                                            UiCodeCase{3, "JA_JP"}, UiCodeCase{6, "AR_EG"}, UiCodeCase{15, "FIL_PH"},
-                                           UiCodeCase{16, "MAY_MAY"}, UiCodeCase{17, "ZH_CN"}));
+                                           UiCodeCase{16, "MAY_MAY"}, UiCodeCase{17, "ZH_CN"}),
+                         [](const auto &row) { return rowName(row.index, row.param.code); });
 
 TEST(LanguageManager, NameListsAreBuiltInTheUiLanguageOfTheirFirstUseUntilRefreshed)
 {
@@ -289,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, TranslatorCodes,
                          ::testing::Values(ConvertCase{"ZH_CN", "zh-Hans"}, ConvertCase{"ZH_SC", "zh-Hans"},
                                            ConvertCase{"KO_KR", "ko"}, ConvertCase{"ZH_TW", "zh-Hant"},
                                            ConvertCase{"ZH_GD", "yue"}, ConvertCase{"EN_US", "en"},
-                                           ConvertCase{"JA_JP", ""}, ConvertCase{"", ""}));
+                                           ConvertCase{"JA_JP", ""}, ConvertCase{"", ""}),
+                         [](const auto &row) { return rowName(row.index, row.param.code); });
 
 TEST(LanguageManager, TranslatorIndexAndSameLanguage)
 {
@@ -338,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TranslatorNameCase{2, "zh-Hans", "Simplified Chinese"}, TranslatorNameCase{2, "tlh", "Klingon"},
                       TranslatorNameCase{3, "de", "ドイツ語"}, TranslatorNameCase{5, "pl", "Польский"},
                       TranslatorNameCase{7, "nl", "Niederländisch"}, TranslatorNameCase{12, "fi", "핀란드어"},
-                      TranslatorNameCase{16, "pt", "Bahasa Portugis"}));
+                      TranslatorNameCase{16, "pt", "Bahasa Portugis"}),
+    [](const auto &row) { return rowName(row.index, row.param.code); });
 
 TEST(LanguageManager, EveryTranslatorLanguageHasItsOwnNameInEveryUiLanguage)
 {

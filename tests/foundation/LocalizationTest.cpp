@@ -3,6 +3,7 @@
 #include "platform/Service.h"
 #include "platform/fake/FakeSystemInfo.h"
 
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +73,16 @@ TEST_P(LocalizationByLanguage, AutoDetectInEachLanguage)
     EXPECT_EQ(rozAppLocalizedString(QStringLiteral("自动检测")), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSeventeen, LocalizationByLanguage,
-                         ::testing::Values(TableCase{0, "自动检测"}, TableCase{1, "自動偵測"},
-                                           TableCase{2, "Auto Detect"}, TableCase{3, "自動検出"},
-                                           TableCase{4, "Tự động phát hiện"}, TableCase{5, "Автоопределение"},
-                                           TableCase{6, "اكتشاف تلقائي"}, TableCase{7, "Automatisch erkennen"},
-                                           TableCase{8, "Detección automática"}, TableCase{9, "Détection automatique"},
-                                           TableCase{10, "Deteksi otomatis"}, TableCase{11, "Rilevamento automatico"},
-                                           TableCase{12, "자동 감지"}, TableCase{13, "Otomatik algıla"},
-                                           TableCase{14, "ตรวจจับอัตโนมัติ"}, TableCase{15, "Awtomatikong pagtukoy"},
-                                           TableCase{16, "Kesan automatik"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllSeventeen, LocalizationByLanguage,
+    ::testing::Values(TableCase{0, "自动检测"}, TableCase{1, "自動偵測"}, TableCase{2, "Auto Detect"},
+                      TableCase{3, "自動検出"}, TableCase{4, "Tự động phát hiện"}, TableCase{5, "Автоопределение"},
+                      TableCase{6, "اكتشاف تلقائي"}, TableCase{7, "Automatisch erkennen"},
+                      TableCase{8, "Detección automática"}, TableCase{9, "Détection automatique"},
+                      TableCase{10, "Deteksi otomatis"}, TableCase{11, "Rilevamento automatico"},
+                      TableCase{12, "자동 감지"}, TableCase{13, "Otomatik algıla"}, TableCase{14, "ตรวจจับอัตโนมัติ"},
+                      TableCase{15, "Awtomatikong pagtukoy"}, TableCase{16, "Kesan automatik"}),
+    [](const auto &row) { return rowName(row.index, ROZLocalization::tableNames().value(row.param.index)); });
 
 TEST(Localization, AKeyAbsentFromEveryTableComesBackUnchanged)
 {
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, LanguageTags,
                                            TagCase{"zh-TW", "zh_Hant"}, TagCase{"zh_HK", "zh_Hant"},
                                            TagCase{"en-US", "en"}, TagCase{"ja", "ja"}, TagCase{"in-ID", "id"},
                                            TagCase{"tl-PH", "fil"}, TagCase{"fil", "fil"}, TagCase{"ms-MY", "ms"},
-                                           TagCase{"ar-EG", "ar"}, TagCase{"sv-SE", ""}, TagCase{"", ""}));
+                                           TagCase{"ar-EG", "ar"}, TagCase{"sv-SE", ""}, TagCase{"", ""}),
+                         [](const auto &row) { return rowName(row.index, row.param.tag); });
 
 TEST(Localization, TheFolderNamesFollowThePartsTable)
 {

@@ -3,6 +3,7 @@
 #include "platform/Service.h"
 #include "platform/fake/FakeSystemInfo.h"
 
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 
 #include <QJsonArray>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "d174ab98d277d9f5a5611c2c9f419d9f"},
                       Pair{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
                            "57edf4a22be3c955ac49da2e2107b67a"},
-                      Pair{"你好", "7eca689f0d3389d9dea66ae112e5cfd7"}));
+                      Pair{"你好", "7eca689f0d3389d9dea66ae112e5cfd7"}),
+    [](const auto &row) { return rowName(row.index, row.param.in); });
 
 TEST(MMString, Md5StopsAtTheFirstZeroByte)
 {
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         AesCase{"hello", "key", "XicFC1nIif7p+VMTclm/aw=="},
         AesCase{"", "1234567890abcdef", "At7FZSwCFfk69p8Anw9tWA=="},
         // A full block of plain text gains a whole block of padding.
-        AesCase{"0123456789abcdef", "1234567890abcdef", "aQVDx9KX3a1Lf3xsdTOPdALexWUsAhX5OvafAJ8PbVg="}));
+        AesCase{"0123456789abcdef", "1234567890abcdef", "aQVDx9KX3a1Lf3xsdTOPdALexWUsAhX5OvafAJ8PbVg="}),
+    [](const auto &row) { return rowName(row.index, row.param.plain); });
 
 TEST(MMString, AesRefusesAKeyLongerThan16Bytes)
 {
@@ -141,7 +144,8 @@ TEST_P(HexToData, ChunksOfTwoWithAnOddFirstChunk)
 INSTANTIATE_TEST_SUITE_P(Table, HexToData,
                          ::testing::Values(HexCase{"abc", "0abc"}, HexCase{"0aff", "0aff"}, HexCase{"A", "0a"},
                                            HexCase{"0DA5", "0da5"}, HexCase{"fF00", "ff00"}, HexCase{"zz12", "0012"},
-                                           HexCase{"1z", "01"}));
+                                           HexCase{"1z", "01"}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 TEST(MMString, HexToDataOfEmptyTextIsNull)
 {
@@ -164,7 +168,8 @@ TEST_P(ToHexTable, UpperCaseWithoutLeadingZeros)
 INSTANTIATE_TEST_SUITE_P(Table, ToHexTable,
                          ::testing::Values(ToHexCase{0, "0"}, ToHexCase{10, "A"}, ToHexCase{15, "F"},
                                            ToHexCase{16, "10"}, ToHexCase{255, "FF"}, ToHexCase{4096, "1000"},
-                                           ToHexCase{0x248A, "248A"}, ToHexCase{0xFFFFFFFFu, "FFFFFFFF"}));
+                                           ToHexCase{0x248A, "248A"}, ToHexCase{0xFFFFFFFFu, "FFFFFFFF"}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 struct NumberCase {
     const char *text;
@@ -182,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberWithHex,
                          ::testing::Values(NumberCase{"0a", 10}, NumberCase{"FF", 255}, NumberCase{"7f", 127},
                                            NumberCase{"FFFFFFFF", -1}, NumberCase{"80000000", INT32_MIN},
                                            NumberCase{"0x1A", 26}, NumberCase{"1g", 1}, NumberCase{"zz", 0},
-                                           NumberCase{"", 0}));
+                                           NumberCase{"", 0}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 // --- time --------------------------------------------------------------------
 
@@ -250,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Duration,
                          ::testing::Values(DurationCase{3600, "1小时0分"}, DurationCase{59, "59秒"},
                                            DurationCase{0, "0秒"}, DurationCase{3661, "1小时1分1秒"},
                                            DurationCase{60, "1分"}, DurationCase{61, "1分1秒"},
-                                           DurationCase{7201, "2小时0分1秒"}, DurationCase{86399, "23小时59分59秒"}));
+                                           DurationCase{7201, "2小时0分1秒"}, DurationCase{86399, "23小时59分59秒"}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 TEST(MMString, DurationUnitsFollowTheUiLanguage)
 {
@@ -276,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Trim,
                                            Pair{"「打开微信」", "打开微信"},
                                            Pair{"$¥€•^&()\"'你好*+=_\\|~＜＞", "你好"}, Pair{"[a-b]", "a-b"},
                                            Pair{"#@%", ""}, Pair{"你好，", "你好，"}, Pair{"、／：；＂你", "你"},
-                                           Pair{"{x}", "x"}, Pair{"中.文", "中.文"}));
+                                           Pair{"{x}", "x"}, Pair{"中.文", "中.文"}),
+                         [](const auto &row) { return rowName(row.index, row.param.in); });
 
 TEST(MMString, DeleteCharactersOfNothingIsNull)
 {

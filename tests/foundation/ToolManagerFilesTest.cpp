@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
@@ -63,6 +64,7 @@ TEST_F(ToolManagerFiles, WavFileIsHeaderThenThePcmBytes)
     };
     EXPECT_EQ(wav.left(44), QByteArray(reinterpret_cast<const char *>(expected), 44));
     EXPECT_EQ(wav.mid(44), pcm);
+    EXPECT_EQ(QFile::permissions(folder + QStringLiteral("/测试.wav")) & 0x0777, QFileDevice::Permissions(0x0600));
 }
 
 TEST_F(ToolManagerFiles, WavOverBleIsEightKilohertz)
@@ -80,8 +82,10 @@ TEST_F(ToolManagerFiles, MissingPcmGivesAHeaderOnlyFileThatReplacesAnOldOne)
 {
     const QString wavPath = folders.root() + QStringLiteral("/out.wav");
     writeFile(wavPath, QByteArray(100000, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(wavPath, QFileDevice::Permissions(0x6644)));
     ASSERT_TRUE(QXToolManager::pcmConvertToWav(folders.root() + QStringLiteral("/none.pcm"), wavPath, 16000));
     EXPECT_EQ(readFile(wavPath), QXToolManager::wavHeader(0, 16000));
+    EXPECT_EQ(QFile::permissions(wavPath) & 0x0777, QFileDevice::Permissions(0x0600)) << "the owner's only";
     EXPECT_EQ(QXToolManager::wavHeader(0, 16000).mid(4, 4), QByteArray::fromHex("24000000"));
     EXPECT_EQ(QXToolManager::wavHeader(0, 16000).mid(40, 4), QByteArray::fromHex("00000000"));
 }
@@ -143,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // ...as does chip plan 7, except one receiver that is always 16 kHz.
                       RateCase{false, 7, 1, "", 1, 0, 0, 16000}, RateCase{false, 7, 1, "", 0, 0, 0, 8000},
                       RateCase{false, 7, 1, "", 0, 0x248A, 0x64AB, 16000},
-                      RateCase{true, 3, 1, "", 0, 0x248A, 0x64AB, 16000}));
+                      RateCase{true, 3, 1, "", 0, 0x248A, 0x64AB, 16000}),
+    [](const auto &row) {
+        return rowName(row.index, QStringLiteral("%1 plan %2 kind %3 fw %4 vid %5")
+                                      .arg(row.param.ble ? "ble" : "usb")
+                                      .arg(row.param.chipPlan)
+                                      .arg(row.param.deviceType)
+                                      .arg(QLatin1String(row.param.firmware))
+                                      .arg(row.param.vid, 4, 16, QLatin1Char('0')));
+    });
 
 TEST_F(ToolManagerFiles, FileHandleAppendsOrStartsEmpty)
 {
@@ -154,12 +166,15 @@ TEST_F(ToolManagerFiles, FileHandleAppendsOrStartsEmpty)
         ASSERT_NE(h, nullptr);
         h->write("ab");
     }
-    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFileDevice::Permissions(0x0644));
+    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFileDevice::Permissions(0x0600)) << "the owner's only";
+    // A file an older version left readable to others is closed off too.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6644)));
     {
         auto h = QXToolManager::createFileHandleWithPath(path, true);
         h->write("cd");
     }
     EXPECT_EQ(readFile(path), "abcd");
+    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFileDevice::Permissions(0x0600));
     {
         auto h = QXToolManager::createFileHandleWithPath(path, false);
         ASSERT_NE(h, nullptr);

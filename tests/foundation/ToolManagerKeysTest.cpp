@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 #include "foundation/QXToolManager.h"
 #include "mmkit/UserDefaults.h"
@@ -70,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a shortcut: nothing at all is posted (never key 0, the A key).
         ShortcutCase{"not json", std::nullopt}, ShortcutCase{"", std::nullopt},
         ShortcutCase{R"({"keyCode":9,)", std::nullopt}, ShortcutCase{"[9]", std::nullopt},
-        ShortcutCase{R"({"modifierFlagsString":"⌘"})", std::nullopt},
-        ShortcutCase{R"({"keyCode":"9"})", std::nullopt}));
+        ShortcutCase{R"({"modifierFlagsString":"⌘"})", std::nullopt}, ShortcutCase{R"({"keyCode":"9"})", std::nullopt}),
+    [](const auto &row) { return rowName(row.index, row.param.json); });
 
 TEST_F(ToolManagerKeys, BrokenShortcutIsLogged)
 {
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChordCase{QXKeyCodeB, QXEventFlagControl, kTerminal, Key{11, 0x40000}},
                       // The non-coalesced bit alone means no modifier.
                       ChordCase{QXKeyCodeDelete, QXEventFlagNonCoalesced, kEditor, Key{51, 0}},
-                      ChordCase{QXKeyCodeKeypadEnter, QXEventFlagNonCoalesced, {}, Key{76, 0}}));
+                      ChordCase{QXKeyCodeKeypadEnter, QXEventFlagNonCoalesced, {}, Key{76, 0}}),
+    [](const auto &row) { return rowName(row.index, QStringLiteral("keyCode %1").arg(row.param.keyCode)); });
 
 TEST_F(ToolManagerKeys, KeyUpAlonePostsNothing)
 {

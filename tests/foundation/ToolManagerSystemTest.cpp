@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OsReleaseCase{"NAME=\"名前\"", "NAME", "名前"}, OsReleaseCase{"# NAME=comment", "", nullptr},
                       OsReleaseCase{"", "", nullptr}, OsReleaseCase{"BROKEN=\"no closing quote", "", nullptr},
                       OsReleaseCase{"not an assignment", "", nullptr}, OsReleaseCase{"=value", "", nullptr},
-                      OsReleaseCase{"BAD-KEY=x", "", nullptr}, OsReleaseCase{"TWO WORDS=x", "", nullptr}));
+                      OsReleaseCase{"BAD-KEY=x", "", nullptr}, OsReleaseCase{"TWO WORDS=x", "", nullptr}),
+    [](const auto &row) { return rowName(row.index, row.param.line); });
 
 TEST(ToolManagerDeviceInfo, ReadsTheGivenFileAndNothingWhenItIsMissing)
 {
@@ -298,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IpCountryReplies,
                                            ReplyCase{R"({"code":0,"data":{"country":"CN"}})", ""},
                                            ReplyCase{R"({"code":0,"data":{"country_id":null}})", ""},
                                            ReplyCase{R"([{"code":0}])", ""}, ReplyCase{"not json", ""},
-                                           ReplyCase{"", ""}));
+                                           ReplyCase{"", ""}),
+                         [](const auto &row) { return rowName(row.index, row.param.body); });
 
 struct IpCountry : ::testing::Test {
     TestFolders folders;

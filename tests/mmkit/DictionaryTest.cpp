@@ -3,6 +3,7 @@
 #include "mmkit/MMUserDefaults.h"
 #include "mmkit/UserDefaults.h"
 
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 
 #include <QDateTime>
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IntValue,
                                            IntCase{"empty", 0}, IntCase{"number", 5}, IntCase{"double", 2},
                                            IntCase{"boolTrue", 1}, IntCase{"null", -99}, IntCase{"invalid", -99},
                                            IntCase{"absent", -99}, IntCase{"array", -99}, IntCase{"dict", -99},
-                                           IntCase{"big", qint32(5000000000LL)}));
+                                           IntCase{"big", qint32(5000000000LL)}),
+                         [](const auto &row) { return rowName(row.index, row.param.key); });
 
 struct BoolCase {
     const char *key;
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BoolValue,
                                            BoolCase{"null", true, true}, BoolCase{"null", false, false},
                                            BoolCase{"nullText", true, false}, BoolCase{"integer", false, true},
                                            BoolCase{"abc", true, false}, BoolCase{"decimal", false, true},
-                                           BoolCase{"absent", true, true}, BoolCase{"array", true, true}));
+                                           BoolCase{"absent", true, true}, BoolCase{"array", true, true}),
+                         [](const auto &row) { return rowName(row.index, row.param.key); });
 
 TEST(Dictionary, ANullKeyGivesTheDefault)
 {

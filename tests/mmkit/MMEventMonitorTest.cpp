@@ -1,4 +1,5 @@
 #include "mmkit/MMEventMonitor.h"
+#include "common/RowName.h"
 #include "platform/fake/FakeEventSource.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,10 @@ TEST_P(MMEventMonitorTypes, StartInstallsTheHalvesOfItsType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MMEventMonitorTypes,
-                         ::testing::Values(TypeCase{0, 1, 0}, TypeCase{1, 0, 1}, TypeCase{2, 1, 1},
-                                           TypeCase{5, 1, 1}));
+                         ::testing::Values(TypeCase{0, 1, 0}, TypeCase{1, 0, 1}, TypeCase{2, 1, 1}, TypeCase{5, 1, 1}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("type %1").arg(row.param.type));
+                         });
 
 TEST_F(MMEventMonitorTest, FactoriesSetTypeMaskAndHandler)
 {

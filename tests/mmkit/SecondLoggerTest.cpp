@@ -2,6 +2,7 @@
 #include "mmkit/MMLogWriters.h"
 #include "mmkit/MMManagerForLog.h"
 
+#include "common/RowName.h"
 #include "common/TestFolders.h"
 
 #include <QDir>
@@ -175,7 +176,10 @@ TEST_P(LevelLetters, ByFlag)
 INSTANTIATE_TEST_SUITE_P(Table, LevelLetters,
                          ::testing::Values(LetterCase{1, "❌"}, LetterCase{2, "W"}, LetterCase{4, "I"},
                                            LetterCase{8, "D"}, LetterCase{16, "V"}, LetterCase{3, "V"},
-                                           LetterCase{0, "V"}));
+                                           LetterCase{0, "V"}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("flag %1").arg(row.param.flag));
+                         });
 
 TEST(SecondLoggerFiles, TheFileManagerKeepsItsLimits)
 {

@@ -1,5 +1,6 @@
 #include "mmkit/UserDefaults.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,21 +71,104 @@ TEST(UserDefaults, RegisteredDefaultsAnswerButAreNeverWritten)
     EXPECT_FALSE(again.contains("SnipShortcutKey"));
 }
 
-TEST(UserDefaults, AnUnreadableFileIsSetAsideNotOverwritten)
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(UserDefaults, EveryUnreadableFileIsKeptUnderANameOfItsOwn)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("defaults.json");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{ not json");
+    // Three typos in a row, within the same second: none may take the place
+    // of an earlier copy, which may be the only one holding the settings.
+    // The third finds a name taken that no load of ours made.
+    const QByteArray typos[] = {"{ \"accountKey\": \"li\",, }", "[1, 2]", "{ \"x\": tru }"};
+    QStringList copies;
+    QStringList others;
+    for (const QByteArray &typo : typos) {
+        writeBytes(path, typo);
+        if (copies.size() == 2) {
+            // Whatever second this load falls in, its first free names are taken.
+            const QDateTime now = QDateTime::currentDateTime();
+            for (const QDateTime &t : {now, now.addSecs(1)}) {
+                const QString base = path + ".unreadable-" + t.toString("yyyyMMdd-HHmmss");
+                for (const QString &name : {base, base + "-2", base + "-3"}) {
+                    if (!QFileInfo::exists(name)) {
+                        writeBytes(name, "someone else's");
+                        others << name;
+                    }
+                }
+            }
+        }
+        UserDefaults d(path);
+        EXPECT_FALSE(d.contains("accountKey"));
+        EXPECT_TRUE(d.changesAreKept());
+        const QString copy = d.setAsideCopy();
+        ASSERT_FALSE(copy.isEmpty()) << typo.constData();
+        EXPECT_TRUE(QFileInfo(copy).fileName().startsWith("defaults.json.unreadable-")) << copy.toStdString();
+        EXPECT_FALSE(copies.contains(copy));
+        copies << copy;
+        d.setValue("x", 1);
+        EXPECT_EQ(UserDefaults(path).integerForKey("x"), 1);
     }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readBytes(copies[i]), typos[i]) << copies[i].toStdString();
+    for (const QString &other : others) {
+        EXPECT_EQ(readBytes(other), "someone else's") << other.toStdString();
+        EXPECT_FALSE(copies.contains(other));
+    }
+
+    // A file that reads well sets nothing aside.
+    UserDefaults good(path);
+    EXPECT_EQ(good.setAsideCopy(), QString());
+}
+
+TEST(UserDefaults, AFolderThatCannotBeWrittenIsToldOnceAndChangesStayInMemory)
+{
+    QTemporaryDir dir;
+    // The configuration folder's place is taken by a file: no user, root
+    // included, can make the folder or write below it.
+    writeBytes(dir.filePath("config"), "not a folder");
+    const QString path = dir.filePath("config/quellix/defaults.json");
     UserDefaults d(path);
-    EXPECT_FALSE(d.contains("x"));
-    d.setValue("x", 1);
-    QFile aside(path + ".unreadable");
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), QByteArray("{ not json"));
+    int told = 0;
+    d.setWriteFailureHandler([&told] { ++told; });
+    EXPECT_TRUE(d.changesAreKept()) << "nothing tried yet";
+    EXPECT_FALSE(d.probeWrite());
+    EXPECT_FALSE(d.changesAreKept());
+    EXPECT_EQ(told, 1);
+    d.setValue("a", 1);
+    d.setValue("b", 2);
+    EXPECT_EQ(told, 1) << "told once, not at every change";
+    EXPECT_EQ(d.integerForKey("b"), 2);
+    EXPECT_EQ(d.writeCount(), 0);
+
+    // The folder comes back: the next change is written, and a later failure
+    // is news again.
+    ASSERT_TRUE(QFile::remove(dir.filePath("config")));
+    d.setValue("c", 3);
+    EXPECT_TRUE(d.changesAreKept());
+    EXPECT_EQ(UserDefaults(path).integerForKey("a"), 1);
+    ASSERT_TRUE(QDir(dir.filePath("config")).removeRecursively());
+    writeBytes(dir.filePath("config"), "not a folder");
+    d.setValue("d", 4);
+    EXPECT_EQ(told, 2);
+
+    UserDefaults inMemory;
+    EXPECT_TRUE(inMemory.probeWrite());
 }
 
 TEST(UserDefaults, InMemoryStoreWritesNoFile)
@@ -122,6 +206,8 @@ QString keepsChangesInMemory(const QString &path)
             wrong += "the file is reported current; ";
         if (d.writeCount() != 0)
             wrong += "the file was written; ";
+        if (d.changesAreKept())
+            wrong += "changes are reported kept; ";
     }
     qInstallMessageHandler(previous);
     if (g_warnings.filter(path).isEmpty())
@@ -160,9 +246,10 @@ bool makeSocket(const QString &path)
 TEST(UserDefaults, AFileThatCannotBeReadIsNeverOverwritten)
 {
     const QByteArray kept = "{\"bootUpSwitchKey\": true, \"accountKey\": \"li\"}";
-    enum Kind { Folder, Socket, Private };
-    const char *const names[] = {"a folder", "a socket", "a write-only file"};
-    for (const Kind kind : {Folder, Socket, Private}) {
+    enum Kind { Folder, Socket, Private, LockedTypo };
+    const char *const names[] = {"a folder", "a socket", "a write-only file",
+                                 "not JSON, in a folder where it cannot be set aside"};
+    for (const Kind kind : {Folder, Socket, Private, LockedTypo}) {
         QTemporaryDir dir;
         const QString path = dir.filePath("defaults.json");
         switch (kind) {
@@ -186,8 +273,19 @@ TEST(UserDefaults, AFileThatCannotBeReadIsNeverOverwritten)
             }
             break;
         }
+        case LockedTypo: {
+            // The user's own file, with a typo, in a folder they may not
+            // change: it cannot be moved aside, so a write would destroy it.
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(kept + ",");
+            f.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+            break;
         }
-        if (kind == Private && ::geteuid() == 0) {
+        }
+        if ((kind == Private || kind == LockedTypo) && ::geteuid() == 0) {
             GTEST_FLAG_SET(death_test_style, "fast"); // the child must see this folder
             EXPECT_EXIT(keepsChangesInMemoryAsNobody(path), ::testing::ExitedWithCode(0), "");
             GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -205,12 +303,13 @@ TEST(UserDefaults, AFileThatCannotBeReadIsNeverOverwritten)
                         : kind == Socket ? unsigned(S_IFSOCK)
                                          : unsigned(S_IFREG))
             << names[kind];
-        if (kind == Private) {
+        if (kind == Private || kind == LockedTypo) {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), kept);
+            EXPECT_EQ(f.readAll(), kind == Private ? kept : kept + ",");
         }
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/linux/LinuxLocalEventSource.h"
+#include "common/RowName.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -99,10 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{QEvent::MouseButtonPress, Qt::BackButton, Qt::BackButton, MMEventTypeOtherMouseDown, 3, 1},
         TranslateCase{QEvent::MouseButtonPress, Qt::ForwardButton, Qt::ForwardButton, MMEventTypeOtherMouseDown, 4, 1},
         TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::NoButton, MMEventTypeMouseMoved, 0, 0},
-        TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, MMEventTypeLeftMouseDragged,
-                      0, 0},
+        TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, MMEventTypeLeftMouseDragged, 0,
+                      0},
         TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::RightButton, MMEventTypeRightMouseDragged, 0, 0},
-        TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, MMEventTypeOtherMouseDragged, 0, 0}));
+        TranslateCase{QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, MMEventTypeOtherMouseDragged, 0, 0}),
+    [](const auto &row) {
+        return rowName(row.index, QStringLiteral("type %1 button %2 clicks %3")
+                                      .arg(row.param.type)
+                                      .arg(row.param.buttonNumber)
+                                      .arg(row.param.clickCount));
+    });
 
 TEST(LinuxLocalEventSource, EventsThatAreNotInputStandForNothing)
 {

@@ -58,7 +58,7 @@ namespace {
 
 } // namespace
 
-TEST(LinuxSystemInfo, TheLocalesChineseRegionBecomesTheScript)
+TEST(LinuxSystemInfo, TheLocaleGivesThePreferredLanguages)
 {
     const char *vars[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
     std::vector<std::pair<QByteArray, bool>> saved;
@@ -68,7 +68,9 @@ TEST(LinuxSystemInfo, TheLocalesChineseRegionBecomesTheScript)
         qunsetenv(var);
     const struct {
         const char *lang, *first;
-    } cases[] = {{"zh_TW.UTF-8", "zh-Hant-TW"}, {"zh_HK.UTF-8", "zh-Hant-HK"}, {"zh_CN.UTF-8", "zh-Hans-CN"}};
+    } cases[] = {{"zh_TW.UTF-8", "zh-Hant-TW"}, {"zh_HK.UTF-8", "zh-Hant-HK"}, {"zh_CN.UTF-8", "zh-Hans-CN"},
+                 // Locales that name no language are no preference: English.
+                 {"C.UTF-8", "en"}, {"POSIX", "en"}, {"C", "en"}, {"", "en"}, {"de_DE.UTF-8", "de-DE"}};
     for (const auto &c : cases) {
         qputenv("LANG", c.lang);
         EXPECT_EXIT(printFirstPreferredLanguage(), ::testing::ExitedWithCode(0), std::string("first=") + c.first + ";")

@@ -1,4 +1,5 @@
 #include "platform/linux/MacKeyTable.h"
+#include "common/RowName.h"
 
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MacKeyTableKeys,
                                            KeyCase{0x17, XK_5}, KeyCase{0x24, XK_Return}, KeyCase{0x75, XK_Delete},
                                            KeyCase{0x7A, XK_F1}, KeyCase{0x63, XK_F3}, KeyCase{0x6F, XK_F12},
                                            KeyCase{0x48, XF86XK_AudioRaiseVolume}, KeyCase{0x3F, std::nullopt},
-                                           KeyCase{0x34, std::nullopt}, KeyCase{0xFFFF, std::nullopt}));
+                                           KeyCase{0x34, std::nullopt}, KeyCase{0xFFFF, std::nullopt}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("macKeyCode %1").arg(row.param.macKeyCode));
+                         });
 
 TEST(MacKeyTable, EveryLetterAndDigitHasItsOwnKey)
 {
@@ -59,11 +63,14 @@ TEST_P(MacKeyTableModifiers, FlagsNameTheModifierKeysInPressOrder)
     EXPECT_EQ(MacKeyTable::modifierKeysymsForFlags(GetParam().flags), GetParam().keysyms);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MacKeyTableModifiers,
-    ::testing::Values(FlagsCase{0, {}}, FlagsCase{0x100, {}}, FlagsCase{0x20000, {XK_Shift_L}},
-                      FlagsCase{0x40000, {XK_Control_L}}, FlagsCase{0x80000, {XK_Alt_L}},
-                      FlagsCase{0x100000, {XK_Super_L}}, FlagsCase{0xC0000, {XK_Control_L, XK_Alt_L}},
-                      FlagsCase{0x1E0108, {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_Super_L}},
-                      // Caps Lock and the Fn and keypad bits are states, not keys to hold.
-                      FlagsCase{0x10000 | 0x800000 | 0x200000, {}}));
+INSTANTIATE_TEST_SUITE_P(Table, MacKeyTableModifiers,
+                         ::testing::Values(FlagsCase{0, {}}, FlagsCase{0x100, {}}, FlagsCase{0x20000, {XK_Shift_L}},
+                                           FlagsCase{0x40000, {XK_Control_L}}, FlagsCase{0x80000, {XK_Alt_L}},
+                                           FlagsCase{0x100000, {XK_Super_L}},
+                                           FlagsCase{0xC0000, {XK_Control_L, XK_Alt_L}},
+                                           FlagsCase{0x1E0108, {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_Super_L}},
+                                           // Caps Lock and the Fn and keypad bits are states, not keys to hold.
+                                           FlagsCase{0x10000 | 0x800000 | 0x200000, {}}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("flags %1").arg(row.param.flags));
+                         });

@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "mmkit/Scheduler.h"
 #include "ui/AttributedStringMM.h"
 #include "ui/BezierPathMM.h"
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, HexColour,
                                            HexCase{"#00afcc", QColor(0, 175, 204)},
                                            HexCase{"#ff0000", QColor(255, 0, 0)}, HexCase{"00AFCC", QColor(Qt::white)},
                                            HexCase{"#0AFC", QColor(Qt::white)}, HexCase{"#00afcg", QColor(Qt::white)},
-                                           HexCase{"#00AFCC ", QColor(Qt::white)}, HexCase{"", QColor(Qt::white)}));
+                                           HexCase{"#00AFCC ", QColor(Qt::white)}, HexCase{"", QColor(Qt::white)}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 TEST(ColorMM, HexAlphaAndIntegerComponents)
 {
@@ -128,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, FrameEdges,
                                            EdgeCase{false, "bottom", 100, QRectF(10, 100, 100, 40)},
                                            EdgeCase{true, "right", 300, QRectF(200, 20, 100, 40)},
                                            EdgeCase{false, "centerX", 0, QRectF(-50, 20, 100, 40)},
-                                           EdgeCase{true, "centerY", 0, QRectF(10, -20, 100, 40)}));
+                                           EdgeCase{true, "centerY", 0, QRectF(10, -20, 100, 40)}),
+                         [](const auto &row) { return rowName(row.index, row.param.edge); });
 
 TEST(MMFrame, ReadsEdgesByFlippedState)
 {

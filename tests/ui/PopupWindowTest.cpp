@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "common/RowName.h"
 #include "ui/NSAnimateImageView.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopContentView.h"
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PopupGeometry,
                                            PopupGeometryCase{"one line", 2, -1, 0},
                                            PopupGeometryCase{"six lines", 40, -1, 0},
                                            PopupGeometryCase{"capped", 400, -1, 290},
-                                           PopupGeometryCase{"capped with capped translation", 400, 400, 555}));
+                                           PopupGeometryCase{"capped with capped translation", 400, 400, 555}),
+                         [](const auto &row) { return rowName(row.index, row.param.name); });
 
 TEST_F(PopupWindowTest, TranslationCardSitsUnderTheWaveStrip)
 {

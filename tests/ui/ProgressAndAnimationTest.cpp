@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "mmkit/Scheduler.h"
 #include "ui/CustomProgress.h"
 #include "ui/NSAnimateImageView.h"
@@ -58,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Values, CustomProgressFill,
                          ::testing::Values(ProgressCase{100, 200, 50, 100}, ProgressCase{100, 200, 0, 0},
                                            ProgressCase{100, 200, 100, 200}, ProgressCase{100, 0, 50, 0},
                                            // Without a maximum the bar stays empty instead of dividing by zero.
-                                           ProgressCase{0, 200, 50, 0}, ProgressCase{-5, 200, 50, 0}));
+                                           ProgressCase{0, 200, 50, 0}, ProgressCase{-5, 200, 50, 0}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("maxValue %1").arg(row.param.maxValue));
+                         });
 
 TEST(CustomProgress, KeepsItsFillWhenResizedUntilTheNextValue)
 {

@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "ui/MMMake.h"
 #include "ui/OnlyIntegerValueFormatter.h"
 #include "ui/QXBaseTextFieldCell.h"
@@ -40,7 +41,10 @@ TEST_P(VerticalCentring, InsetsTopAndBottomByTheCellRule)
 // d = floor(h / 2 - 9.9) + 2 for ascender 13.3 and descender -3.4.
 INSTANTIATE_TEST_SUITE_P(Heights, VerticalCentring,
                          ::testing::Values(CentringCase{30, 7}, CentringCase{20, 2}, CentringCase{40, 12},
-                                           CentringCase{10, -3}));
+                                           CentringCase{10, -3}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("height %1").arg(row.param.height));
+                         });
 
 TEST(QXBaseTextFieldCell, UsesTheFontsOwnMetrics)
 {
@@ -111,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Edits, IntegerFormatter,
                                            IntegerCase{" 42 ", true}, IntegerCase{"+7", true},
                                            IntegerCase{"1.5", false}, IntegerCase{"12a", false},
                                            IntegerCase{"+", false}, IntegerCase{"1 2", false},
-                                           IntegerCase{"abc", false}));
+                                           IntegerCase{"abc", false}),
+                         [](const auto &row) { return rowName(row.index, row.param.text); });
 
 TEST(OnlyIntegerValueFormatter, KeepsRefusedKeystrokesOutOfAField)
 {

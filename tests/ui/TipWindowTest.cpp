@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "common/RowName.h"
 #include "mmkit/Scheduler.h"
 #include "ui/QXShowTipContentView.h"
 #include "ui/QXShowTipWindow.h"
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Tips, TipGeometry,
                          ::testing::Values(TipCase{"复制成功", "success_icon", true},
                                            TipCase{"设备未连接", "info_icon", true}, TipCase{"", "error_icon", true},
                                            TipCase{"AI模式", "aimode", true},
-                                           TipCase{"text only", "no_such_picture", false}));
+                                           TipCase{"text only", "no_such_picture", false}),
+                         [](const auto &row) { return rowName(row.index, row.param.message); });
 
 TEST_F(TipWindowTest, LastsTwoSecondsThenGoesAndEmptiesItsText)
 {

@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "ui/QXTextView.h"
 #include "ui/QXWordView.h"
 
@@ -34,7 +35,10 @@ TEST_P(WordViewGeometry, CardGrowsWithTheTextUpToTheCap)
 
 INSTANTIATE_TEST_SUITE_P(Heights, WordViewGeometry,
                          ::testing::Values(CardCase{57, 107, 57}, CardCase{199, 249, 199}, CardCase{200, 250, 200},
-                                           CardCase{201, 250, 200}, CardCase{640, 250, 200}));
+                                           CardCase{201, 250, 200}, CardCase{640, 250, 200}),
+                         [](const auto &row) {
+                             return rowName(row.index, QStringLiteral("textHeight %1").arg(row.param.textHeight));
+                         });
 
 TEST(QXWordView, OneLineGivesTheMeasuredLinePlusMargins)
 {

@@ -86,5 +86,15 @@ QString LinuxSystemInfo::primaryHardwareAddressHex() const
 QStringList LinuxSystemInfo::preferredLanguages() const
 {
     // The locale gives "zh-TW" before "zh-Hant-TW"; the language choice needs the script.
-    return languageTagsWithScript(QLocale::system().uiLanguages());
+    QStringList tags = languageTagsWithScript(QLocale::system().uiLanguages());
+    // The C and POSIX locales (LANG=C.UTF-8 on a fresh system or in a
+    // container) name no language at all: that is no preference, which is
+    // English, as on a system where the user never chose a language.
+    tags.removeIf([](const QString &tag) {
+        return tag.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+               tag.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+    });
+    if (tags.isEmpty())
+        tags.append(QStringLiteral("en"));
+    return tags;
 }

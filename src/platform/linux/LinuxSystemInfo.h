@@ -14,7 +14,9 @@ class LinuxSystemInfo : public SystemInfo {
     // virtual ones. Loopback never counts.
     QString primaryInterfaceName() const override;
     QString primaryHardwareAddressHex() const override;
-    // The locale's UI languages, Chinese ones with their script (see LanguageTag.h).
+    // The locale's UI languages, Chinese ones with their script (see
+    // LanguageTag.h); never empty: a locale that names no language (C, POSIX)
+    // gives "en".
     QStringList preferredLanguages() const override;
 
   private:
