@@ -31,8 +31,8 @@ void BM_Idle(benchmark::State &state)
     const bool withReceiver = state.range(1) != 0;
     QJsonObject settings;
     if (withReceiver)
-        settings.insert("QX_HidReplayFile_Key", QUELLIX_SOURCE_DIR
-                        "/tests/peers/transcripts/chip-plan-7-receiver-248a-67ac.hid");
+        settings.insert("QX_HidReplayFile_Key",
+                        QUELLIX_SOURCE_DIR "/tests/peers/transcripts/chip-plan-7-receiver-248a-67ac.hid");
     double wakeupsPerSecond = 0, corePercent = 0;
     for (auto _ : state) {
         bench::LaunchedApp app(QUELLIX_EXECUTABLE, "quellix", settings);

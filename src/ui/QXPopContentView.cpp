@@ -30,8 +30,7 @@ QList<QPixmap> loadFrames(const QStringList &names)
 
 } // namespace
 
-QXPopContentView::QXPopContentView(QWidget *parent, Scheduler *scheduler)
-    : QWidget(parent), m_scheduler(scheduler)
+QXPopContentView::QXPopContentView(QWidget *parent, Scheduler *scheduler) : QWidget(parent), m_scheduler(scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     fanWordView();
