@@ -1,134 +1,114 @@
 // Start-up cost of the real application: time from process start to the
-// "启动完成------" log line, and resident memory once it sits idle. The
-// reachability probe is pointed at a closed local port so its 1.0 s bound is
-// not part of the figure. Each run gets a home, temporary and runtime folder
-// of its own and no display: a running instance's single-instance socket is
-// not found, and the permissions check, which waits on a display's key tap,
-// has none to wait on.
+// "启动完成------" log line, and resident memory once it sits idle.
+//
+// BM_StartupAgainstFloor launches the application and the floor program (a
+// bare Qt Widgets program with one window and a tray icon, bench/floor)
+// alternately in the same run and reports the medians of both and their
+// ratios: ready_ratio (time to the launch-complete line) and idle_rss_ratio
+// (resident memory two seconds after it). Both run on Qt's offscreen platform
+// with a home of their own (see support/LaunchedApp.h).
+#include "support/LaunchedApp.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-constexpr int kTimeoutMs = 20000;
-constexpr int kPollMs = 2;
-constexpr int kIdleMs = 1000;
+constexpr int kIdleMs = 2000;
 
-bool logHasCompletion(const QString &home)
+struct Sample {
+    double readySeconds = 0;
+    qint64 idleRssKiB = 0;
+};
+
+// One launch: time to ready, then the resident size after kIdleMs.
+std::optional<Sample> launchOnce(const QString &program, const QString &dataFolder, QString *error)
 {
-    QDir logDir(home + "/.local/share/quellix/Log");
-    for (const QString &name : logDir.entryList({"*_log.txt"}, QDir::Files)) {
-        QFile f(logDir.filePath(name));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("启动完成------"))
-            return true;
+    bench::LaunchedApp app(program, dataFolder);
+    const std::optional<double> ready = app.startAndWaitUntilReady(error);
+    if (!ready)
+        return std::nullopt;
+    QThread::msleep(kIdleMs);
+    if (!app.running()) {
+        *error = program + " ended while idle";
+        return std::nullopt;
     }
-    return false;
-}
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    Sample sample{*ready, bench::residentKiB(app.pid())};
+    if (sample.idleRssKiB < 0) {
+        *error = "no resident size in /proc";
+        return std::nullopt;
     }
-    return -1;
+    return sample;
 }
 
-QProcessEnvironment isolatedEnvironment(const QString &home)
+double median(std::vector<double> values)
 {
-    QDir().mkpath(home + "/.config/quellix");
-    QFile cfg(home + "/.config/quellix/defaults.json");
-    cfg.open(QIODevice::WriteOnly);
-    cfg.write(QJsonDocument(QJsonObject{{"QX_ReachabilityHost_Key", "127.0.0.1"}}).toJson());
-    cfg.close();
-    QDir().mkpath(home + "/tmp");
-    QDir().mkpath(home + "/run");
-    QFile::setPermissions(home + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    for (const char *name :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-        env.remove(name);
-    env.insert("TMPDIR", home + "/tmp");
-    env.insert("XDG_RUNTIME_DIR", home + "/run");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
-
-void stop(QProcess &app)
-{
-    app.kill();
-    app.waitForFinished();
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 void BM_StartupToLaunchComplete(benchmark::State &state)
 {
     qint64 lastRss = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir home;
-        QProcess app;
-        app.setProcessEnvironment(isolatedEnvironment(home.path()));
-        app.setProgram(QUELLIX_EXECUTABLE);
-        // Unread pipes would fill up and stall the application.
-        app.setStandardOutputFile(QProcess::nullDevice());
-        app.setStandardErrorFile(QProcess::nullDevice());
-        state.ResumeTiming();
-
-        QElapsedTimer clock;
-        clock.start();
-        app.start();
-        if (!app.waitForStarted()) {
-            state.SkipWithError("the application did not start");
+        QString error;
+        const std::optional<Sample> sample = launchOnce(QUELLIX_EXECUTABLE, "quellix", &error);
+        if (!sample) {
+            state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        bool complete = false;
-        while (!(complete = logHasCompletion(home.path())) && app.state() == QProcess::Running &&
-               clock.elapsed() < kTimeoutMs)
-            QThread::msleep(kPollMs);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        if (!complete) {
-            const bool ended = app.state() != QProcess::Running;
-            stop(app);
-            state.SkipWithError(ended ? "the application ended before logging 启动完成------"
-                                      : "no 启动完成------ in the log within 20 s");
-            break;
-        }
-        state.SetIterationTime(seconds);
-
-        state.PauseTiming();
-        QThread::msleep(kIdleMs);
-        if (app.state() != QProcess::Running) {
-            state.SkipWithError("the application ended while idle");
-            break;
-        }
-        lastRss = residentKiB(app.processId());
-        stop(app);
-        if (lastRss < 0) {
-            state.SkipWithError("no resident size in /proc for the application");
-            break;
-        }
-        state.ResumeTiming();
+        state.SetIterationTime(sample->readySeconds);
+        lastRss = sample->idleRssKiB;
     }
     state.counters["idle_rss_KiB"] = double(lastRss);
+}
+
+void BM_StartupAgainstFloor(benchmark::State &state)
+{
+    std::vector<double> appReady, floorReady, appRss, floorRss;
+    bool appFirst = true;
+    for (auto _ : state) {
+        QString error;
+        std::optional<Sample> app, floor;
+        // Alternate which goes first, so neither always meets the warmer caches.
+        for (int turn = 0; turn < 2 && error.isEmpty(); ++turn) {
+            if ((turn == 0) == appFirst)
+                app = launchOnce(QUELLIX_EXECUTABLE, "quellix", &error);
+            else
+                floor = launchOnce(STARTUP_FLOOR_EXECUTABLE, "startup_floor", &error);
+        }
+        if (!app || !floor) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        appFirst = !appFirst;
+        state.SetIterationTime(app->readySeconds);
+        appReady.push_back(app->readySeconds * 1e3);
+        floorReady.push_back(floor->readySeconds * 1e3);
+        appRss.push_back(double(app->idleRssKiB) / 1024);
+        floorRss.push_back(double(floor->idleRssKiB) / 1024);
+    }
+    const double appMs = median(appReady), floorMs = median(floorReady);
+    const double appMiB = median(appRss), floorMiB = median(floorRss);
+    state.counters["app_ready_ms"] = appMs;
+    state.counters["floor_ready_ms"] = floorMs;
+    state.counters["ready_ratio"] = floorMs > 0 ? appMs / floorMs : 0;
+    state.counters["app_idle_rss_MiB"] = appMiB;
+    state.counters["floor_idle_rss_MiB"] = floorMiB;
+    state.counters["idle_rss_ratio"] = floorMiB > 0 ? appMiB / floorMiB : 0;
 }
 
 } // namespace
 
 BENCHMARK(BM_StartupToLaunchComplete)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

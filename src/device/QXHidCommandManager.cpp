@@ -420,6 +420,10 @@ void QXHidCommandManager::sendSetTelinkBurnerInfoSN(const QString &serial)
 void QXHidCommandManager::startTimer()
 {
     invalidateTimer();
+    // Only these chip plans have a status query: on the others the poll would
+    // wake the application every few seconds to send nothing.
+    if (plan() != 2 && plan() != 4 && plan() != 6)
+        return;
     const qint64 interval = plan() == 4 ? 5000 : 3000;
     m_timer = m_scheduler.every(interval, [this] { checkConnectStatus(); });
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -74,9 +75,14 @@ QPixmap imageNamed(const QString &name)
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     const QString path = resourcePath(name);
-    if (path.isEmpty() || !pixmap.load(path))
+    // Decoded into an image first: QPixmap::load keeps its own cache entry,
+    // and setting the scale on that pixmap afterwards would copy every
+    // picture, holding it twice.
+    QImage image;
+    if (path.isEmpty() || !image.load(path, "PNG"))
         return {};
-    pixmap.setDevicePixelRatio(kResourceScale);
+    image.setDevicePixelRatio(kResourceScale);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

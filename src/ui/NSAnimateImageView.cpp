@@ -14,7 +14,7 @@ NSAnimateImageView::NSAnimateImageView(QWidget *parent, Scheduler *scheduler) : 
 
 NSAnimateImageView::~NSAnimateImageView()
 {
-    if (m_frameTimer != 0)
+    if (m_frameMs > 0)
         stopAnimation();
 }
 
@@ -46,30 +46,54 @@ void NSAnimateImageView::setTime(float seconds)
 
 void NSAnimateImageView::startAnimation()
 {
-    if (m_frameTimer != 0)
-        m_running->cancel(m_frameTimer);
-    m_frameTimer = 0;
+    pauseFrames();
     m_frame = m_images.isEmpty() ? -1 : 0;
-    if (!m_images.isEmpty() && m_time > 0) {
-        const qint64 frameMs = qMax<qint64>(1, qRound64(double(m_time) * 1000.0 / double(m_images.size())));
-        m_running = &scheduler();
-        m_frameTimer = m_running->every(frameMs, [this] {
-            m_frame = (m_frame + 1) % int(m_images.size());
-            update();
-        });
-    }
+    m_frameMs = 0;
+    if (!m_images.isEmpty() && m_time > 0)
+        m_frameMs = qMax<qint64>(1, qRound64(double(m_time) * 1000.0 / double(m_images.size())));
+    if (isVisible())
+        resumeFrames();
     animationDidStart();
     update();
 }
 
 void NSAnimateImageView::stopAnimation()
 {
-    if (m_frameTimer != 0 && m_running != nullptr)
-        m_running->cancel(m_frameTimer);
-    m_frameTimer = 0;
+    pauseFrames();
+    m_frameMs = 0;
     m_frame = -1;
     animationDidStop(false);
     update();
+}
+
+void NSAnimateImageView::resumeFrames()
+{
+    if (m_frameTimer != 0 || m_frameMs <= 0)
+        return;
+    m_running = &scheduler();
+    m_frameTimer = m_running->every(m_frameMs, [this] {
+        m_frame = (m_frame + 1) % int(m_images.size());
+        update();
+    });
+}
+
+void NSAnimateImageView::pauseFrames()
+{
+    if (m_frameTimer != 0 && m_running != nullptr)
+        m_running->cancel(m_frameTimer);
+    m_frameTimer = 0;
+}
+
+void NSAnimateImageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    resumeFrames();
+}
+
+void NSAnimateImageView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    pauseFrames();
 }
 
 void NSAnimateImageView::animationDidStart()

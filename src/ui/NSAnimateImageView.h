@@ -12,6 +12,9 @@
 // animates, none accepts new images or a new time, and the first images given
 // set the pace that later ones inherit. Callers change sequences by
 // stopAnimation, setImages, startAnimation.
+// A started animation advances its pictures only while the view is shown: it
+// pauses when the view (or a window it lies in) is hidden and goes on from the
+// same picture when it is shown again, so a hidden view never wakes the loop.
 class NSAnimateImageView : public QWidget {
     Q_OBJECT
   public:
@@ -27,7 +30,10 @@ class NSAnimateImageView : public QWidget {
     void startAnimation();
     void stopAnimation();
 
-    bool isAnimating() const { return m_frameTimer != 0; }
+    // Started with pictures to play and not stopped, shown or not.
+    bool isAnimating() const { return m_frameMs > 0; }
+    // The pictures are advancing now: animating and shown.
+    bool isAdvancing() const { return m_frameTimer != 0; }
     // The picture on show, -1 when none.
     int currentFrameIndex() const { return m_frame; }
 
@@ -40,9 +46,13 @@ class NSAnimateImageView : public QWidget {
     void animationDidStart();
     void animationDidStop(bool finished);
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
   private:
     Scheduler &scheduler() const { return m_scheduler ? *m_scheduler : Scheduler::main(); }
+    void resumeFrames();
+    void pauseFrames();
 
     static bool s_animating;
     static float s_imageDuration;
@@ -51,6 +61,7 @@ class NSAnimateImageView : public QWidget {
     Scheduler *m_running = nullptr;
     QList<QPixmap> m_images;
     float m_time = 0;
+    qint64 m_frameMs = 0; // per-picture interval of the started animation, 0 when none
     Scheduler::TimerId m_frameTimer = 0;
     int m_frame = -1;
 };

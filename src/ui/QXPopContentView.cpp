@@ -30,8 +30,7 @@ QList<QPixmap> loadFrames(const QStringList &names)
 
 } // namespace
 
-QXPopContentView::QXPopContentView(QWidget *parent, Scheduler *scheduler)
-    : QWidget(parent), m_scheduler(scheduler), m_frames(std::make_shared<QList<QPixmap>>())
+QXPopContentView::QXPopContentView(QWidget *parent, Scheduler *scheduler) : QWidget(parent), m_scheduler(scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     fanWordView();
@@ -155,25 +154,42 @@ void QXPopContentView::setPressType(qint64 type)
     if (type == m_pressType)
         return;
     m_pressType = type;
-    // A fresh list for this change; the delayed step below refills this same
-    // list, so the latest change's step is the one that lasts.
-    auto frames = std::make_shared<QList<QPixmap>>(loadFrames(typeFrameNames(type)));
-    m_frames = frames;
+    playFrames(typeFrameNames(type));
+
+    // Every change's step runs, in the order of the changes, so the latest
+    // change's step is the one that lasts.
+    QPointer<QXPopContentView> self(this);
+    scheduler().after(kLoopDelayMs, [self] {
+        if (self)
+            self->playFrames(loopFrameNames());
+    });
+}
+
+void QXPopContentView::playFrames(const QStringList &names)
+{
+    m_pendingFrameNames = names;
+    m_framesPending = true;
+    // A hidden card keeps only the names: the pictures are loaded when it is
+    // shown, so a popup that sits hidden loads none.
+    if (isVisible())
+        playPendingFrames();
+}
+
+void QXPopContentView::playPendingFrames()
+{
+    if (!m_framesPending)
+        return;
+    m_framesPending = false;
     NSAnimateImageView *icon = typeImageView();
     icon->stopAnimation();
-    icon->setImages(*frames);
+    icon->setImages(loadFrames(m_pendingFrameNames));
     icon->startAnimation();
+}
 
-    QPointer<QXPopContentView> self(this);
-    scheduler().after(kLoopDelayMs, [self, frames] {
-        if (!self)
-            return;
-        *frames = loadFrames(loopFrameNames());
-        NSAnimateImageView *view = self->typeImageView();
-        view->stopAnimation();
-        view->setImages(*frames);
-        view->startAnimation();
-    });
+void QXPopContentView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    playPendingFrames();
 }
 
 void QXPopContentView::layoutParts()

@@ -32,7 +32,8 @@ class QXPopContentView : public QWidget {
     void setYiText(const QString &text);
     qint64 pressType() const { return m_pressType; }
     // Shows the kind's 13 frames for 0.5 s, then the 39-frame listening loop;
-    // the same type again changes nothing.
+    // the same type again changes nothing. While the card is hidden the
+    // sequence waits and its pictures are loaded when the card is shown.
     void setPressType(qint64 type);
     double viewHeight() const { return m_viewHeight; }
 
@@ -51,9 +52,12 @@ class QXPopContentView : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void recomputeViewHeight();
+    void playFrames(const QStringList &names);
+    void playPendingFrames();
     Scheduler &scheduler() const { return m_scheduler ? *m_scheduler : Scheduler::main(); }
 
     Scheduler *m_scheduler;
@@ -69,6 +73,7 @@ class QXPopContentView : public QWidget {
     QString m_yiText;
     qint64 m_pressType = 0;
     double m_viewHeight = 0;
-    // The list the icon plays; the delayed switch to the loop refills it.
-    std::shared_ptr<QList<QPixmap>> m_frames;
+    // The sequence to play once the card is shown.
+    QStringList m_pendingFrameNames;
+    bool m_framesPending = false;
 };

@@ -5,6 +5,7 @@
 #include "ui/QXShowTipWindow.h"
 #include "ui/QXTranslateWindowing.h"
 #include "ui/QXUiServices.h"
+#include "ui/QXVoiceSessionLink.h"
 
 #include <cmath>
 
@@ -67,7 +68,16 @@ void QXPopupWindowTool::showYiText(const QString &text)
 
 void QXPopupWindowTool::dismissSpeechView()
 {
-    onMain([](QXPopupWindowTool &tool) { tool.popupWindow().dismissSpeechView(); });
+    onMain([](QXPopupWindowTool &tool) {
+        // A popup never made has nothing on show: making it only to dismiss it
+        // would load its pictures at start-up. The session's record of the
+        // last press type is cleared all the same.
+        if (!tool.hasPopupWindow()) {
+            QXUiServices::voiceSession().setLastPressType(0);
+            return;
+        }
+        tool.popupWindow().dismissSpeechView();
+    });
 }
 
 void QXPopupWindowTool::dismissSpeechView(double delaySeconds)

@@ -266,13 +266,20 @@ TEST_F(HidCommandFrames, StatusPollAsksByChipPlanAndPausesWhileVoiceStreams)
     ASSERT_EQ(rig.sink.frames.size(), 1);
     EXPECT_EQ(rig.sink.frames[0].left(3).toHex(), QByteArray("0c0538"));
 
-    rig.info->setChipPlan(7);
-    rig.commands->startTimer();
-    rig.sink.frames.clear();
-    rig.scheduler.advance(9000);
-    EXPECT_TRUE(rig.sink.frames.isEmpty());
     rig.commands->invalidateTimer();
     EXPECT_FALSE(rig.commands->isTimerRunning());
+
+    // Chip plans without a status query keep no timer that would wake the
+    // application to send nothing.
+    for (const int quiet : {0, 1, 3, 5, 7}) {
+        rig.info->setChipPlan(quiet);
+        rig.commands->startTimer();
+        EXPECT_FALSE(rig.commands->isTimerRunning()) << quiet;
+        rig.sink.frames.clear();
+        rig.scheduler.advance(9000);
+        EXPECT_TRUE(rig.sink.frames.isEmpty()) << quiet;
+        EXPECT_EQ(rig.scheduler.pendingCount(), 0) << quiet;
+    }
 }
 
 TEST_F(HidCommandFrames, VoiceInterfaceAudioIsHandedOnInChunksAndNeverPilesUp)

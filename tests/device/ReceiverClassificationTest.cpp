@@ -41,7 +41,7 @@ const ClassificationCase kCases[] = {
     {0x3151, 0x20AB, 0xFF05, 0, 2, 3, 0, true, 64, 0, true},
     {0x4A4A, 0x5453, 0xFF05, 0, 2, 4, 0, true, 64, 3000, false},
     {0x10D6, 0xB010, 0xFF05, 0, 1, 1, 0, false, 16, 0, false},
-    {0x248A, 0x8373, 0xFF05, 0, 0, 5, 0, true, 8, 3000, false},
+    {0x248A, 0x8373, 0xFF05, 0, 0, 5, 0, true, 8, 0, false},
     {0x3151, 0x3030, 0xFF05, 0, 1, 1, 0, false, 16, 0, false},
     {0x3151, 0x10AB, 0xFF91, 0, 4, 1, 0, true, 21, 5000, false},
     {0x3151, 0x11AB, 0x000C, 1, 4, 1, 0, true, 21, 5000, true},

@@ -157,6 +157,30 @@ TEST_F(PopupWindowTest, IconPlaysTheKindThenTheListeningLoop)
     EXPECT_EQ(icon->images().size(), 39);
 }
 
+TEST_F(PopupWindowTest, AHiddenPopupNeitherAnimatesNorLoadsPictures)
+{
+    NSAnimateImageView *icon = content().typeImageView();
+    EXPECT_TRUE(icon->images().isEmpty()) << "made hidden: nothing loaded yet";
+    scheduler.advance(1000);
+    EXPECT_TRUE(icon->images().isEmpty());
+    EXPECT_FALSE(icon->isAdvancing());
+
+    popup->showSpeechView(QStringLiteral("请说话..."), 35);
+    EXPECT_EQ(icon->images().size(), 13);
+    EXPECT_TRUE(icon->isAdvancing());
+
+    popup->dismissSpeechView();
+    scheduler.advance(2000); // past the switch to the listening loop
+    EXPECT_FALSE(icon->isAdvancing());
+    EXPECT_TRUE(icon->images().isEmpty()) << "the loop waits for the next show";
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing left to wake the application";
+
+    // Shown again with the type the dismissal left: the loop it owes plays.
+    popup->showSpeechView(QStringLiteral("连接服务器失败,请检查网络"), 0);
+    EXPECT_EQ(icon->images().size(), 39);
+    EXPECT_TRUE(icon->isAdvancing());
+}
+
 TEST_F(PopupWindowTest, AiChatDevicesShowNothing)
 {
     QXUserInfoData &info = QXUserInfoData::sharedInstance();

@@ -104,6 +104,19 @@ TEST_F(PopupWindowToolTest, IsShowFollowsThePopup)
     EXPECT_FALSE(tool->isShow());
 }
 
+TEST_F(PopupWindowToolTest, DismissingBeforeAnyShowMakesNoPopup)
+{
+    tool->dismissSpeechView();
+    EXPECT_FALSE(tool->hasPopupWindow()) << "nothing to dismiss, so no pictures are loaded";
+    EXPECT_EQ(session.lastPressTypes, (QList<qint64>{0}));
+    EXPECT_FALSE(tool->isShow());
+
+    tool->showSpeechView(QStringLiteral("请说话..."), 33);
+    tool->dismissSpeechView();
+    EXPECT_FALSE(tool->popupWindow().isVisible());
+    EXPECT_EQ(session.lastPressTypes, (QList<qint64>{0, 0}));
+}
+
 TEST_F(PopupWindowToolTest, DelayedDismissAlwaysDefersAndIsNotCancelledByAShow)
 {
     tool->showSpeechView(QStringLiteral("点击太快了"), 33);

@@ -115,6 +115,7 @@ TEST(PCProgressView, AnimatedChangeTakesTheDurationWithEasing)
 TEST_F(AnimateImageViewTest, ThirteenImagesTakeOnePointThreeSecondsAndSetThePaceForLaterOnes)
 {
     NSAnimateImageView view(nullptr, &scheduler);
+    view.show();
     view.setImages(frames(13));
     EXPECT_FLOAT_EQ(view.time(), 1.3f);
     view.startAnimation();
@@ -153,6 +154,51 @@ TEST_F(AnimateImageViewTest, NoInstanceTakesImagesOrTimeWhileAnyAnimates)
     first.stopAnimation();
     second.setImages(frames(5));
     EXPECT_EQ(second.images().size(), 5);
+}
+
+TEST_F(AnimateImageViewTest, PicturesAdvanceOnlyWhileTheViewIsShown)
+{
+    QWidget window;
+    window.resize(100, 100);
+    auto *view = new NSAnimateImageView(&window, &scheduler);
+    view->setImages(frames(10));
+    view->startAnimation();
+    EXPECT_TRUE(view->isAnimating());
+    EXPECT_FALSE(view->isAdvancing()) << "started in a hidden window";
+    scheduler.advance(1000);
+    EXPECT_EQ(view->currentFrameIndex(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing left to wake the loop";
+
+    window.show();
+    EXPECT_TRUE(view->isAdvancing());
+    scheduler.advance(300);
+    EXPECT_EQ(view->currentFrameIndex(), 3);
+
+    window.hide();
+    EXPECT_FALSE(view->isAdvancing());
+    EXPECT_TRUE(view->isAnimating()) << "hiding pauses, it does not stop";
+    EXPECT_TRUE(NSAnimateImageView::sharedAnimating());
+    scheduler.advance(1000);
+    EXPECT_EQ(view->currentFrameIndex(), 3);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    window.show();
+    scheduler.advance(200);
+    EXPECT_EQ(view->currentFrameIndex(), 5) << "goes on from the picture it showed";
+
+    // The view itself hidden inside a shown window pauses too.
+    view->hide();
+    scheduler.advance(500);
+    EXPECT_EQ(view->currentFrameIndex(), 5);
+    view->show();
+    scheduler.advance(100);
+    EXPECT_EQ(view->currentFrameIndex(), 6);
+
+    view->stopAnimation();
+    window.hide();
+    window.show();
+    EXPECT_FALSE(view->isAdvancing()) << "showing does not restart a stopped animation";
+    EXPECT_EQ(view->currentFrameIndex(), -1);
 }
 
 TEST(QXSliderCell, FillAndKnobFollowTheValue)
