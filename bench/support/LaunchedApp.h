@@ -1,6 +1,7 @@
 #pragma once
 // Launching a program for a benchmark: a home, temporary and runtime folder of
-// its own, Qt's offscreen platform and no display, so a running instance's
+// its own, Qt's offscreen platform and no display (or the X display named by
+// QUELLIX_BENCH_DISPLAY), so a running instance's
 // single-instance socket is not found and no desktop is touched; and readings
 // of the launched process from /proc.
 #include <QDir>
@@ -49,7 +50,15 @@ class LaunchedApp {
             env.remove(name);
         env.insert("TMPDIR", home + "/tmp");
         env.insert("XDG_RUNTIME_DIR", home + "/run");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A desktop's display, when the run names one, measures what a user
+        // meets: there is no permissions window for a missing X11 session.
+        const QString display = qEnvironmentVariable("QUELLIX_BENCH_DISPLAY");
+        if (display.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            env.insert("DISPLAY", display);
+            env.insert("QT_QPA_PLATFORM", "xcb");
+        }
         m_process.setProcessEnvironment(env);
         m_process.setProgram(program);
         // Unread pipes would fill up and stall the program.

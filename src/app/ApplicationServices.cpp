@@ -34,20 +34,22 @@
 #include "ui/QXVoiceSessionLink.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
 // Lets queued work, timers and device callbacks run for a second of real
 // time, as the launch sequence expects after the key tap is made.
+// The loop sleeps between events: processEvents() with a time limit would
+// return at once when nothing is queued and keep a core busy for the second.
 void spinOneSecond()
 {
-    const QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool isFirstShow()
