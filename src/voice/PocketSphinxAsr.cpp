@@ -8,6 +8,9 @@
 
 #include <pocketsphinx.h>
 
+#include <QStringList>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,9 +42,9 @@ struct ModelFiles {
 
 struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     struct Job {
-        enum Kind { Start, Audio, Stop, Quit } kind;
+        enum Kind { Load, Start, Audio, Stop, Quit } kind;
         quint64 session = 0;
-        QByteArray pcm;
+        QByteArray pcm; // the audio, or the model folder of Load and Start
     };
 
     // Main thread.
@@ -50,18 +53,23 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     AsrCallbacks *callbacks = nullptr;
     quint64 session = 0;
     bool running = false;
+    bool stopping = false; // stop() came; the last result is not delivered yet
+    bool preloadAsked = false;
 
     // Shared.
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
     std::thread thread;
+    std::atomic<int> undecodedBlocks{0}; // written blocks the decoder has not yet taken
 
     // Decoding thread.
     ps_decoder_t *ps = nullptr;
     bool loadFailed = false;
     bool inUtterance = false;
+    bool heardSpeech = false; // the decoder's in-speech state was on in this stretch
     quint64 decoding = 0;
+    QStringList stretches; // finished stretches of the session being decoded
     int samplesSincePartial = 0;
     QString lastPartial;
 
@@ -95,11 +103,14 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         std::weak_ptr<Worker> weak = weak_from_this();
         MainThread::post([weak, forSession, result] {
             auto self = weak.lock();
-            if (!self || self->session != forSession || !self->callbacks)
+            if (!self || self->session != forSession)
                 return;
-            if (result.status == 2)
+            if (result.status == 2) {
                 self->running = false;
-            self->callbacks->onResult(result, QVariant());
+                self->stopping = false;
+            }
+            if (self->callbacks)
+                self->callbacks->onResult(result, QVariant());
         });
     }
 
@@ -111,6 +122,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             if (!self || self->session != forSession)
                 return;
             self->running = false;
+            self->stopping = false;
             if (self->callbacks)
                 self->callbacks->onError(code, message, QVariant());
         });
@@ -143,6 +155,61 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         return hyp ? QString::fromUtf8(hyp).simplified() : QString();
     }
 
+    // The session's text: the finished stretches and what follows them,
+    // joined by single spaces.
+    QString joinedWith(const QString &tail) const
+    {
+        QStringList all = stretches;
+        if (!tail.isEmpty())
+            all << tail;
+        return all.join(QLatin1Char(' '));
+    }
+
+    // Ends the decoder's utterance and keeps what it heard as a stretch.
+    void finishStretch()
+    {
+        ps_end_utt(ps);
+        inUtterance = false;
+        heardSpeech = false;
+        samplesSincePartial = 0;
+        lastPartial.clear();
+        const QString heard = hypothesis();
+        if (!heard.isEmpty())
+            stretches << heard;
+    }
+
+    void decode(const Job &job)
+    {
+        const int samples = int(job.pcm.size() / 2);
+        if (!inUtterance || job.session != decoding || samples == 0)
+            return;
+        ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
+        const bool inSpeech = ps_get_in_speech(ps) != 0;
+        if (inSpeech) {
+            heardSpeech = true;
+        } else if (heardSpeech) {
+            // A pause after speech: finish this stretch now, while the user
+            // goes on, so that the release leaves only the last one to do.
+            const qsizetype before = stretches.size();
+            finishStretch();
+            inUtterance = ps_start_utt(ps) == 0;
+            if (stretches.size() > before)
+                post(job.session, {1, joinedWith({})});
+            if (!inUtterance)
+                postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));
+            return;
+        }
+        samplesSincePartial += samples;
+        if (samplesSincePartial >= kPartialEverySamples) {
+            samplesSincePartial = 0;
+            const QString partial = hypothesis();
+            if (!partial.isEmpty() && partial != lastPartial) {
+                lastPartial = partial;
+                post(job.session, {0, joinedWith(partial)});
+            }
+        }
+    }
+
     void run()
     {
         for (;;) {
@@ -162,7 +229,15 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                     ps = nullptr;
                 }
                 return;
+            case Job::Load:
+                load(QString::fromUtf8(job.pcm));
+                break;
             case Job::Start:
+                decoding = job.session;
+                stretches.clear();
+                samplesSincePartial = 0;
+                lastPartial.clear();
+                heardSpeech = false;
                 if (!load(QString::fromUtf8(job.pcm))) {
                     postError(job.session, kModelMissing, QStringLiteral("the speech model could not be loaded"));
                     break;
@@ -170,34 +245,19 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                 if (inUtterance)
                     ps_end_utt(ps);
                 inUtterance = ps_start_utt(ps) == 0;
-                decoding = job.session;
-                samplesSincePartial = 0;
-                lastPartial.clear();
+                if (!inUtterance)
+                    postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));
                 break;
-            case Job::Audio: {
-                if (!inUtterance || job.session != decoding)
-                    break;
-                const int samples = int(job.pcm.size() / 2);
-                if (samples == 0)
-                    break;
-                ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
-                samplesSincePartial += samples;
-                if (samplesSincePartial >= kPartialEverySamples) {
-                    samplesSincePartial = 0;
-                    const QString partial = hypothesis();
-                    if (!partial.isEmpty() && partial != lastPartial) {
-                        lastPartial = partial;
-                        post(job.session, {0, partial});
-                    }
-                }
+            case Job::Audio:
+                decode(job);
+                undecodedBlocks.fetch_sub(1);
                 break;
-            }
             case Job::Stop:
+                // Only the stretch since the last pause is left to finish.
                 if (!inUtterance || job.session != decoding)
                     break;
-                ps_end_utt(ps);
-                inUtterance = false;
-                post(job.session, {2, hypothesis()});
+                finishStretch();
+                post(job.session, {2, joinedWith({})});
                 break;
             }
         }
@@ -239,7 +299,8 @@ void PocketSphinxAsr::rlang(const QString &language)
 }
 
 // The engine has no tunable end-of-speech detection, punctuation or dynamic
-// correction: the session ends at stop() and the text comes without marks.
+// correction: its own voice activity detection ends each stretch, the
+// session ends at stop() and the text comes without marks.
 void PocketSphinxAsr::vadEos(int) {}
 void PocketSphinxAsr::ptt(int) {}
 void PocketSphinxAsr::dwa(const QString &) {}
@@ -268,6 +329,8 @@ int PocketSphinxAsr::start(const AudioAttributes &attributes)
     }
     ++d->session;
     d->running = true;
+    d->stopping = false;
+    d->preloadAsked = true;
     d->enqueue({Worker::Job::Start, d->session, dir.toUtf8()});
     return 0;
 }
@@ -276,6 +339,7 @@ int PocketSphinxAsr::write(const QByteArray &pcm)
 {
     if (!d->running)
         return kNotRunning;
+    d->undecodedBlocks.fetch_add(1);
     d->enqueue({Worker::Job::Audio, d->session, pcm});
     return 0;
 }
@@ -284,6 +348,26 @@ int PocketSphinxAsr::stop(bool)
 {
     if (!d->running)
         return kNotRunning;
-    d->enqueue({Worker::Job::Stop, d->session, {}});
+    if (!d->stopping) {
+        d->stopping = true;
+        d->enqueue({Worker::Job::Stop, d->session, {}});
+    }
     return 0;
+}
+
+bool PocketSphinxAsr::isFinishing() const
+{
+    return d->running && (d->stopping || d->undecodedBlocks.load() > 0);
+}
+
+void PocketSphinxAsr::preload()
+{
+    if (d->preloadAsked)
+        return;
+    const QString dir = d->modelDir.isEmpty() ? defaultModelDir() : d->modelDir;
+    if (!ModelFiles(dir).present())
+        return;
+    d->preloadAsked = true;
+    QXToolManager::writeLog(QStringLiteral("offline speech: loading the model in the background"));
+    d->enqueue({Worker::Job::Load, 0, dir.toUtf8()});
 }
