@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <vector>
 #include <thread>
 
 #ifndef QUELLIX_POCKETSPHINX_MODELDIR
@@ -66,6 +69,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     // Decoding thread.
     ps_decoder_t *ps = nullptr;
     bool loadFailed = false;
+    std::vector<mfcc_t> initialChannel; // the model's own cepstral mean, before any audio
     bool inUtterance = false;
     bool heardSpeech = false; // the decoder's in-speech state was on in this stretch
     quint64 decoding = 0;
@@ -143,6 +147,10 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         if (config) {
             ps = ps_init(config);
             cmd_ln_free_r(config);
+        }
+        if (cmn_t *channel = ps ? ps_get_feat(ps)->cmn_struct : nullptr) {
+            initialChannel.resize(size_t(channel->veclen));
+            cmn_live_get(channel, initialChannel.data());
         }
         loadFailed = ps == nullptr;
         return ps != nullptr;
@@ -244,6 +252,12 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                 }
                 if (inUtterance)
                     ps_end_utt(ps);
+                // The decoder keeps adapting its estimate of the channel
+                // from utterance to utterance: within a session that helps
+                // each stretch, but a session starts from the model's own,
+                // so that its text depends on its audio alone.
+                if (!initialChannel.empty())
+                    cmn_live_set(ps_get_feat(ps)->cmn_struct, initialChannel.data());
                 inUtterance = ps_start_utt(ps) == 0;
                 if (!inUtterance)
                     postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));

@@ -128,6 +128,8 @@ TEST_F(EngineDictation, ItIsFinishingWhileItHasAudioToDecodeAndFromStopUntilTheL
     EXPECT_TRUE(engine.isFinishing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return withStatus(2).size() == 2; }, 30000));
     EXPECT_FALSE(engine.isFinishing());
+    EXPECT_EQ(results.last().bestMatchText, withStatus(2).first().bestMatchText)
+        << "a session's text depends on its own audio only";
 }
 
 TEST_F(EngineDictation, AModelThatFailsToLoadEndsTheSessionWithAnErrorNotAnEndlessFinish)

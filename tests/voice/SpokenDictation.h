@@ -61,8 +61,10 @@ inline QByteArray speak(const QStringList &sentences, int pauseMs, QString *why 
     espeak.start(QStringLiteral("espeak-ng"), {"-m", "-v", "en-us", "--stdout", ssml});
     sox.start(QStringLiteral("sox"), {"-q", "-t", "wav", "-", "-t", "raw", "-r", "16000", "-e", "signed", "-b", "16",
                                       "-c", "1", "-D", "-"});
-    espeak.waitForFinished(60000);
+    // sox's output is read while waiting for sox; waiting for espeak-ng
+    // first would leave sox blocked on a full pipe, and espeak-ng behind it.
     sox.waitForFinished(60000);
+    espeak.waitForFinished(60000);
     const QByteArray pcm = sox.readAllStandardOutput();
     if (why && pcm.isEmpty())
         *why = QStringLiteral("espeak-ng and sox made no audio: %1").arg(QString::fromUtf8(sox.readAllStandardError()));
