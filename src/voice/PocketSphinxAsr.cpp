@@ -16,8 +16,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #ifndef QUELLIX_POCKETSPHINX_MODELDIR
 #define QUELLIX_POCKETSPHINX_MODELDIR "/usr/share/pocketsphinx/model"

@@ -1,8 +1,8 @@
 #include "voice/QXVoiceServices.h"
 
 #include "device/HIDDevice.h"
-#include "device/QXBLEMouseCommandManager.h"
 #include "device/QXBLEManager.h"
+#include "device/QXBLEMouseCommandManager.h"
 #include "device/QXDeviceLink.h"
 #include "device/QXDeviceNotifications.h"
 #include "device/QXHidCommandManager.h"

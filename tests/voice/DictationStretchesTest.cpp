@@ -95,7 +95,7 @@ TEST_F(EngineDictation, ALongDictationWithPausesIsFinishedStretchByStretchAsItIs
     const qsizetype words = SpokenDictation::wordsOf(whole).size();
     const qsizetype onePassWords = SpokenDictation::wordsOf(onePass).size();
     EXPECT_NEAR(double(words), double(onePassWords), 5.0) << "stretches: " << whole.toStdString() << "\n"
-                                                         << "one pass:  " << onePass.toStdString();
+                                                          << "one pass:  " << onePass.toStdString();
 }
 
 TEST_F(EngineDictation, ItIsFinishingWhileItHasAudioToDecodeAndFromStopUntilTheLastResult)

@@ -64,15 +64,16 @@ TEST(OfflineModelPreload, LoadsWhenADeviceConnectsWhileTheEngineIsChosenAndNever
     };
     NotificationCenter &center = NotificationCenter::defaultCenter();
     const Step steps[] = {
-        {"a receiver connects in long voice mode", [&] { info.setMouseIsConnect(true), info.setLongVoiceModeSwitch(true); },
+        {"a receiver connects in long voice mode",
+         [&] { info.setMouseIsConnect(true), info.setLongVoiceModeSwitch(true); },
          QXDeviceNotifications::HadUSBInfoNotification, 0},
         {"short voice mode in Chinese", [&] { info.setLongVoiceModeSwitch(false), useLanguage("ZH_CN"); },
          QXDeviceNotifications::HadUSBInfoNotification, 0},
         {"the receiver goes, US English is chosen", [&] { info.setMouseIsConnect(false), useLanguage("EN_US"); },
          QXDeviceNotifications::HadUSBInfoNotification, 0},
         {"a Bluetooth mouse connects", [&] { info.setBleConnect(true); }, QXBLEManager::kBleConnectNotification, 1},
-        {"the receiver comes back", [&] { info.setMouseIsConnect(true); }, QXDeviceNotifications::HadUSBInfoNotification,
-         1},
+        {"the receiver comes back", [&] { info.setMouseIsConnect(true); },
+         QXDeviceNotifications::HadUSBInfoNotification, 1},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);

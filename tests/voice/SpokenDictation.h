@@ -59,8 +59,8 @@ inline QByteArray speak(const QStringList &sentences, int pauseMs, QString *why 
     QProcess sox;
     espeak.setStandardOutputProcess(&sox);
     espeak.start(QStringLiteral("espeak-ng"), {"-m", "-v", "en-us", "--stdout", ssml});
-    sox.start(QStringLiteral("sox"), {"-q", "-t", "wav", "-", "-t", "raw", "-r", "16000", "-e", "signed", "-b", "16",
-                                      "-c", "1", "-D", "-"});
+    sox.start(QStringLiteral("sox"),
+              {"-q", "-t", "wav", "-", "-t", "raw", "-r", "16000", "-e", "signed", "-b", "16", "-c", "1", "-D", "-"});
     // sox's output is read while waiting for sox; waiting for espeak-ng
     // first would leave sox blocked on a full pipe, and espeak-ng behind it.
     sox.waitForFinished(60000);
