@@ -9,6 +9,7 @@
 #include "voice/IFlyASRManager.h"
 #include "voice/PocketSphinxAsr.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,6 +71,9 @@ TEST_F(EngineDictation, ALongDictationWithPausesIsFinishedStretchByStretchAsItIs
     const QString onePass = SpokenDictation::decodeInOnePass(PocketSphinxAsr::defaultModelDir(), speech);
     ASSERT_FALSE(onePass.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.isFinishing(); }, 100000)) << "the engine caught up";
+    // It posts each result before it counts the audio as decoded: what it
+    // has finished is waiting on this thread's queue.
+    QCoreApplication::sendPostedEvents();
 
     // Before the end of the session, the stretches are already finished.
     const QList<AsrResult> sentencesBeforeStop = withStatus(1);
