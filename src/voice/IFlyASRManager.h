@@ -26,6 +26,9 @@ class IFlyASRManager : public AsrCallbacks {
     // True when a running session was told to end.
     bool stopAsr();
     void sendPcmData(const QByteArray &pcm);
+    // The recognizer still owes the running session's last result for audio
+    // it was already given.
+    bool isFinishing() const { return m_asr.isFinishing(); }
 
     // The recognizer, on which the language and punctuation are set before
     // each start.

@@ -7,11 +7,17 @@
 #include <QFileInfo>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
+#include <QStringList>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #ifndef QUELLIX_POCKETSPHINX_MODELDIR
 #define QUELLIX_POCKETSPHINX_MODELDIR "/usr/share/pocketsphinx/model"
@@ -39,9 +45,9 @@ struct ModelFiles {
 
 struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     struct Job {
-        enum Kind { Start, Audio, Stop, Quit } kind;
+        enum Kind { Load, Start, Audio, Stop, Quit } kind;
         quint64 session = 0;
-        QByteArray pcm;
+        QByteArray pcm; // the audio, or the model folder of Load and Start
     };
 
     // Main thread.
@@ -50,18 +56,24 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     AsrCallbacks *callbacks = nullptr;
     quint64 session = 0;
     bool running = false;
+    bool stopping = false; // stop() came; the last result is not delivered yet
+    bool preloadAsked = false;
 
     // Shared.
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
     std::thread thread;
+    std::atomic<int> undecodedBlocks{0}; // written blocks the decoder has not yet taken
 
     // Decoding thread.
     ps_decoder_t *ps = nullptr;
     bool loadFailed = false;
+    std::vector<mfcc_t> initialChannel; // the model's own cepstral mean, before any audio
     bool inUtterance = false;
+    bool heardSpeech = false; // the decoder's in-speech state was on in this stretch
     quint64 decoding = 0;
+    QStringList stretches; // finished stretches of the session being decoded
     int samplesSincePartial = 0;
     QString lastPartial;
 
@@ -95,11 +107,14 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         std::weak_ptr<Worker> weak = weak_from_this();
         MainThread::post([weak, forSession, result] {
             auto self = weak.lock();
-            if (!self || self->session != forSession || !self->callbacks)
+            if (!self || self->session != forSession)
                 return;
-            if (result.status == 2)
+            if (result.status == 2) {
                 self->running = false;
-            self->callbacks->onResult(result, QVariant());
+                self->stopping = false;
+            }
+            if (self->callbacks)
+                self->callbacks->onResult(result, QVariant());
         });
     }
 
@@ -111,6 +126,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             if (!self || self->session != forSession)
                 return;
             self->running = false;
+            self->stopping = false;
             if (self->callbacks)
                 self->callbacks->onError(code, message, QVariant());
         });
@@ -132,6 +148,10 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             ps = ps_init(config);
             cmd_ln_free_r(config);
         }
+        if (cmn_t *channel = ps ? ps_get_feat(ps)->cmn_struct : nullptr) {
+            initialChannel.resize(size_t(channel->veclen));
+            cmn_live_get(channel, initialChannel.data());
+        }
         loadFailed = ps == nullptr;
         return ps != nullptr;
     }
@@ -141,6 +161,61 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         int32 score = 0;
         const char *hyp = ps_get_hyp(ps, &score);
         return hyp ? QString::fromUtf8(hyp).simplified() : QString();
+    }
+
+    // The session's text: the finished stretches and what follows them,
+    // joined by single spaces.
+    QString joinedWith(const QString &tail) const
+    {
+        QStringList all = stretches;
+        if (!tail.isEmpty())
+            all << tail;
+        return all.join(QLatin1Char(' '));
+    }
+
+    // Ends the decoder's utterance and keeps what it heard as a stretch.
+    void finishStretch()
+    {
+        ps_end_utt(ps);
+        inUtterance = false;
+        heardSpeech = false;
+        samplesSincePartial = 0;
+        lastPartial.clear();
+        const QString heard = hypothesis();
+        if (!heard.isEmpty())
+            stretches << heard;
+    }
+
+    void decode(const Job &job)
+    {
+        const int samples = int(job.pcm.size() / 2);
+        if (!inUtterance || job.session != decoding || samples == 0)
+            return;
+        ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
+        const bool inSpeech = ps_get_in_speech(ps) != 0;
+        if (inSpeech) {
+            heardSpeech = true;
+        } else if (heardSpeech) {
+            // A pause after speech: finish this stretch now, while the user
+            // goes on, so that the release leaves only the last one to do.
+            const qsizetype before = stretches.size();
+            finishStretch();
+            inUtterance = ps_start_utt(ps) == 0;
+            if (stretches.size() > before)
+                post(job.session, {1, joinedWith({})});
+            if (!inUtterance)
+                postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));
+            return;
+        }
+        samplesSincePartial += samples;
+        if (samplesSincePartial >= kPartialEverySamples) {
+            samplesSincePartial = 0;
+            const QString partial = hypothesis();
+            if (!partial.isEmpty() && partial != lastPartial) {
+                lastPartial = partial;
+                post(job.session, {0, joinedWith(partial)});
+            }
+        }
     }
 
     void run()
@@ -162,42 +237,41 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                     ps = nullptr;
                 }
                 return;
+            case Job::Load:
+                load(QString::fromUtf8(job.pcm));
+                break;
             case Job::Start:
+                decoding = job.session;
+                stretches.clear();
+                samplesSincePartial = 0;
+                lastPartial.clear();
+                heardSpeech = false;
                 if (!load(QString::fromUtf8(job.pcm))) {
                     postError(job.session, kModelMissing, QStringLiteral("the speech model could not be loaded"));
                     break;
                 }
                 if (inUtterance)
                     ps_end_utt(ps);
+                // The decoder keeps adapting its estimate of the channel
+                // from utterance to utterance: within a session that helps
+                // each stretch, but a session starts from the model's own,
+                // so that its text depends on its audio alone.
+                if (!initialChannel.empty())
+                    cmn_live_set(ps_get_feat(ps)->cmn_struct, initialChannel.data());
                 inUtterance = ps_start_utt(ps) == 0;
-                decoding = job.session;
-                samplesSincePartial = 0;
-                lastPartial.clear();
+                if (!inUtterance)
+                    postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));
                 break;
-            case Job::Audio: {
-                if (!inUtterance || job.session != decoding)
-                    break;
-                const int samples = int(job.pcm.size() / 2);
-                if (samples == 0)
-                    break;
-                ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
-                samplesSincePartial += samples;
-                if (samplesSincePartial >= kPartialEverySamples) {
-                    samplesSincePartial = 0;
-                    const QString partial = hypothesis();
-                    if (!partial.isEmpty() && partial != lastPartial) {
-                        lastPartial = partial;
-                        post(job.session, {0, partial});
-                    }
-                }
+            case Job::Audio:
+                decode(job);
+                undecodedBlocks.fetch_sub(1);
                 break;
-            }
             case Job::Stop:
+                // Only the stretch since the last pause is left to finish.
                 if (!inUtterance || job.session != decoding)
                     break;
-                ps_end_utt(ps);
-                inUtterance = false;
-                post(job.session, {2, hypothesis()});
+                finishStretch();
+                post(job.session, {2, joinedWith({})});
                 break;
             }
         }
@@ -239,7 +313,8 @@ void PocketSphinxAsr::rlang(const QString &language)
 }
 
 // The engine has no tunable end-of-speech detection, punctuation or dynamic
-// correction: the session ends at stop() and the text comes without marks.
+// correction: its own voice activity detection ends each stretch, the
+// session ends at stop() and the text comes without marks.
 void PocketSphinxAsr::vadEos(int) {}
 void PocketSphinxAsr::ptt(int) {}
 void PocketSphinxAsr::dwa(const QString &) {}
@@ -268,6 +343,8 @@ int PocketSphinxAsr::start(const AudioAttributes &attributes)
     }
     ++d->session;
     d->running = true;
+    d->stopping = false;
+    d->preloadAsked = true;
     d->enqueue({Worker::Job::Start, d->session, dir.toUtf8()});
     return 0;
 }
@@ -276,6 +353,7 @@ int PocketSphinxAsr::write(const QByteArray &pcm)
 {
     if (!d->running)
         return kNotRunning;
+    d->undecodedBlocks.fetch_add(1);
     d->enqueue({Worker::Job::Audio, d->session, pcm});
     return 0;
 }
@@ -284,6 +362,26 @@ int PocketSphinxAsr::stop(bool)
 {
     if (!d->running)
         return kNotRunning;
-    d->enqueue({Worker::Job::Stop, d->session, {}});
+    if (!d->stopping) {
+        d->stopping = true;
+        d->enqueue({Worker::Job::Stop, d->session, {}});
+    }
     return 0;
+}
+
+bool PocketSphinxAsr::isFinishing() const
+{
+    return d->running && (d->stopping || d->undecodedBlocks.load() > 0);
+}
+
+void PocketSphinxAsr::preload()
+{
+    if (d->preloadAsked)
+        return;
+    const QString dir = d->modelDir.isEmpty() ? defaultModelDir() : d->modelDir;
+    if (!ModelFiles(dir).present())
+        return;
+    d->preloadAsked = true;
+    QXToolManager::writeLog(QStringLiteral("offline speech: loading the model in the background"));
+    d->enqueue({Worker::Job::Load, 0, dir.toUtf8()});
 }

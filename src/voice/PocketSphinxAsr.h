@@ -9,15 +9,22 @@
 // The offline engine behind the speech SDK layer: pocketsphinx with its US
 // English model. It serves only US English ("en_us", "en-us", "EN_US"); a
 // start in any other language fails. Decoding runs on a thread of its own,
-// one session at a time; results go back to the main thread, where those of
-// a session that is no longer current are dropped. It reports only what the
-// decoder recognised: a session without recognisable speech ends with an
-// empty text.
+// one session at a time, as the audio arrives: each pause after speech (the
+// decoder's in-speech state going off) ends a stretch, which is finished at
+// once and reported as a sentence result (status 1), and the next stretch
+// begins. stop() leaves only the stretch since the last pause to finish.
+// Every result carries the session's whole text so far: the finished
+// stretches joined by single spaces, followed in a partial result by what
+// the current stretch sounds like; the last result (status 2) carries the
+// whole text. Results go back to the main thread, where those of a session
+// that is no longer current are dropped. It reports only what the decoder
+// recognised: a session without recognisable speech ends with an empty text.
 class PocketSphinxAsr : public SpeechAsr {
   public:
     static constexpr int kNotServedLanguage = 10001;
     static constexpr int kModelMissing = 10002;
     static constexpr int kNotRunning = 10003;
+    static constexpr int kDecoderFailed = 10004;
     // A partial result is looked for after every this many samples.
     static constexpr int kPartialEverySamples = 8000;
 
@@ -41,6 +48,15 @@ class PocketSphinxAsr : public SpeechAsr {
     int start(const AudioAttributes &attributes) override;
     int write(const QByteArray &pcm) override;
     int stop(bool immediate) override;
+    // From stop(), or while written audio is still queued for the decoder,
+    // until the session's last result (or its error) is delivered. Main
+    // thread.
+    bool isFinishing() const override;
+
+    // Loads the model on the decoding thread now, so that the first session
+    // does not wait for it; nothing happens when the model files are missing
+    // or a load was already asked for. Main thread.
+    void preload();
 
     QString language() const;
     bool isRunning() const;

@@ -1,8 +1,10 @@
 #include "voice/QXVoiceServices.h"
 
 #include "device/HIDDevice.h"
+#include "device/QXBLEManager.h"
 #include "device/QXBLEMouseCommandManager.h"
 #include "device/QXDeviceLink.h"
+#include "device/QXDeviceNotifications.h"
 #include "device/QXHidCommandManager.h"
 #include "device/QXInboundReportDispatcher.h"
 #include "device/QXKeyPressManager.h"
@@ -111,6 +113,20 @@ void QXVoiceServices::install()
     controller.setKeyPressService(&keys);
 
     QXUiServices::setVoiceSession(&controller);
+
+    // The model takes about a second to load: it loads as a device arrives,
+    // not when the user first presses the voice key.
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    for (const QString &name : {QXDeviceNotifications::HadUSBInfoNotification, QXBLEManager::kBleConnectNotification})
+        center.addObserver(&voice, name, [](const Notification &) { shared().preloadOfflineEngineIfChosen(); });
+}
+
+void QXVoiceServices::preloadOfflineEngineIfChosen()
+{
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    if (info.isConnect() && info.isIFlyAsr() &&
+        PocketSphinxAsr::servesLanguage(QXLanguageManager::sharedInstance().readAudioLanguageCode()))
+        d->engine->preload();
 }
 
 QXAudioQueueCapture &QXVoiceServices::capture()

@@ -21,7 +21,9 @@ class QXWebApiAsrService;
 // controller with the receiver link, the USB and BLE command managers, the
 // inbound dispatcher and the key-action runner (press types, flags, the
 // recording copy of device audio), and with the UI kit (the voice popup's
-// session link).
+// session link). The offline engine's model is not loaded then: it loads
+// when a device connects while that engine is the chosen one, so an idle
+// start without a device does not hold it.
 class QXVoiceServices {
   public:
     static QXVoiceServices &shared();
@@ -35,6 +37,12 @@ class QXVoiceServices {
     QXTextDelivery &delivery();
     QXVoicePopupOnTool &popup();
     QXAudioMonitorService &controller();
+
+    // Loads the offline engine's model in the background when a device is
+    // connected and the settings pick the offline engine for voice sessions
+    // (long voice mode off, US English). install() calls it whenever a
+    // device connects; whatever changes that choice may call it too.
+    void preloadOfflineEngineIfChosen();
 
     ~QXVoiceServices();
 

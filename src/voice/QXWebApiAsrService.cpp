@@ -76,6 +76,11 @@ bool QXWebApiAsrService::isWebSocketOpen() const
     return m_webSocket && m_webSocket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool QXWebApiAsrService::isOfflineEngineFinishing() const
+{
+    return m_useSdk && m_sdk && m_sdk->isFinishing();
+}
+
 QUrl QXWebApiAsrService::serviceURL() const
 {
     QUrl url(QXCloudURLs::asrServerURL());

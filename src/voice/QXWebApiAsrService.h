@@ -74,6 +74,7 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     void addStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) override;
     void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) override;
     bool isWebSocketOpen() const override;
+    bool isOfflineEngineFinishing() const override;
 
     // The socket of the current session; null when there is none.
     QWebSocket *webSocket() const;

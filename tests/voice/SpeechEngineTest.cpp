@@ -1,5 +1,6 @@
 // The offline engine on recorded English speech. The phrases are the files
 // of tests/voice/data (see the README there for what they are).
+#include "SpeechModelRequired.h"
 #include "VoiceTestRig.h"
 #include "device/BleTestRig.h"
 #include "device/InboundTestRig.h"
@@ -22,25 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool runningUnderCI()
-{
-    const QString ci = qEnvironmentVariable("CI").trimmed().toLower();
-    return !ci.isEmpty() && ci != "0" && ci != "false";
-}
-
-// The test command installs the model (pocketsphinx-en-us, through
-// scripts/install-deps) before it runs the tests, so under CI a missing model
-// is a broken machine and fails; elsewhere the tests that need it skip.
-#define REQUIRE_SPEECH_MODEL()                                                                                         \
-    do {                                                                                                               \
-        if (!QFileInfo::exists(PocketSphinxAsr::defaultModelDir() + "/en-us/en-us.lm.bin")) {                          \
-            if (runningUnderCI())                                                                                      \
-                FAIL() << "the US English model is missing from " << PocketSphinxAsr::defaultModelDir()                \
-                       << ", yet scripts/install-deps installs it";                                                    \
-            GTEST_SKIP() << "the US English model is not installed";                                                   \
-        }                                                                                                              \
-    } while (false)
 
 std::vector<int16_t> samplesOf(const QByteArray &pcm)
 {

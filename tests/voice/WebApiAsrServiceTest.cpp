@@ -72,6 +72,8 @@ struct FakeSpeechAsr : SpeechAsr {
         calls << "stop";
         return 0;
     }
+    bool finishing = false;
+    bool isFinishing() const override { return finishing; }
 };
 
 class Recognizer : public ::testing::Test {
@@ -497,6 +499,30 @@ TEST_F(Recognizer, EngineSessionsTakeDeviceAudioAsSixteenKilohertzPcmAndReportIt
     EXPECT_EQ(results, QList<Result>({{true, "hello", false}, {true, "hello world", true}}));
     EXPECT_EQ(listener.ends, (QList<QPair<QString, bool>>{{"hello world", true}}));
     EXPECT_TRUE(peer.connections().isEmpty());
+}
+
+TEST_F(Recognizer, OnlyAnEngineSessionOwesAFinalResultWhileTheEngineFinishes)
+{
+    struct Case {
+        const char *name;
+        bool longVoice;
+        bool engineFinishing;
+        bool owed;
+    };
+    const Case cases[] = {
+        {"engine session, engine finishing", false, true, true},
+        {"engine session, engine done", false, false, false},
+        {"websocket session, engine finishing", true, true, false},
+    };
+    useLanguage("EN_US");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        info->setLongVoiceModeSwitch(c.longVoice);
+        engine.finishing = c.engineFinishing;
+        begin();
+        EXPECT_EQ(asr->isOfflineEngineFinishing(), c.owed);
+        asr->cancelAsr();
+    }
 }
 
 // A tone as the device link hands it on: IMA ADPCM (low 4 bits first) or
