@@ -5,8 +5,13 @@
 // bare Qt Widgets program with one window and a tray icon, bench/floor)
 // alternately in the same run and reports the medians of both and their
 // ratios: ready_ratio (time to the launch-complete line) and idle_rss_ratio
-// (resident memory two seconds after it). Both run on Qt's offscreen platform
-// with a home of their own (see support/LaunchedApp.h).
+// (resident memory two seconds after it), and ready_cpu_ratio: the processor
+// time (user and system, all threads) each had used when its line appeared.
+// Both run on Qt's offscreen platform with a home of their own, or on the X
+// display QUELLIX_BENCH_DISPLAY names (see support/LaunchedApp.h). Under X the
+// application's launch waits a second on purpose after it creates its key
+// tap, so there the processor time is the figure to compare, not the wall
+// time.
 #include "support/LaunchedApp.h"
 
 #include <QCoreApplication>
@@ -22,6 +27,7 @@ constexpr int kIdleMs = 2000;
 
 struct Sample {
     double readySeconds = 0;
+    double readyCpuSeconds = 0;
     qint64 idleRssKiB = 0;
 };
 
@@ -32,17 +38,26 @@ std::optional<Sample> launchOnce(const QString &program, const QString &dataFold
     const std::optional<double> ready = app.startAndWaitUntilReady(error);
     if (!ready)
         return std::nullopt;
+    const double cpu = bench::cpuSeconds(app.pid());
     QThread::msleep(kIdleMs);
     if (!app.running()) {
         *error = program + " ended while idle";
         return std::nullopt;
     }
-    Sample sample{*ready, bench::residentKiB(app.pid())};
-    if (sample.idleRssKiB < 0) {
-        *error = "no resident size in /proc";
+    Sample sample{*ready, cpu, bench::residentKiB(app.pid())};
+    if (sample.idleRssKiB < 0 || cpu < 0) {
+        *error = "no resident size or processor time in /proc";
         return std::nullopt;
     }
     return sample;
+}
+
+// The application to launch: this build's, or another build named by
+// QUELLIX_BENCH_APP, to compare two builds on the same machine and run.
+QString applicationUnderTest()
+{
+    const QString other = qEnvironmentVariable("QUELLIX_BENCH_APP");
+    return other.isEmpty() ? QStringLiteral(QUELLIX_EXECUTABLE) : other;
 }
 
 double median(std::vector<double> values)
@@ -59,7 +74,7 @@ void BM_StartupToLaunchComplete(benchmark::State &state)
     qint64 lastRss = 0;
     for (auto _ : state) {
         QString error;
-        const std::optional<Sample> sample = launchOnce(QUELLIX_EXECUTABLE, "quellix", &error);
+        const std::optional<Sample> sample = launchOnce(applicationUnderTest(), "quellix", &error);
         if (!sample) {
             state.SkipWithError(error.toStdString().c_str());
             break;
@@ -72,7 +87,7 @@ void BM_StartupToLaunchComplete(benchmark::State &state)
 
 void BM_StartupAgainstFloor(benchmark::State &state)
 {
-    std::vector<double> appReady, floorReady, appRss, floorRss;
+    std::vector<double> appReady, floorReady, appCpu, floorCpu, appRss, floorRss;
     bool appFirst = true;
     for (auto _ : state) {
         QString error;
@@ -80,7 +95,7 @@ void BM_StartupAgainstFloor(benchmark::State &state)
         // Alternate which goes first, so neither always meets the warmer caches.
         for (int turn = 0; turn < 2 && error.isEmpty(); ++turn) {
             if ((turn == 0) == appFirst)
-                app = launchOnce(QUELLIX_EXECUTABLE, "quellix", &error);
+                app = launchOnce(applicationUnderTest(), "quellix", &error);
             else
                 floor = launchOnce(STARTUP_FLOOR_EXECUTABLE, "startup_floor", &error);
         }
@@ -92,14 +107,20 @@ void BM_StartupAgainstFloor(benchmark::State &state)
         state.SetIterationTime(app->readySeconds);
         appReady.push_back(app->readySeconds * 1e3);
         floorReady.push_back(floor->readySeconds * 1e3);
+        appCpu.push_back(app->readyCpuSeconds * 1e3);
+        floorCpu.push_back(floor->readyCpuSeconds * 1e3);
         appRss.push_back(double(app->idleRssKiB) / 1024);
         floorRss.push_back(double(floor->idleRssKiB) / 1024);
     }
     const double appMs = median(appReady), floorMs = median(floorReady);
+    const double appCpuMs = median(appCpu), floorCpuMs = median(floorCpu);
     const double appMiB = median(appRss), floorMiB = median(floorRss);
     state.counters["app_ready_ms"] = appMs;
     state.counters["floor_ready_ms"] = floorMs;
     state.counters["ready_ratio"] = floorMs > 0 ? appMs / floorMs : 0;
+    state.counters["app_ready_cpu_ms"] = appCpuMs;
+    state.counters["floor_ready_cpu_ms"] = floorCpuMs;
+    state.counters["ready_cpu_ratio"] = floorCpuMs > 0 ? appCpuMs / floorCpuMs : 0;
     state.counters["app_idle_rss_MiB"] = appMiB;
     state.counters["floor_idle_rss_MiB"] = floorMiB;
     state.counters["idle_rss_ratio"] = floorMiB > 0 ? appMiB / floorMiB : 0;

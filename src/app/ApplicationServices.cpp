@@ -39,6 +39,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Lets queued work, timers and device callbacks run for a second of real
@@ -79,6 +81,9 @@ struct ApplicationServices::Parts {
     std::unique_ptr<QXConnectionReactions> reactions;
     std::unique_ptr<QXSelectedTextCapture> capture;
     std::unique_ptr<QXAuthorityManagementWindowController> authority;
+    bool launched = false;
+    bool versionCheckWaiting = false;
+    QString inputWaitingForReceiver; // the input to make the default once a receiver is in
 };
 
 ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
@@ -212,9 +217,16 @@ void ApplicationServices::startMonitor()
     HIDDevice::sharedInstance().startMonitor();
 }
 
+// The check's https request makes the network stack load its TLS library,
+// read the system's TLS configuration and look up proxies: tens of
+// milliseconds that the launch does not wait for. It goes out as soon as the
+// launch has finished; its answer comes up over the main window either way.
 void ApplicationServices::checkAppVersion()
 {
-    QXOTAUpdateManager::sharedInstance().checkAppVersion();
+    if (d->launched)
+        QXOTAUpdateManager::sharedInstance().checkAppVersion();
+    else
+        d->versionCheckWaiting = true;
 }
 
 void ApplicationServices::addStatusItem()
@@ -254,10 +266,18 @@ quint16 ApplicationServices::currentProductId()
     return quint16(HIDDevice::sharedInstance().currentPid());
 }
 
+// The input by that name is the receiver's microphone. With no receiver in,
+// the sound server has none, so the choice waits for the receiver's arrival
+// rather than connecting to the server at every launch.
 void ApplicationServices::setDefaultInputDeviceNamed(const QByteArray &utf8Name)
 {
-    if (Service<AudioDevices>::isInstalled())
-        AudioDeviceSelection::setDefaultInputDeviceNamed(Service<AudioDevices>::get(), QString::fromUtf8(utf8Name));
+    if (!Service<AudioDevices>::isInstalled())
+        return;
+    if (currentVendorId() == 0) {
+        d->inputWaitingForReceiver = QString::fromUtf8(utf8Name);
+        return;
+    }
+    AudioDeviceSelection::setDefaultInputDeviceNamed(Service<AudioDevices>::get(), QString::fromUtf8(utf8Name));
 }
 
 void ApplicationServices::startScan()
@@ -297,6 +317,9 @@ void ApplicationServices::checkPermission(bool showWhenMissing)
 
 void ApplicationServices::usbConnectDeviceNotification()
 {
+    const QString waiting = std::exchange(d->inputWaitingForReceiver, QString());
+    if (!waiting.isEmpty() && Service<AudioDevices>::isInstalled())
+        AudioDeviceSelection::setDefaultInputDeviceNamed(Service<AudioDevices>::get(), waiting);
     d->reactions->usbConnectDeviceNotification();
 }
 
@@ -322,6 +345,9 @@ void ApplicationServices::updateElectricInfo()
 
 void ApplicationServices::finishLaunching()
 {
+    d->launched = true;
+    if (std::exchange(d->versionCheckWaiting, false))
+        QXOTAUpdateManager::sharedInstance().checkAppVersion();
     if (d->status->statusAreaAvailable())
         return;
     QXToolManager::writeLog(QStringLiteral("No status area on this desktop: the main window stays open"));

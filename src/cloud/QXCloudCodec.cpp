@@ -1,13 +1,12 @@
 #include "cloud/QXCloudCodec.h"
 
+#include "platform/Aes128Ecb.h"
 #include "platform/Service.h"
 #include "platform/SystemInfo.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QUrl>
-
-#include <openssl/evp.h>
 
 #include <memory>
 
@@ -20,25 +19,8 @@ QString md5Hex(const QString &text)
 
 QByteArray aes128EcbBase64(const QByteArray &plain, const QString &key)
 {
-    const QByteArray keyBytes = key.toUtf8();
-    if (keyBytes.size() > 16)
-        return {};
-    unsigned char keyBuffer[16] = {};
-    std::copy(keyBytes.cbegin(), keyBytes.cend(), keyBuffer);
-
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, keyBuffer, nullptr) != 1)
-        return {};
-    QByteArray out(plain.size() + 16, Qt::Uninitialized);
-    int written = 0;
-    int tail = 0;
-    auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
-    if (EVP_EncryptUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char *>(plain.constData()),
-                          int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), outBytes + written, &tail) != 1)
-        return {};
-    out.truncate(written + tail);
-    return out.toBase64();
+    const std::optional<QByteArray> sealed = aes128EcbEncrypt(plain, key.toUtf8());
+    return sealed ? sealed->toBase64() : QByteArray();
 }
 
 QString timeStampText()

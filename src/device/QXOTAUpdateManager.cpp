@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -350,17 +351,43 @@ int QXOTAUpdateManager::compareVersions(const QString &a, const QString &b)
     return 0;
 }
 
+// An https request makes the network stack load its TLS library, read the
+// system's TLS configuration and certificate folder and ask for proxies:
+// megabytes and tens of milliseconds. When the host has no address, as an
+// unpublished one has not, the check ends without any of that. A proxy
+// named in the environment may reach hosts this machine cannot resolve: the
+// request then goes out at once.
 void QXOTAUpdateManager::checkAppVersion()
 {
-    QNetworkRequest request{QUrl(QXCloudURLs::appVersionURL(), QUrl::TolerantMode)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = network().get(request);
-    abortWhenLargerThan(reply, kMaxVersionFileBytes);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, alive = std::weak_ptr<bool>(m_alive)] {
-        reply->deleteLater();
-        if (!alive.expired())
-            versionFileFinished(reply);
-    });
+    const QUrl url(QXCloudURLs::appVersionURL(), QUrl::TolerantMode);
+    auto request = [this, url, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.expired())
+            return;
+        QNetworkRequest request{url};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply *reply = network().get(request);
+        abortWhenLargerThan(reply, kMaxVersionFileBytes);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, alive] {
+            reply->deleteLater();
+            if (!alive.expired())
+                versionFileFinished(reply);
+        });
+    };
+    const bool proxied = !qEnvironmentVariable("https_proxy").isEmpty() ||
+                         !qEnvironmentVariable("HTTPS_PROXY").isEmpty() ||
+                         !qEnvironmentVariable("all_proxy").isEmpty() || !qEnvironmentVariable("ALL_PROXY").isEmpty();
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty() || proxied) {
+        request();
+        return;
+    }
+    QHostInfo::lookupHost(
+        url.host(), QCoreApplication::instance(), [request, host = url.host()](const QHostInfo &info) {
+            if (info.error() == QHostInfo::HostNotFound) {
+                QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(host));
+                return;
+            }
+            request();
+        });
 }
 
 void QXOTAUpdateManager::versionFileFinished(QNetworkReply *reply)

@@ -1,6 +1,7 @@
 #include "foundation/MMString.h"
 
 #include "foundation/ROZLocalizedString.h"
+#include "platform/Aes128Ecb.h"
 #include "platform/Service.h"
 #include "platform/SystemInfo.h"
 
@@ -13,7 +14,6 @@
 #include <QTimeZone>
 #include <QUrl>
 
-#include <openssl/evp.h>
 
 #include <atomic>
 #include <cstdio>
@@ -153,27 +153,8 @@ QString qx_base64DecodeString(const QString &base64)
 
 QString AES128ECBEncryptWithKey(const QString &text, const QString &key)
 {
-    const QByteArray keyBytes = key.toUtf8();
-    if (keyBytes.size() > 16)
-        return QString();
-    unsigned char keyBuffer[16] = {};
-    memcpy(keyBuffer, keyBytes.constData(), size_t(keyBytes.size()));
-
-    const QByteArray plain = text.toUtf8();
-    QByteArray out(plain.size() + 16, Qt::Uninitialized);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, keyBuffer, nullptr) != 1)
-        return QString();
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-    int written = 0;
-    int final = 0;
-    auto *dst = reinterpret_cast<unsigned char *>(out.data());
-    if (EVP_EncryptUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char *>(plain.constData()),
-                          int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), dst + written, &final) != 1)
-        return QString();
-    out.truncate(written + final);
-    return QString::fromLatin1(out.toBase64());
+    const std::optional<QByteArray> sealed = aes128EcbEncrypt(text.toUtf8(), key.toUtf8());
+    return sealed ? QString::fromLatin1(sealed->toBase64()) : QString();
 }
 
 QVariant dictionaryWithJsonString(const QString &json)

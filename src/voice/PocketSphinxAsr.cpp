@@ -3,6 +3,7 @@
 #include "foundation/QXToolManager.h"
 #include "mmkit/MainThread.h"
 #include "mmkit/UserDefaults.h"
+#include "platform/LazyLibrary.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,41 @@
 #endif
 
 namespace {
+
+// The decoder's functions, from its library opened on first use: it and the
+// numeric libraries it needs are not mapped at start-up.
+struct Decoder {
+    decltype(&::cmd_ln_init) cmd_ln_init;
+    decltype(&::cmd_ln_free_r) cmd_ln_free_r;
+    decltype(&::ps_args) ps_args;
+    decltype(&::ps_init) ps_init;
+    decltype(&::ps_free) ps_free;
+    decltype(&::ps_get_feat) ps_get_feat;
+    decltype(&::ps_start_utt) ps_start_utt;
+    decltype(&::ps_process_raw) ps_process_raw;
+    decltype(&::ps_get_in_speech) ps_get_in_speech;
+    decltype(&::ps_end_utt) ps_end_utt;
+    decltype(&::ps_get_hyp) ps_get_hyp;
+    decltype(&::cmn_live_get) cmn_live_get;
+    decltype(&::cmn_live_set) cmn_live_set;
+    QString error; // why the table is empty
+};
+
+const Decoder &decoder()
+{
+    static const Decoder table = [] {
+        Decoder t{};
+        t.error = LazyLibrary::resolve(
+            QUELLIX_POCKETSPHINX_SONAME,
+            {QX_LAZY_SYMBOL(t, cmd_ln_init), QX_LAZY_SYMBOL(t, cmd_ln_free_r), QX_LAZY_SYMBOL(t, ps_args),
+             QX_LAZY_SYMBOL(t, ps_init), QX_LAZY_SYMBOL(t, ps_free), QX_LAZY_SYMBOL(t, ps_get_feat),
+             QX_LAZY_SYMBOL(t, ps_start_utt), QX_LAZY_SYMBOL(t, ps_process_raw), QX_LAZY_SYMBOL(t, ps_get_in_speech),
+             QX_LAZY_SYMBOL(t, ps_end_utt), QX_LAZY_SYMBOL(t, ps_get_hyp), QX_LAZY_SYMBOL(t, cmn_live_get),
+             QX_LAZY_SYMBOL(t, cmn_live_set)});
+        return t;
+    }();
+    return table;
+}
 
 struct ModelFiles {
     QString acoustic;
@@ -69,6 +105,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     // Decoding thread.
     ps_decoder_t *ps = nullptr;
     bool loadFailed = false;
+    QString loadError;                  // why loading failed
     std::vector<mfcc_t> initialChannel; // the model's own cepstral mean, before any audio
     bool inUtterance = false;
     bool heardSpeech = false; // the decoder's in-speech state was on in this stretch
@@ -138,28 +175,38 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             return true;
         if (loadFailed)
             return false;
+        const Decoder &api = decoder();
+        if (!api.error.isEmpty()) {
+            QXToolManager::writeLog(QStringLiteral("offline speech: %1").arg(api.error));
+            loadError = QStringLiteral("the speech library is missing: %1").arg(api.error);
+            loadFailed = true;
+            return false;
+        }
         const ModelFiles files(dir);
         const QByteArray hmm = files.acoustic.toLocal8Bit();
         const QByteArray lm = files.languageModel.toLocal8Bit();
         const QByteArray dict = files.dictionary.toLocal8Bit();
-        cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                                       "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
+        cmd_ln_t *config =
+            decoder().cmd_ln_init(nullptr, decoder().ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
+                                  "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
         if (config) {
-            ps = ps_init(config);
-            cmd_ln_free_r(config);
+            ps = decoder().ps_init(config);
+            decoder().cmd_ln_free_r(config);
         }
-        if (cmn_t *channel = ps ? ps_get_feat(ps)->cmn_struct : nullptr) {
+        if (cmn_t *channel = ps ? decoder().ps_get_feat(ps)->cmn_struct : nullptr) {
             initialChannel.resize(size_t(channel->veclen));
-            cmn_live_get(channel, initialChannel.data());
+            decoder().cmn_live_get(channel, initialChannel.data());
         }
         loadFailed = ps == nullptr;
+        if (loadFailed)
+            loadError = QStringLiteral("the speech model could not be loaded");
         return ps != nullptr;
     }
 
     QString hypothesis()
     {
         int32 score = 0;
-        const char *hyp = ps_get_hyp(ps, &score);
+        const char *hyp = decoder().ps_get_hyp(ps, &score);
         return hyp ? QString::fromUtf8(hyp).simplified() : QString();
     }
 
@@ -176,7 +223,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
     // Ends the decoder's utterance and keeps what it heard as a stretch.
     void finishStretch()
     {
-        ps_end_utt(ps);
+        decoder().ps_end_utt(ps);
         inUtterance = false;
         heardSpeech = false;
         samplesSincePartial = 0;
@@ -191,8 +238,9 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
         const int samples = int(job.pcm.size() / 2);
         if (!inUtterance || job.session != decoding || samples == 0)
             return;
-        ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE, FALSE);
-        const bool inSpeech = ps_get_in_speech(ps) != 0;
+        decoder().ps_process_raw(ps, reinterpret_cast<const int16 *>(job.pcm.constData()), size_t(samples), FALSE,
+                                 FALSE);
+        const bool inSpeech = decoder().ps_get_in_speech(ps) != 0;
         if (inSpeech) {
             heardSpeech = true;
         } else if (heardSpeech) {
@@ -200,7 +248,7 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             // goes on, so that the release leaves only the last one to do.
             const qsizetype before = stretches.size();
             finishStretch();
-            inUtterance = ps_start_utt(ps) == 0;
+            inUtterance = decoder().ps_start_utt(ps) == 0;
             if (stretches.size() > before)
                 post(job.session, {1, joinedWith({})});
             if (!inUtterance)
@@ -232,8 +280,8 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
             case Job::Quit:
                 if (ps) {
                     if (inUtterance)
-                        ps_end_utt(ps);
-                    ps_free(ps);
+                        decoder().ps_end_utt(ps);
+                    decoder().ps_free(ps);
                     ps = nullptr;
                 }
                 return;
@@ -247,18 +295,18 @@ struct PocketSphinxAsr::Worker : std::enable_shared_from_this<Worker> {
                 lastPartial.clear();
                 heardSpeech = false;
                 if (!load(QString::fromUtf8(job.pcm))) {
-                    postError(job.session, kModelMissing, QStringLiteral("the speech model could not be loaded"));
+                    postError(job.session, kModelMissing, loadError);
                     break;
                 }
                 if (inUtterance)
-                    ps_end_utt(ps);
+                    decoder().ps_end_utt(ps);
                 // The decoder keeps adapting its estimate of the channel
                 // from utterance to utterance: within a session that helps
                 // each stretch, but a session starts from the model's own,
                 // so that its text depends on its audio alone.
                 if (!initialChannel.empty())
-                    cmn_live_set(ps_get_feat(ps)->cmn_struct, initialChannel.data());
-                inUtterance = ps_start_utt(ps) == 0;
+                    decoder().cmn_live_set(decoder().ps_get_feat(ps)->cmn_struct, initialChannel.data());
+                inUtterance = decoder().ps_start_utt(ps) == 0;
                 if (!inUtterance)
                     postError(job.session, kDecoderFailed, QStringLiteral("the decoder could not start an utterance"));
                 break;

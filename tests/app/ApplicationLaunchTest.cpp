@@ -15,6 +15,8 @@
 #include "mmkit/MMEventMonitor.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
+#include "platform/Service.h"
+#include "platform/fake/FakeAudioDevices.h"
 #include "platform/fake/FakeBleCentral.h"
 #include "platform/fake/FakeEventSource.h"
 #include "ui/QXPopupWindowTool.h"
@@ -76,6 +78,13 @@ TEST(ApplicationLaunchTest, ReplayedReceiverConnectsTheStatusItemAndBuildsItsLef
         QXDeviceLink::kReplayFileKey,
         QStringLiteral(QUELLIX_SOURCE_DIR "/tests/peers/transcripts/chip-plan-2-mouse-3151-22ab.hid"));
 
+    // The receiver's microphone becomes the default input once the receiver
+    // is in; before, the sound server is not asked at all.
+    FakeAudioDevices audio;
+    audio.list = {{"builtin-mic", "Built-in Microphone", true, false}, {"receiver-mic", "Quellix", true, false}};
+    audio.defaultInput = "builtin-mic";
+    Service<AudioDevices>::install(&audio);
+
     {
         ApplicationServices services;
         AppDelegate delegate(services);
@@ -83,10 +92,14 @@ TEST(ApplicationLaunchTest, ReplayedReceiverConnectsTheStatusItemAndBuildsItsLef
         delegate.applicationDidFinishLaunching();
         services.finishLaunching();
         EXPECT_EQ(services.statusItem().imageName(), "Icon_Dis");
+        EXPECT_EQ(audio.calls, QStringList());
+        EXPECT_EQ(audio.defaultInput, "builtin-mic");
 
         scheduler.advance(3000);
         QCoreApplication::processEvents();
         EXPECT_TRUE(QXUserInfoData::sharedInstance().isConnect());
+        EXPECT_EQ(audio.calls, QStringList{"setDefaultInput receiver-mic"});
+        EXPECT_EQ(audio.defaultInput, "receiver-mic");
         EXPECT_EQ(services.statusItem().imageName(), "Icon");
         EXPECT_EQ(services.statusItem().menuTitles(), (QStringList{"打开Quellix", "退出Quellix"}));
 
@@ -117,6 +130,7 @@ TEST(ApplicationLaunchTest, ReplayedReceiverConnectsTheStatusItemAndBuildsItsLef
         services.authorityManagementWindowController().hide();
     }
 
+    Service<AudioDevices>::install(nullptr);
     MMEventMonitor::setGlobalSource(nullptr);
     MMEventMonitor::setLocalSource(nullptr);
     QXBLELink::resetSharedForTesting();

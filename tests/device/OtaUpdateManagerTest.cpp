@@ -412,4 +412,27 @@ TEST_F(OtaAppVersionTest, AMissingVersionFileOffersNothing)
     EXPECT_FALSE(QFileInfo::exists(documents("update_mac.txt")));
 }
 
+// A host without an address ends the check before the network stack sets up
+// TLS for it: the log says so and the TLS library is not loaded.
+TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls)
+{
+    const auto tlsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("plugins/tls/");
+    };
+    // Only a process of its own (as ctest runs each test) starts without it.
+    const bool loadedBefore = tlsLoaded();
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
+                                      "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
+    manager->checkAppVersion();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return todaysLog().contains("Version file not read: Host www.quellix-check.invalid not found"); }, 10000))
+        << todaysLog().toStdString();
+    QTest::qWait(50);
+    EXPECT_TRUE(alert.asked.isEmpty());
+    EXPECT_TRUE(peer.requests().isEmpty());
+    if (!loadedBefore)
+        EXPECT_FALSE(tlsLoaded());
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxAudioDevices.h"
 
+#include "platform/LazyLibrary.h"
+
 #include <QElapsedTimer>
 
 #include <pulse/pulseaudio.h>
@@ -7,6 +9,75 @@
 #include <cmath>
 
 namespace {
+
+// The client library's functions, from the library opened on first use: a
+// session that never touches a sound device does not map it.
+struct Pulse {
+    decltype(&::pa_context_connect) pa_context_connect;
+    decltype(&::pa_context_disconnect) pa_context_disconnect;
+    decltype(&::pa_context_get_server_info) pa_context_get_server_info;
+    decltype(&::pa_context_get_sink_info_by_name) pa_context_get_sink_info_by_name;
+    decltype(&::pa_context_get_sink_info_list) pa_context_get_sink_info_list;
+    decltype(&::pa_context_get_source_info_list) pa_context_get_source_info_list;
+    decltype(&::pa_context_get_state) pa_context_get_state;
+    decltype(&::pa_context_new) pa_context_new;
+    decltype(&::pa_context_set_default_source) pa_context_set_default_source;
+    decltype(&::pa_context_set_sink_mute_by_name) pa_context_set_sink_mute_by_name;
+    decltype(&::pa_context_set_sink_volume_by_name) pa_context_set_sink_volume_by_name;
+    decltype(&::pa_context_unref) pa_context_unref;
+    decltype(&::pa_cvolume_max) pa_cvolume_max;
+    decltype(&::pa_cvolume_scale) pa_cvolume_scale;
+    decltype(&::pa_cvolume_set) pa_cvolume_set;
+    decltype(&::pa_cvolume_valid) pa_cvolume_valid;
+    decltype(&::pa_mainloop_dispatch) pa_mainloop_dispatch;
+    decltype(&::pa_mainloop_free) pa_mainloop_free;
+    decltype(&::pa_mainloop_get_api) pa_mainloop_get_api;
+    decltype(&::pa_mainloop_new) pa_mainloop_new;
+    decltype(&::pa_mainloop_poll) pa_mainloop_poll;
+    decltype(&::pa_mainloop_prepare) pa_mainloop_prepare;
+    decltype(&::pa_operation_cancel) pa_operation_cancel;
+    decltype(&::pa_operation_get_state) pa_operation_get_state;
+    decltype(&::pa_operation_unref) pa_operation_unref;
+    decltype(&::pa_proplist_gets) pa_proplist_gets;
+    QString error; // why the table is empty
+};
+
+const Pulse &pulse()
+{
+    static const Pulse table = [] {
+        Pulse t{};
+        t.error = LazyLibrary::resolve(QUELLIX_PULSE_SONAME, {QX_LAZY_SYMBOL(t, pa_context_connect),
+                                                              QX_LAZY_SYMBOL(t, pa_context_disconnect),
+                                                              QX_LAZY_SYMBOL(t, pa_context_get_server_info),
+                                                              QX_LAZY_SYMBOL(t, pa_context_get_sink_info_by_name),
+                                                              QX_LAZY_SYMBOL(t, pa_context_get_sink_info_list),
+                                                              QX_LAZY_SYMBOL(t, pa_context_get_source_info_list),
+                                                              QX_LAZY_SYMBOL(t, pa_context_get_state),
+                                                              QX_LAZY_SYMBOL(t, pa_context_new),
+                                                              QX_LAZY_SYMBOL(t, pa_context_set_default_source),
+                                                              QX_LAZY_SYMBOL(t, pa_context_set_sink_mute_by_name),
+                                                              QX_LAZY_SYMBOL(t, pa_context_set_sink_volume_by_name),
+                                                              QX_LAZY_SYMBOL(t, pa_context_unref),
+                                                              QX_LAZY_SYMBOL(t, pa_cvolume_max),
+                                                              QX_LAZY_SYMBOL(t, pa_cvolume_scale),
+                                                              QX_LAZY_SYMBOL(t, pa_cvolume_set),
+                                                              QX_LAZY_SYMBOL(t, pa_cvolume_valid),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_dispatch),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_free),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_get_api),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_new),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_poll),
+                                                              QX_LAZY_SYMBOL(t, pa_mainloop_prepare),
+                                                              QX_LAZY_SYMBOL(t, pa_operation_cancel),
+                                                              QX_LAZY_SYMBOL(t, pa_operation_get_state),
+                                                              QX_LAZY_SYMBOL(t, pa_operation_unref),
+                                                              QX_LAZY_SYMBOL(t, pa_proplist_gets)});
+        if (!t.error.isEmpty())
+            qWarning("sound devices: %s", qPrintable(t.error));
+        return t;
+    }();
+    return table;
+}
 
 constexpr int kReplyTimeoutMs = 1000;
 
@@ -23,7 +94,7 @@ struct SinkState {
 
 QString productName(const char *description, pa_proplist *properties)
 {
-    const char *product = properties ? pa_proplist_gets(properties, PA_PROP_DEVICE_PRODUCT_NAME) : nullptr;
+    const char *product = properties ? pulse().pa_proplist_gets(properties, PA_PROP_DEVICE_PRODUCT_NAME) : nullptr;
     return QString::fromUtf8(product && *product ? product : description ? description : "");
 }
 
@@ -37,35 +108,36 @@ void successCallback(pa_context *, int success, void *userdata)
 // One connection to the server, driven by a private main loop that runs only
 // while a call waits for its answer.
 class LinuxAudioDevices::Connection {
-public:
-    Connection() : m_loop(pa_mainloop_new()) {}
+  public:
+    Connection() : m_loop(pulse().pa_mainloop_new()) {}
     ~Connection()
     {
         if (m_context) {
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+            pulse().pa_context_disconnect(m_context);
+            pulse().pa_context_unref(m_context);
         }
-        pa_mainloop_free(m_loop);
+        pulse().pa_mainloop_free(m_loop);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     bool open(const QString &server)
     {
-        m_context = pa_context_new(pa_mainloop_get_api(m_loop), "Quellix");
+        m_context = pulse().pa_context_new(pulse().pa_mainloop_get_api(m_loop), "Quellix");
         if (!m_context)
             return false;
         const QByteArray serverName = server.toUtf8();
-        if (pa_context_connect(m_context, server.isEmpty() ? nullptr : serverName.constData(),
-                               PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (pulse().pa_context_connect(m_context, server.isEmpty() ? nullptr : serverName.constData(),
+                                       PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return false;
         return iterateUntil([this] {
-            const pa_context_state_t s = pa_context_get_state(m_context);
-            return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-        }) && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+                   const pa_context_state_t s = pulse().pa_context_get_state(m_context);
+                   return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
+               }) &&
+               pulse().pa_context_get_state(m_context) == PA_CONTEXT_READY;
     }
 
-    bool healthy() const { return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY; }
+    bool healthy() const { return m_context && pulse().pa_context_get_state(m_context) == PA_CONTEXT_READY; }
     pa_context *context() const { return m_context; }
 
     // Runs the loop until the operation completes; false on a lost server or
@@ -74,11 +146,11 @@ public:
     {
         if (!op)
             return false;
-        const bool done = iterateUntil([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        const bool done = iterateUntil([op] { return pulse().pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
         if (!done)
-            pa_operation_cancel(op);
-        const bool completed = pa_operation_get_state(op) == PA_OPERATION_DONE;
-        pa_operation_unref(op);
+            pulse().pa_operation_cancel(op);
+        const bool completed = pulse().pa_operation_get_state(op) == PA_OPERATION_DONE;
+        pulse().pa_operation_unref(op);
         return done && completed && healthy();
     }
 
@@ -92,7 +164,7 @@ public:
             out->source = QString::fromUtf8(info->default_source_name ? info->default_source_name : "");
             out->sink = QString::fromUtf8(info->default_sink_name ? info->default_sink_name : "");
         };
-        if (!await(pa_context_get_server_info(m_context, callback, &d)))
+        if (!await(pulse().pa_context_get_server_info(m_context, callback, &d)))
             return std::nullopt;
         return d;
     }
@@ -113,14 +185,13 @@ public:
             out->muted = info->mute != 0;
         };
         const QByteArray name = device.toUtf8();
-        if (!await(pa_context_get_sink_info_by_name(m_context, name.constData(), callback, &state)))
+        if (!await(pulse().pa_context_get_sink_info_by_name(m_context, name.constData(), callback, &state)))
             state.found = false;
         return state;
     }
 
-private:
-    template <class Done>
-    bool iterateUntil(Done done)
+  private:
+    template <class Done> bool iterateUntil(Done done)
     {
         QElapsedTimer clock;
         clock.start();
@@ -128,8 +199,8 @@ private:
             const qint64 left = kReplyTimeoutMs - clock.elapsed();
             if (left <= 0)
                 return false;
-            if (pa_mainloop_prepare(m_loop, int(left) * 1000) < 0 || pa_mainloop_poll(m_loop) < 0 ||
-                pa_mainloop_dispatch(m_loop) < 0)
+            if (pulse().pa_mainloop_prepare(m_loop, int(left) * 1000) < 0 || pulse().pa_mainloop_poll(m_loop) < 0 ||
+                pulse().pa_mainloop_dispatch(m_loop) < 0)
                 return false;
         }
         return true;
@@ -147,6 +218,9 @@ LinuxAudioDevices::Connection *LinuxAudioDevices::connection()
 {
     if (m_connection && m_connection->healthy())
         return m_connection.get();
+    // Without the client library there is no server to reach.
+    if (!pulse().error.isEmpty())
+        return nullptr;
     // A server restart drops the old context; the next call connects anew.
     m_connection = std::make_unique<Connection>();
     if (!m_connection->open(m_server)) {
@@ -172,8 +246,8 @@ QList<AudioDevice> LinuxAudioDevices::devices()
             static_cast<QList<AudioDevice> *>(userdata)->append(
                 {QString::fromUtf8(info->name), productName(info->description, info->proplist), true, false});
     };
-    if (!c->await(pa_context_get_sink_info_list(c->context(), sinkCallback, &result)) ||
-        !c->await(pa_context_get_source_info_list(c->context(), sourceCallback, &result)))
+    if (!c->await(pulse().pa_context_get_sink_info_list(c->context(), sinkCallback, &result)) ||
+        !c->await(pulse().pa_context_get_source_info_list(c->context(), sourceCallback, &result)))
         return {};
     return result;
 }
@@ -203,7 +277,7 @@ bool LinuxAudioDevices::setDefaultInputDevice(const QString &id)
         return false;
     bool success = false;
     const QByteArray name = id.toUtf8();
-    return c->await(pa_context_set_default_source(c->context(), name.constData(), successCallback, &success)) &&
+    return c->await(pulse().pa_context_set_default_source(c->context(), name.constData(), successCallback, &success)) &&
            success;
 }
 
@@ -227,10 +301,10 @@ std::optional<float> LinuxAudioDevices::volume(const QString &device)
     if (!c)
         return std::nullopt;
     const SinkState s = c->readSink(device);
-    if (!s.found || !pa_cvolume_valid(&s.volume))
+    if (!s.found || !pulse().pa_cvolume_valid(&s.volume))
         return std::nullopt;
     // The loudest channel, as the desktop's own volume slider shows it.
-    return float(double(pa_cvolume_max(&s.volume)) / double(PA_VOLUME_NORM));
+    return float(double(pulse().pa_cvolume_max(&s.volume)) / double(PA_VOLUME_NORM));
 }
 
 bool LinuxAudioDevices::setVolume(const QString &device, float volume)
@@ -239,18 +313,18 @@ bool LinuxAudioDevices::setVolume(const QString &device, float volume)
     if (!c || !std::isfinite(volume))
         return false;
     SinkState s = c->readSink(device);
-    if (!s.found || !pa_cvolume_valid(&s.volume))
+    if (!s.found || !pulse().pa_cvolume_valid(&s.volume))
         return false;
     const auto target = pa_volume_t(std::lround(std::clamp(double(volume), 0.0, 1.0) * PA_VOLUME_NORM));
     // Scaling keeps the balance between channels; a silent device has none.
-    if (pa_cvolume_max(&s.volume) == PA_VOLUME_MUTED)
-        pa_cvolume_set(&s.volume, s.volume.channels, target);
+    if (pulse().pa_cvolume_max(&s.volume) == PA_VOLUME_MUTED)
+        pulse().pa_cvolume_set(&s.volume, s.volume.channels, target);
     else
-        pa_cvolume_scale(&s.volume, target);
+        pulse().pa_cvolume_scale(&s.volume, target);
     bool success = false;
     const QByteArray name = device.toUtf8();
-    return c->await(
-               pa_context_set_sink_volume_by_name(c->context(), name.constData(), &s.volume, successCallback, &success)) &&
+    return c->await(pulse().pa_context_set_sink_volume_by_name(c->context(), name.constData(), &s.volume,
+                                                               successCallback, &success)) &&
            success;
 }
 
@@ -272,7 +346,7 @@ bool LinuxAudioDevices::setMuted(const QString &device, bool muted)
         return false;
     bool success = false;
     const QByteArray name = device.toUtf8();
-    return c->await(pa_context_set_sink_mute_by_name(c->context(), name.constData(), muted ? 1 : 0, successCallback,
-                                                     &success)) &&
+    return c->await(pulse().pa_context_set_sink_mute_by_name(c->context(), name.constData(), muted ? 1 : 0,
+                                                             successCallback, &success)) &&
            success;
 }

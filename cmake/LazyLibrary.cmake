@@ -1,0 +1,15 @@
+# quellix_library_soname(<variable> <library file>...)
+# The run-time name (SONAME) of the first shared library among the files, for
+# code that opens the library on first use instead of linking it.
+function(quellix_library_soname variable)
+  foreach(file IN LISTS ARGN)
+    if(file MATCHES "\\.so(\\.|$)" AND EXISTS "${file}")
+      execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${file}" OUTPUT_VARIABLE headers ERROR_QUIET)
+      if(headers MATCHES "SONAME +([^ \n]+)")
+        set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no shared library with a run-time name among: ${ARGN}")
+endfunction()
