@@ -17,13 +17,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
+
+// Whether a request for url goes through a proxy, by the settings the
+// network access manager itself consults.
+bool reachedThroughProxy(const QUrl &url)
+{
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    return std::any_of(proxies.begin(), proxies.end(),
+                       [](const QNetworkProxy &proxy) { return proxy.type() != QNetworkProxy::NoProxy; });
+}
 
 QXOTAAppUpdateAlertBox &defaultAlert()
 {
@@ -354,9 +367,8 @@ int QXOTAUpdateManager::compareVersions(const QString &a, const QString &b)
 // An https request makes the network stack load its TLS library, read the
 // system's TLS configuration and certificate folder and ask for proxies:
 // megabytes and tens of milliseconds. When the host has no address, as an
-// unpublished one has not, the check ends without any of that. A proxy
-// named in the environment may reach hosts this machine cannot resolve: the
-// request then goes out at once.
+// unpublished one has not, and no proxy would carry the request, the check
+// ends without any of that.
 void QXOTAUpdateManager::checkAppVersion()
 {
     const QUrl url(QXCloudURLs::appVersionURL(), QUrl::TolerantMode);
@@ -373,21 +385,19 @@ void QXOTAUpdateManager::checkAppVersion()
                 versionFileFinished(reply);
         });
     };
-    const bool proxied = !qEnvironmentVariable("https_proxy").isEmpty() ||
-                         !qEnvironmentVariable("HTTPS_PROXY").isEmpty() ||
-                         !qEnvironmentVariable("all_proxy").isEmpty() || !qEnvironmentVariable("ALL_PROXY").isEmpty();
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty() || proxied) {
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         request();
         return;
     }
-    QHostInfo::lookupHost(
-        url.host(), QCoreApplication::instance(), [request, host = url.host()](const QHostInfo &info) {
-            if (info.error() == QHostInfo::HostNotFound) {
-                QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(host));
-                return;
-            }
-            request();
-        });
+    QHostInfo::lookupHost(url.host(), QCoreApplication::instance(), [request, url](const QHostInfo &info) {
+        // A proxy may reach a host this machine cannot resolve: ask the same
+        // proxy settings the request would use before giving up on it.
+        if (info.error() == QHostInfo::HostNotFound && !reachedThroughProxy(url)) {
+            QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(url.host()));
+            return;
+        }
+        request();
+    });
 }
 
 void QXOTAUpdateManager::versionFileFinished(QNetworkReply *reply)

@@ -11,6 +11,8 @@
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
 #include "peers/HttpPeer.h"
+
+#include <QNetworkProxy>
 #include "platform/Service.h"
 #include "platform/fake/FakeWorkspace.h"
 
@@ -433,6 +435,22 @@ TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls
     EXPECT_TRUE(peer.requests().isEmpty());
     if (!loadedBefore)
         EXPECT_FALSE(tlsLoaded());
+}
+
+// A proxy can carry a request for a host this machine cannot resolve, so
+// the check goes out through it rather than ending at the failed lookup.
+TEST_F(OtaAppVersionTest, AnUnresolvableHostIsStillAskedForThroughAProxy)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
+                                      "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
+    manager->checkAppVersion();
+    const bool asked = peer.waitForRequests(1);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(peer.requests().first().method, "CONNECT");
+    EXPECT_EQ(peer.requests().first().target, "www.quellix-check.invalid:443");
+    EXPECT_FALSE(todaysLog().contains("Host www.quellix-check.invalid not found"));
 }
 
 } // namespace
