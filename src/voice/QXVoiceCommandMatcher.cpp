@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 QXVoiceCommandMatcher::QXVoiceCommandMatcher(Collaborators c) : m_c(std::move(c)) {}
@@ -48,6 +49,11 @@ void QXVoiceCommandMatcher::openFilePathCmd(const QXVoiceCommandItem &item)
     if (m_c.service->openFileWithCmdPath(item.cmdExecute(), item.cmdType()))
         return;
     openBrowserWithCmdString(item.commandKey());
+}
+
+qsizetype QXVoiceCommandMatcher::searchSameLengthFromStr(const QString &a, const QString &b)
+{
+    return std::count_if(a.cbegin(), a.cend(), [&](QChar c) { return b.contains(c); });
 }
 
 QString QXVoiceCommandMatcher::searchAddress(quint64 searchEngineTag, const QString &text)

@@ -32,6 +32,9 @@ class QXVoiceCommandMatcher {
     void openFilePathCmd(const QXVoiceCommandItem &item);
     // A web search: the engine's prefix and the text as one query value.
     void openBrowserWithCmdString(const QString &text);
+    // How many characters of a (each counted, repeats too) occur in b.
+    // Nothing in the matching uses it.
+    static qsizetype searchSameLengthFromStr(const QString &a, const QString &b);
     // The search address of the text (engine tags of 3 or more use the first).
     static QString searchAddress(quint64 searchEngineTag, const QString &text);
 

@@ -1,3 +1,5 @@
+#include "VoiceTestRig.h"
+
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
 #include "common/TestFolders.h"
@@ -190,6 +192,7 @@ TEST_F(VoiceCommandListTest, FailedTableWriteKeepsTheRepliedListInMemory)
     ASSERT_TRUE(store->delectTableWithtableName(QLatin1String(QXCommandViewModel::kCustomizeTable)));
     ASSERT_TRUE(fetchCustom(listReply(R"([{"cmdType":"text","customCmd":"签名","customName":"此致"}])")).ok);
     EXPECT_EQ(describe(model->customizeCmdListArray()), (QStringList{"text:签名>此致"}));
+    EXPECT_TRUE(appLogText().contains("voice commands: could not store DBCustomizeCmdList: no such table"));
 }
 
 TEST_F(VoiceCommandListTest, CreateSendsTheCommandAndStoresTheWholeList)

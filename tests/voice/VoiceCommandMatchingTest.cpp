@@ -110,6 +110,21 @@ TEST_F(VoiceCommandMatchingTest, MatchingRules)
     }
 }
 
+TEST(VoiceCommandMatcher, SameCharactersAreCountedWithRepeats)
+{
+    struct Row {
+        const char *a;
+        const char *b;
+        qsizetype count;
+    };
+    for (const Row &row : {Row{"打开邮件", "邮件", 2}, Row{"aab", "a", 2}, Row{"abc", "", 0}, Row{"", "abc", 0},
+                           Row{"Mail", "mail", 3}}) {
+        EXPECT_EQ(QXVoiceCommandMatcher::searchSameLengthFromStr(QString::fromUtf8(row.a), QString::fromUtf8(row.b)),
+                  row.count)
+            << row.a << " / " << row.b;
+    }
+}
+
 TEST_F(VoiceCommandMatchingTest, FolderWithoutStoredLocationSearchesThePhrase)
 {
     model.setCustomizeCmdListArray({custom("folder", "打开文档", "/home/u/文档")});
