@@ -1,5 +1,8 @@
 #include "app/QXAppNeighbours.h"
 
+#include "voice/QXCommandViewModel.h"
+#include "voice/QXVoiceCommandItem.h"
+
 namespace {
 
 class QuietNeighbours final : public QXAppNeighbours {
@@ -7,7 +10,11 @@ class QuietNeighbours final : public QXAppNeighbours {
     void hiddenAIWindow() override {}
     void hyperTranslate() override {}
     void snipTranslate() override {}
-    void createSQLTable(const QString &) override {}
+    // The command tables are built here already; only the rest waits.
+    void createSQLTable(const QString &tableName) override
+    {
+        QXCommandViewModel::sharedInstance().createSQLTableWithtableName(tableName, QXVoiceCommandItem());
+    }
 };
 
 QuietNeighbours g_quiet;

@@ -4,7 +4,8 @@
 
 // Features that sit beside the application frame and are built elsewhere
 // (AI window, translation, voice command store). Each registers itself at
-// start-up; until then the quiet stand-in does nothing.
+// start-up; until then the quiet stand-in does nothing, except that it
+// creates the voice-command tables.
 class QXAppNeighbours {
   public:
     virtual ~QXAppNeighbours() = default;

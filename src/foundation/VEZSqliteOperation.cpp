@@ -156,6 +156,27 @@ void VEZSqliteOperation::insertsDataBaseWithtableName(const QString &table, cons
         modelArr, [&](QObject &record) { return insertOne(table, record); }, completed);
 }
 
+void VEZSqliteOperation::replaceAllDataBaseWithtableName(const QString &table, const QList<QObject *> &modelArr,
+                                                         const Completion &completed)
+{
+    bool ok = open() && sqlite3_get_autocommit(m_db) != 0 && execute(QStringLiteral("begin"));
+    if (ok) {
+        ok = execute(QStringLiteral("delete from %1").arg(quoted(table)));
+        for (QObject *record : modelArr)
+            ok = ok && record && insertOne(table, *record);
+        const QString error = ok ? QString() : lastErrorMessage();
+        if (ok && execute(QStringLiteral("commit"))) {
+            report(true, completed);
+            return;
+        }
+        execute(QStringLiteral("rollback"));
+        if (completed)
+            completed(false, error.isEmpty() ? lastErrorMessage() : error);
+        return;
+    }
+    report(false, completed);
+}
+
 void VEZSqliteOperation::delectDataBaseWithtableName(const QString &table, const QString &fieldName,
                                                      const QVariant &fieldNameValue, const Completion &completed)
 {

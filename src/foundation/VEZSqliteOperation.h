@@ -62,6 +62,11 @@ class VEZSqliteOperation {
     void insertDataBaseWithtableName(const QString &table, const QObject &model, const Completion &completed);
     void insertsDataBaseWithtableName(const QString &table, const QList<QObject *> &modelArr,
                                       const BatchCompletion &completed);
+    // Deletes every row of T and inserts the records in order, as one
+    // transaction: either all of them replace the old rows, or (any failure)
+    // the old rows stay. The completion reports which.
+    void replaceAllDataBaseWithtableName(const QString &table, const QList<QObject *> &modelArr,
+                                         const Completion &completed);
     // "delete from T where field = ?".
     void delectDataBaseWithtableName(const QString &table, const QString &fieldName, const QVariant &fieldNameValue,
                                      const Completion &completed);

@@ -19,8 +19,12 @@
 #include "voice/PocketSphinxAsr.h"
 #include "voice/QXAudioMonitorService.h"
 #include "voice/QXAudioQueueCapture.h"
+#include "voice/QXCmdService.h"
+#include "voice/QXCommandViewModel.h"
+#include "voice/QXHotWordViewModel.h"
 #include "voice/QXLoopbackHook.h"
 #include "voice/QXTextDelivery.h"
+#include "voice/QXVoiceCommandMatcher.h"
 #include "voice/QXVoicePopupOnTool.h"
 #include "voice/QXWebApiAsrService.h"
 
@@ -33,6 +37,7 @@ struct QXVoiceServices::Parts {
     std::unique_ptr<QXLoopbackHook> hook;
     std::unique_ptr<QXTextDelivery> delivery;
     std::unique_ptr<QXAudioMonitorService> controller;
+    std::unique_ptr<QXVoiceCommandMatcher> commands;
 };
 
 QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
@@ -60,6 +65,7 @@ QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
         return QPair<qint64, qint64>(hid.currentVid(), hid.currentPid());
     };
     d->recognizer = std::make_unique<QXWebApiAsrService>(r);
+    d->recognizer->setHotWordsProvider([] { return QXHotWordViewModel::sharedInstance().getLocalHotWordListString(); });
 
     d->hook = std::make_unique<QXLoopbackHook>();
     QXTextDelivery::Collaborators t;
@@ -81,6 +87,14 @@ QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
     c.capture = d->capture.get();
     d->controller = std::make_unique<QXAudioMonitorService>(c);
     d->controller->setReceiverCloser([] { QXDeviceLink::shared().hidDevice().closeHIDDevice(); });
+
+    QXVoiceCommandMatcher::Collaborators m;
+    m.commands = &QXCommandViewModel::sharedInstance();
+    m.service = &QXCmdService::sharedInstance();
+    m.languages = &languages;
+    m.dismissPopup = [this] { d->popup->dismissSpeechView(); };
+    d->commands = std::make_unique<QXVoiceCommandMatcher>(m);
+    d->controller->setCommandMatcher([this](const QString &text) { d->commands->requestMatchingCmd(text); });
 }
 
 QXVoiceServices::~QXVoiceServices() = default;
@@ -119,6 +133,14 @@ void QXVoiceServices::install()
     NotificationCenter &center = NotificationCenter::defaultCenter();
     for (const QString &name : {QXDeviceNotifications::HadUSBInfoNotification, QXBLEManager::kBleConnectNotification})
         center.addObserver(&voice, name, [](const Notification &) { shared().preloadOfflineEngineIfChosen(); });
+
+    // Both command lists are fetched once at start-up; the device's own list
+    // again whenever a device has told who it is.
+    QXCommandViewModel &commands = QXCommandViewModel::sharedInstance();
+    commands.requestNetCommonCmdList();
+    commands.requestNetCustomizeCmdList({});
+    center.addObserver(&commands, QXDeviceNotifications::HadUSBInfoNotification,
+                       [](const Notification &) { QXCommandViewModel::sharedInstance().requestNetCustomizeCmdList({}); });
 }
 
 void QXVoiceServices::preloadOfflineEngineIfChosen()

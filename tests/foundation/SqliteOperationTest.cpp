@@ -365,6 +365,35 @@ TEST_F(SqliteStore, MendBatchUpdateReportsTheRecordsThatFailed)
     EXPECT_EQ(rows[1]->cmdExecute, "close");
 }
 
+TEST_F(SqliteStore, ReplacingATableIsAllOrNothing)
+{
+    TestCommandItem model;
+    store.createTableWithtableName("DBCommonCmdList", model);
+    store.insertsDataBaseWithtableName("DBCommonCmdList", {TestCommandItem::make(&owner, "old", 1)}, {});
+    auto *wide = new TestWiderItem; // names a column the table lacks
+    wide->setParent(&owner);
+    wide->cmdWord = "x";
+    wide->extra = "x";
+    const auto words = [&] {
+        QStringList out;
+        for (const auto &row : store.selectAllDataBaseWithtableName<TestCommandItem>("DBCommonCmdList"))
+            out << row->cmdWord;
+        return out;
+    };
+
+    QList<bool> results;
+    store.replaceAllDataBaseWithtableName("DBCommonCmdList", {TestCommandItem::make(&owner, "new", 2), wide},
+                                          [&](bool ok, const QString &) { results << ok; });
+    EXPECT_EQ(results, QList<bool>{false});
+    EXPECT_EQ(words(), QStringList{"old"}) << "a failed replacement keeps the old rows";
+
+    store.replaceAllDataBaseWithtableName(
+        "DBCommonCmdList", {TestCommandItem::make(&owner, "a", 2), TestCommandItem::make(&owner, "b", 3)},
+        [&](bool ok, const QString &) { results << ok; });
+    EXPECT_EQ(results, (QList<bool>{false, true}));
+    EXPECT_EQ(words(), (QStringList{"a", "b"}));
+}
+
 TEST_F(SqliteStore, ParameterAndConditionQueries)
 {
     TestCommandItem model;

@@ -14,6 +14,14 @@
 #include "mmkit/UserDefaults.h"
 #include "platform/Service.h"
 #include "platform/fake/FakeKeyboardEvents.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "cloud/QXHttpRequestManager.h"
+#include "foundation/VEZSqliteOperation.h"
+#include "voice/QXCmdService.h"
+#include "voice/QXCommandViewModel.h"
+#include "voice/QXHotWordViewModel.h"
+#include "voice/QXVoiceCommandMatcher.h"
 #include "voice/QXAudioMonitorService.h"
 #include "voice/QXWebApiAsrService.h"
 
@@ -153,6 +161,61 @@ TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureInTheUiLangua
     const QString log = appLogText();
     EXPECT_TRUE(log.contains("voice session: the microphone failed (no audio input device)"));
     EXPECT_TRUE(log.contains("voice session: no final result came from the recognizer 3000 ms after the release"));
+}
+
+TEST_F(SessionOverSocket, AVoiceSearchRunsTheCustomCommandAndEveryFrameCarriesTheHotWords)
+{
+    FakePasteboard pasteboard;
+    FakeWorkspace workspace;
+    Service<Pasteboard>::install(&pasteboard);
+    Service<Workspace>::install(&workspace);
+    const auto uninstall = qScopeGuard([] {
+        Service<Pasteboard>::install(nullptr);
+        Service<Workspace>::install(nullptr);
+    });
+
+    // The lists as a restart finds them in the database.
+    VEZSqliteOperation store(folders.root() + QStringLiteral("/commands.sqlite"));
+    const QString table = QLatin1String(QXCommandViewModel::kCustomizeTable);
+    ASSERT_TRUE(store.createTableWithtableName(table, QXVoiceCommandItem()));
+    QList<std::shared_ptr<QXVoiceCommandItem>> rows;
+    for (const auto &[type, phrase, target] : {std::tuple{"phrase", "张三", ""}, std::tuple{"text", "打开邮件", "已打开"},
+                                               std::tuple{"phrase", "李四", ""}}) {
+        auto item = std::make_shared<QXVoiceCommandItem>();
+        item->setCmdType(QString::fromUtf8(type));
+        item->setCustomCmd(QString::fromUtf8(phrase));
+        item->setCustomName(QString::fromUtf8(target));
+        rows << item;
+    }
+    bool stored = false;
+    store.replaceAllDataBaseWithtableName(table, {rows[0].get(), rows[1].get(), rows[2].get()},
+                                          [&](bool ok, const QString &) { stored = ok; });
+    ASSERT_TRUE(stored);
+    QXHttpRequestManager requests;
+    QXHotWordViewModel hotWords(store);
+    QXCommandViewModel commands({&store, &requests, &hotWords});
+    QXVoiceCommandMatcher matcher({&commands, &QXCmdService::sharedInstance(), &QXLanguageManager::sharedInstance(),
+                                   [this] { popup.dismissSpeechView(); }});
+    recognizer->setHotWordsProvider([&] { return hotWords.getLocalHotWordListString(); });
+    service->setCommandMatcher([&](const QString &text) { matcher.requestMatchingCmd(text); });
+
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "打开邮件。"));
+    press(35);
+    ASSERT_TRUE(waitForRecording(1));
+    capture.deliver(QByteArray(1280, '\x01'));
+    capture.deliver(QByteArray(1280, '\x02'));
+    ASSERT_TRUE(peer.waitForFrames(2));
+    at(2.0);
+    press(36);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pasteboard.text.isEmpty(); }, 5000));
+    EXPECT_EQ(pasteboard.text, "已打开");
+    EXPECT_TRUE(workspace.opened.isEmpty()) << "no web search";
+    EXPECT_TRUE(popup.take().contains("dismiss"));
+    const QList<QJsonObject> frames = peer.frames();
+    ASSERT_GE(frames.size(), 3);
+    EXPECT_TRUE(frames.last()["end"].toBool());
+    for (const QJsonObject &frame : frames)
+        EXPECT_EQ(frame["phrases"].toString(), "张三,李四");
 }
 
 } // namespace
