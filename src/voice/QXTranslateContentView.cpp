@@ -147,7 +147,13 @@ void QXTranslateContentView::updateSizes()
     } else {
         m_languageBtn->setHiddenImageView(false);
         m_languageBtn->setEnabled(true);
-        m_languageBtn->showSelectIndex(m_languageBtn->selectIndex(), false);
+        // The chosen language's name again, in place of a recognition title;
+        // a stored choice outside the list names none.
+        const qint64 row = m_languageBtn->selectIndex();
+        if (row >= 0 && row < m_languageBtn->itemsArr().size())
+            m_languageBtn->showSelectIndex(row, false);
+        else
+            m_languageBtn->setStringValue(QString(""));
     }
     layoutParts();
 }

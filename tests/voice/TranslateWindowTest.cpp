@@ -154,6 +154,17 @@ TEST_F(TranslateWindowTest, RecognitionOnlyShowsTheSourceAloneUntilTheNextFlow)
     EXPECT_TRUE(languageBtn().isEnabled());
     EXPECT_FALSE(languageBtn().hiddenImageView());
     EXPECT_EQ(content.viewHeight(), content.fanWordView()->viewHeight() + content.yiWordView()->viewHeight() + 50);
+
+    // Recognition only again, then a selected-text flow whose stored target
+    // lies outside the list: no language to name, and no recognition title.
+    info().setIsScreenshotsTranslate(true);
+    shown(QStringLiteral("recognised again"), QString(""));
+    ASSERT_EQ(languageBtn().stringValue(), QStringLiteral("识别结果"));
+    info().setIsScreenshotsTranslate(false);
+    QXLanguageManager::sharedInstance().setWordInputTag(9);
+    shown(QStringLiteral("selected again"), QString(""));
+    EXPECT_EQ(languageBtn().stringValue(), QStringLiteral(""));
+    EXPECT_TRUE(languageBtn().isEnabled());
 }
 
 TEST_F(TranslateWindowTest, ANewSourceEmptiesTheResultAndAnEmptyTranslationChangesNothing)
