@@ -8,6 +8,7 @@
 #include "app/QXSingleInstance.h"
 #include "app/QXStatusItemController.h"
 #include "app/QXTerminationSignals.h"
+#include "app/QXVoiceNeighbours.h"
 #include "device/QXOTAAppUpdateAlertBox.h"
 #include "device/QXOTAUpdateManager.h"
 #include "foundation/QXToolManager.h"
@@ -49,6 +50,8 @@ int quellixMain(int argc, char **argv)
     installLinuxPlatform([&running] { return running ? static_cast<QWidget *>(&running->mainWindow()) : nullptr; });
     // The voice session registers itself with the device link and the popup.
     QXVoiceServices::install();
+    static QXVoiceNeighbours voiceNeighbours;
+    QXAppNeighbours::install(&voiceNeighbours);
     // A tray application: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

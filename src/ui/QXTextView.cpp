@@ -32,6 +32,15 @@ qreal layOut(QTextLayout &layout, qreal width)
     return y;
 }
 
+// The text as a layout takes it: a line feed starts a new line (recognised
+// text comes as lines joined by "\n", which a layout would otherwise run on).
+QString layoutText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return out;
+}
+
 } // namespace
 
 QXTextView::QXTextView(QWidget *parent) : QWidget(parent)
@@ -44,7 +53,7 @@ qreal QXTextView::measuredHeight(const QString &text, const QFont &font, qreal w
 {
     if (text.isEmpty())
         return 0;
-    QTextLayout layout(text, font);
+    QTextLayout layout(layoutText(text), font);
     return layOut(layout, width);
 }
 
@@ -68,7 +77,7 @@ void QXTextView::paintEvent(QPaintEvent *)
     // Drawn with the wrapping it was measured with, so that it never needs
     // more lines than measured; the last line that fits is cut short with an
     // ellipsis when more text follows.
-    QTextLayout layout(m_string, font());
+    QTextLayout layout(layoutText(m_string), font());
     layOut(layout, width());
     QPainter painter(this);
     painter.setPen(m_textColor);

@@ -24,6 +24,8 @@
 #include "voice/QXHotWordViewModel.h"
 #include "voice/QXLoopbackHook.h"
 #include "voice/QXTextDelivery.h"
+#include "voice/QXTranslateManager.h"
+#include "voice/QXTranslateWindow.h"
 #include "voice/QXVoiceCommandMatcher.h"
 #include "voice/QXVoicePopupOnTool.h"
 #include "voice/QXWebApiAsrService.h"
@@ -127,6 +129,13 @@ void QXVoiceServices::install()
     controller.setKeyPressService(&keys);
 
     QXUiServices::setVoiceSession(&controller);
+
+    // Selected-text and screenshot translation: the key actions and device
+    // reports reach the manager, and the popup facade makes the real window.
+    QXTranslateManager &translator = QXTranslateManager::sharedInstance();
+    keys.setTranslator(&translator);
+    inbound.setTranslateService(&translator);
+    QXUiServices::setTranslateWindowFactory([] { return std::make_unique<QXTranslateWindow>(); });
 
     // The model takes about a second to load: it loads as a device arrives,
     // not when the user first presses the voice key.

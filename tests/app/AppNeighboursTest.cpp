@@ -1,4 +1,5 @@
 #include "app/QXAppNeighbours.h"
+#include "app/QXVoiceNeighbours.h"
 
 #include "common/TestFolders.h"
 #include "foundation/VEZSqliteOperation.h"
@@ -8,9 +9,21 @@
 
 namespace {
 
-// Until the other neighbours register, start-up still gets its voice-command
-// tables: the quiet stand-in creates them in the application's database.
-TEST(AppNeighbours, TheQuietStandInCreatesTheCommandTables)
+// Start-up gets its voice-command tables in the application's database
+// whichever neighbours are installed: the quiet stand-in, or the ones the
+// application installs with the voice features.
+class AppNeighbours : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            QXAppNeighbours::install(&voice);
+    }
+    void TearDown() override { QXAppNeighbours::install(nullptr); }
+    QXVoiceNeighbours voice;
+};
+
+TEST_P(AppNeighbours, StartUpCreatesTheCommandTables)
 {
     TestFolders folders;
     VEZSqliteOperation database(VEZSqliteOperation::defaultDatabasePath());
@@ -33,5 +46,10 @@ TEST(AppNeighbours, TheQuietStandInCreatesTheCommandTables)
         EXPECT_EQ(rows.first().value("typeIndex"), "5");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Installed, AppNeighbours, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("voice") : std::string("quiet");
+                         });
 
 } // namespace

@@ -4,14 +4,25 @@
 #include "AppTestSupport.h"
 
 #include "app/QXSelectedTextCapture.h"
+#include "cloud/QXCloudURLs.h"
 #include "mmkit/MMEventMonitor.h"
+#include "mmkit/UserDefaults.h"
+#include "peers/HttpPeer.h"
 #include "platform/Service.h"
+#include "platform/fake/FakePasteboard.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
 #include "platform/linux/X11GlobalEventSource.h"
+#include "ui/QXButton.h"
+#include "ui/QXPopupWindowTool.h"
 #include "ui/QXQuietTranslateWindow.h"
+#include "voice/QXTranslateManager.h"
+#include "voice/QXTranslateView.h"
+#include "voice/QXTranslateWindow.h"
+#include "voice/QXVoiceServices.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QWidget>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
@@ -21,6 +32,7 @@
 #include <X11/keysym.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -133,6 +145,96 @@ template <class Condition> bool waitFor(Condition done)
 
 struct SelectedTextXvfbTest : FrameTest {
     XvfbServer server;
+    std::unique_ptr<X11TestClient> user;
+    std::unique_ptr<SelectionOwnerClient> editor;
+    std::unique_ptr<X11GlobalEventSource> others;
+    std::unique_ptr<LinuxKeyboardEvents> keyboard;
+    std::unique_ptr<X11ClipboardText> clipboard;
+    RecordingDeviceLink device;
+    QWidget mainWindow;
+    std::unique_ptr<QXSelectedTextCapture> capture;
+
+    ~SelectedTextXvfbTest() override
+    {
+        capture.reset();
+        MMEventMonitor::setGlobalSource(nullptr);
+        Service<KeyboardEvents>::install(nullptr);
+    }
+
+    // Another client holding `selection`, the real global monitor and key
+    // synthesis, and the capture watching them; the translation window and
+    // neighbours are the test's.
+    void startCapture(const QByteArray &selection, QXSelectedTextCapture::Collaborators c)
+    {
+        user = std::make_unique<X11TestClient>(server.displayName());
+        ASSERT_NE(user->display(), nullptr);
+        editor = std::make_unique<SelectionOwnerClient>(server.displayName(), selection);
+        ASSERT_TRUE(editor->ok());
+        others =
+            std::make_unique<X11GlobalEventSource>(server.displayName(), [](const QList<quint64> &) { return false; });
+        ASSERT_TRUE(others->isAvailable());
+        MMEventMonitor::setGlobalSource(others.get());
+        keyboard = std::make_unique<LinuxKeyboardEvents>(server.displayName());
+        ASSERT_TRUE(keyboard->isAvailable());
+        Service<KeyboardEvents>::install(keyboard.get());
+        clipboard = std::make_unique<X11ClipboardText>(user->display());
+
+        c.info = &info();
+        c.scheduler = &scheduler;
+        c.clipboard = clipboard.get();
+        c.device = &device;
+        Display *dpy = user->display();
+        c.pointer = [dpy] {
+            Window root = 0, child = 0;
+            int x = 0, y = 0, wx = 0, wy = 0;
+            unsigned mask = 0;
+            XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &x, &y, &wx, &wy, &mask);
+            return QPointF(x, y);
+        };
+        c.mainWindow = [this] { return &mainWindow; };
+        capture = std::make_unique<QXSelectedTextCapture>(std::move(c));
+        capture->startMouseMonitors();
+        info().setWordInputSwitch(true);
+        info().setMouseIsConnect(true);
+        info().setCompatibleModeSwitch(false);
+    }
+
+    // The user drags across the editor's text from (150, 150) to (260, 160);
+    // the copy chord reaches the editor, whose selection becomes the clipboard.
+    void dragAcrossTheEditor()
+    {
+        Display *dpy = user->display();
+        XTestFakeMotionEvent(dpy, -1, 150, 150, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XSync(dpy, False);
+        ASSERT_TRUE(waitFor([&] { return capture->lastPoint() == QPointF(150, 150); }));
+        XTestFakeMotionEvent(dpy, -1, 200, 152, CurrentTime);
+        XTestFakeMotionEvent(dpy, -1, 260, 160, CurrentTime);
+        XSync(dpy, False);
+        ASSERT_TRUE(waitFor([&] { return capture->isDragging(); }));
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XSync(dpy, False);
+        ASSERT_TRUE(waitFor([&] { return editor->copies() == 1 && clipboard->hasOwner(); }));
+    }
+
+    // A left click at a desktop position, through the X server.
+    void clickAt(int x, int y)
+    {
+        Display *dpy = user->display();
+        XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XSync(dpy, False);
+    }
+};
+
+// The translation feature as the application registers it, answering the
+// capture's icon.
+struct TranslatingNeighbours final : QXAppNeighbours {
+    void hiddenAIWindow() override {}
+    void hyperTranslate() override { QXTranslateManager::sharedInstance().hyperTranslate(); }
+    void snipTranslate() override {}
+    void createSQLTable(const QString &) override {}
 };
 
 } // namespace
@@ -140,57 +242,12 @@ struct SelectedTextXvfbTest : FrameTest {
 TEST_F(SelectedTextXvfbTest, DragInAnotherClientCopiesItsSelection)
 {
     QX_REQUIRE_XVFB(server);
-    X11TestClient user(server.displayName());
-    ASSERT_NE(user.display(), nullptr);
-    SelectionOwnerClient editor(server.displayName(), "selected words");
-    ASSERT_TRUE(editor.ok());
-
-    X11GlobalEventSource others(server.displayName(), [](const QList<quint64> &) { return false; });
-    ASSERT_TRUE(others.isAvailable());
-    MMEventMonitor::setGlobalSource(&others);
-    LinuxKeyboardEvents keyboard(server.displayName());
-    ASSERT_TRUE(keyboard.isAvailable());
-    Service<KeyboardEvents>::install(&keyboard);
-
-    X11ClipboardText clipboard(user.display());
     QXQuietTranslateWindow translateWindow;
-    QWidget mainWindow;
     QXSelectedTextCapture::Collaborators c;
-    c.info = &info();
-    c.scheduler = &scheduler;
-    c.clipboard = &clipboard;
-    RecordingDeviceLink device;
-    c.device = &device;
-    c.pointer = [&user] {
-        Window root = 0, child = 0;
-        int x = 0, y = 0, wx = 0, wy = 0;
-        unsigned mask = 0;
-        XQueryPointer(user.display(), DefaultRootWindow(user.display()), &root, &child, &x, &y, &wx, &wy, &mask);
-        return QPointF(x, y);
-    };
     c.translateWindow = [&translateWindow] { return &translateWindow; };
-    c.mainWindow = [&mainWindow] { return &mainWindow; };
-    auto capture = std::make_unique<QXSelectedTextCapture>(std::move(c));
-    capture->startMouseMonitors();
-    info().setWordInputSwitch(true);
-    info().setMouseIsConnect(true);
-    info().setCompatibleModeSwitch(false);
+    ASSERT_NO_FATAL_FAILURE(startCapture("selected words", c));
+    ASSERT_NO_FATAL_FAILURE(dragAcrossTheEditor());
 
-    // The user drags across the editor's text.
-    Display *dpy = user.display();
-    XTestFakeMotionEvent(dpy, -1, 150, 150, CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XSync(dpy, False);
-    ASSERT_TRUE(waitFor([&] { return capture->lastPoint() == QPointF(150, 150); }));
-    XTestFakeMotionEvent(dpy, -1, 200, 152, CurrentTime);
-    XTestFakeMotionEvent(dpy, -1, 260, 160, CurrentTime);
-    XSync(dpy, False);
-    ASSERT_TRUE(waitFor([&] { return capture->isDragging(); }));
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    XSync(dpy, False);
-
-    // The copy chord reaches the editor, whose selection becomes the clipboard.
-    ASSERT_TRUE(waitFor([&] { return editor.copies() == 1 && clipboard.hasOwner(); }));
     EXPECT_TRUE(info().isManualSendCopy());
     EXPECT_TRUE(capture->searchWindow()->isVisible());
     EXPECT_EQ(capture->searchWindow()->pos(), QPoint(260, 160 - 20));
@@ -198,9 +255,47 @@ TEST_F(SelectedTextXvfbTest, DragInAnotherClientCopiesItsSelection)
     scheduler.advance(QXSelectedTextCapture::kRestoreDelayMs);
     EXPECT_FALSE(info().isManualSendCopy());
     EXPECT_EQ(info().pasteboardContent(), "selected words");
-    EXPECT_FALSE(user.anyKeyDown());
+    EXPECT_FALSE(user->anyKeyDown());
+}
 
-    capture.reset();
-    MMEventMonitor::setGlobalSource(nullptr);
-    Service<KeyboardEvents>::install(nullptr);
+TEST_F(SelectedTextXvfbTest, TheSearchIconTranslatesTheSelectionAndAClickElsewhereClosesTheCard)
+{
+    QX_REQUIRE_XVFB(server);
+    HttpPeer peer;
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
+                                      peer.baseUrl() + QStringLiteral("/api"));
+    peer.enqueue(HttpPeerAnswer::json(R"({"rc":0,"msg":"ok","data":{"transText":"mots choisis"}})"));
+    FakePasteboard pasteboard;
+    Service<Pasteboard>::install(&pasteboard);
+    QXVoiceServices::install();
+    TranslatingNeighbours neighbours;
+    QXSelectedTextCapture::Collaborators c;
+    c.neighbours = &neighbours;
+    ASSERT_NO_FATAL_FAILURE(startCapture("selected words", c));
+    ASSERT_NO_FATAL_FAILURE(dragAcrossTheEditor());
+    scheduler.advance(QXSelectedTextCapture::kRestoreDelayMs);
+
+    QTest::mouseClick(capture->searchBtn(), Qt::LeftButton);
+    ASSERT_TRUE(peer.waitForRequests(1));
+    EXPECT_TRUE(peer.requests().first().target.contains("text=selected%20words"))
+        << peer.requests().first().target.constData();
+    QXTranslateWindowing &card = QXPopupWindowTool::sharedInstance().translateWindow();
+    auto *window = dynamic_cast<QXTranslateWindow *>(&card);
+    ASSERT_NE(window, nullptr) << "the voice feature's window, not the quiet one";
+    ASSERT_TRUE(waitFor([&] { return window->popContentView()->yiText() == QStringLiteral("mots choisis"); }));
+    EXPECT_TRUE(window->isShow());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->popContentView()->fanText(), QStringLiteral("selected words"));
+
+    // A click inside the card keeps it; one elsewhere closes and empties it.
+    const QPoint inside = window->contentBounds().center();
+    clickAt(inside.x(), inside.y());
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isShow());
+    clickAt(20, 20);
+    ASSERT_TRUE(waitFor([&] { return !window->isShow(); }));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->popContentView()->fanWordView()->stringValue(), QStringLiteral(""));
+    EXPECT_EQ(window->popContentView()->yiWordView()->stringValue(), QStringLiteral(""));
+    Service<Pasteboard>::install(nullptr);
 }

@@ -155,6 +155,16 @@ TEST(QXTextView, GrowsByLinesAndIgnoresMaxWidth)
     EXPECT_EQ(view.string(), longText);
 }
 
+TEST(QXTextView, ALineFeedStartsANewLine)
+{
+    QXTextView view;
+    view.setString(QStringLiteral("one two"));
+    const double oneLine = view.textH();
+    view.setString(QStringLiteral("one\ntwo"));
+    const qreal lineHeight = QFontMetricsF(QXFont::systemFontOfSize(14)).lineSpacing();
+    EXPECT_NEAR(view.textH() - oneLine, lineHeight + 10, 1.0);
+}
+
 TEST(QXSecureTextField, HidesTypedCharactersAndUsesTheAccentCaret)
 {
     QXSecureTextField field;

@@ -335,16 +335,23 @@ void listeningFrames(Output &out)
     }
 }
 
-void closeIcon(Output &out)
+// A close cross of arm half-length `arm`, centred in a square of `size` points.
+void closeCross(Output &out, const QString &name, int size, qreal arm, const QColor &colour, qreal width)
 {
-    QImage image = canvas(30, 30);
+    QImage image = canvas(size, size);
     QPainter p(&image);
     begin(p);
-    p.setPen(strokePen(QColor(150, 150, 150), 1.8));
-    p.drawLine(QPointF(11, 11), QPointF(19, 19));
-    p.drawLine(QPointF(19, 11), QPointF(11, 19));
+    p.setPen(strokePen(colour, width));
+    const qreal c = size / 2.0;
+    p.drawLine(QPointF(c - arm, c - arm), QPointF(c + arm, c + arm));
+    p.drawLine(QPointF(c + arm, c - arm), QPointF(c - arm, c + arm));
     p.end();
-    out.save(QStringLiteral("close_icon"), image);
+    out.save(name, image);
+}
+
+void closeIcon(Output &out)
+{
+    closeCross(out, QStringLiteral("close_icon"), 30, 4, QColor(150, 150, 150), 1.8);
 }
 
 // The strip between the live text and its translation: a level trace.
@@ -369,19 +376,55 @@ void waveIcon(Output &out)
     out.save(QStringLiteral("wave_icon"), image);
 }
 
-void popUpArrows(Output &out)
+// The pop-up arrows: grey for fields, white (suffix "_white") for coloured bars.
+void popUpArrows(Output &out, const QColor &colour, const QString &suffix)
 {
     for (bool up : {true, false}) {
         QImage image = canvas(28, 20);
         QPainter p(&image);
         begin(p);
-        p.setPen(strokePen(kArrowGrey, 1.6));
+        p.setPen(strokePen(colour, 1.6));
         const qreal tipY = up ? 7.5 : 12.5;
         const qreal baseY = up ? 12.5 : 7.5;
         p.drawPolyline(QPolygonF({QPointF(9, baseY), QPointF(14, tipY), QPointF(19, baseY)}));
         p.end();
-        out.save(up ? QStringLiteral("1_popUpBtn_up") : QStringLiteral("1_popUpBtn_down"), image);
+        out.save((up ? QStringLiteral("1_popUpBtn_up") : QStringLiteral("1_popUpBtn_down")) + suffix, image);
     }
+}
+
+// The translation card's close cross, white on its coloured header.
+void closeWhiteIcon(Output &out)
+{
+    closeCross(out, QStringLiteral("close_white_icon"), 40, 5, Qt::white, 2);
+}
+
+// Copy: two overlapping sheets.
+void copyIcon(Output &out)
+{
+    QImage image = canvas(30, 30);
+    QPainter p(&image);
+    begin(p);
+    p.setPen(strokePen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(8, 6, 11, 13), 2, 2);
+    p.drawRoundedRect(QRectF(12, 10, 11, 13), 2, 2);
+    p.end();
+    out.save(QStringLiteral("copy_icon_black"), image);
+}
+
+// Read aloud: a play triangle in a ring.
+void playIcon(Output &out)
+{
+    QImage image = canvas(30, 30);
+    QPainter p(&image);
+    begin(p);
+    p.setPen(strokePen(QColor(60, 60, 60), 1.5));
+    p.drawEllipse(QPointF(15, 15), 9, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawPolygon(QPolygonF({QPointF(13, 11), QPointF(19.5, 15), QPointF(13, 19)}));
+    p.end();
+    out.save(QStringLiteral("play_icon_black"), image);
 }
 
 void appIcon(Output &out)
@@ -442,7 +485,11 @@ int main(int argc, char **argv)
     listeningFrames(out);
     closeIcon(out);
     waveIcon(out);
-    popUpArrows(out);
+    popUpArrows(out, kArrowGrey, QString());
+    popUpArrows(out, Qt::white, QStringLiteral("_white"));
+    closeWhiteIcon(out);
+    copyIcon(out);
+    playIcon(out);
     appIcon(out);
 
     QFile qrc(out.dir.filePath(QStringLiteral("ui_images.qrc")));

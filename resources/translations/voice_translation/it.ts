@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>识别结果</source>
+        <translation>Risultato del riconoscimento</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiato</translation>
+    </message>
+</context>
+</TS>
