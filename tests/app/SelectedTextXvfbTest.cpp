@@ -264,7 +264,10 @@ TEST_F(SelectedTextXvfbTest, TheSearchIconTranslatesTheSelectionAndAClickElsewhe
     HttpPeer peer;
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
                                       peer.baseUrl() + QStringLiteral("/api"));
-    peer.enqueue(HttpPeerAnswer::json(R"({"rc":0,"msg":"ok","data":{"transText":"mots choisis"}})"));
+    // The voice features also fetch their command lists when installed: every
+    // request gets the translation's answer, and the translation is told
+    // apart by its target.
+    peer.setDefaultAnswer(HttpPeerAnswer::json(R"({"rc":0,"msg":"ok","data":{"transText":"mots choisis"}})"));
     FakePasteboard pasteboard;
     Service<Pasteboard>::install(&pasteboard);
     QXVoiceServices::install();
@@ -276,9 +279,12 @@ TEST_F(SelectedTextXvfbTest, TheSearchIconTranslatesTheSelectionAndAClickElsewhe
     scheduler.advance(QXSelectedTextCapture::kRestoreDelayMs);
 
     QTest::mouseClick(capture->searchBtn(), Qt::LeftButton);
-    ASSERT_TRUE(peer.waitForRequests(1));
-    EXPECT_TRUE(peer.requests().first().target.contains("text=selected%20words"))
-        << peer.requests().first().target.constData();
+    const auto translationAsked = [&] {
+        return std::any_of(peer.requests().begin(), peer.requests().end(), [](const HttpPeerRequest &request) {
+            return request.target.contains("text=selected%20words");
+        });
+    };
+    EXPECT_TRUE(waitFor(translationAsked));
     QXTranslateWindowing &card = QXPopupWindowTool::sharedInstance().translateWindow();
     auto *window = dynamic_cast<QXTranslateWindow *>(&card);
     ASSERT_NE(window, nullptr) << "the voice feature's window, not the quiet one";
