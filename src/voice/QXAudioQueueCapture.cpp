@@ -1,27 +1,27 @@
 #include "voice/QXAudioQueueCapture.h"
 
 #include "foundation/QXToolManager.h"
+#include "platform/MediaBackend.h"
 #include "voice/QXVoiceServices.h"
-
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
 
 namespace {
 
-QAudioFormat recordFormat()
+// Error codes as the multimedia library numbers them.
+constexpr int kOpenError = 1;
+
+std::unique_ptr<AudioInputStream> openDefaultInput(QString *failure)
 {
-    QAudioFormat format;
-    format.setSampleRate(QXAudioCapture::kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    MediaBackend *backend = MediaBackend::shared();
+    if (!backend) {
+        *failure = MediaBackend::loadError();
+        return nullptr;
+    }
+    return backend->openDefaultInput(QXAudioCapture::kSampleRate, failure);
 }
 
 } // namespace
 
-QXAudioQueueCapture::QXAudioQueueCapture(DeviceProvider device) : m_device(std::move(device)) {}
+QXAudioQueueCapture::QXAudioQueueCapture(InputOpener opener) : m_opener(std::move(opener)) {}
 
 QXAudioQueueCapture::~QXAudioQueueCapture()
 {
@@ -43,32 +43,25 @@ void QXAudioQueueCapture::startRecordWithBlock(Block block)
     m_block = std::move(block);
     m_pending.clear();
 
-    const QAudioDevice device = m_device ? m_device() : QMediaDevices::defaultAudioInput();
-    const QAudioFormat format = recordFormat();
     int status = 0;
     QString failure;
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        status = int(QAudio::OpenError);
+    m_source = m_opener ? m_opener(&failure) : openDefaultInput(&failure);
+    if (!m_source) {
+        status = kOpenError;
         QXToolManager::writeLog(QStringLiteral("新建语音队列失败，status=%1").arg(status));
-        failure =
-            device.isNull()
-                ? QStringLiteral("no audio input device")
-                : QStringLiteral("the input %1 does not record 16 kHz mono 16-bit audio").arg(device.description());
+        if (failure.isEmpty())
+            failure = QStringLiteral("no audio input device");
     } else {
-        m_source = std::make_unique<QAudioSource>(device, format);
-        m_source->setBufferSize(3 * kBlockBytes);
         QXToolManager::writeLog(QStringLiteral("新建语音队列成功，status=%1").arg(status));
-        m_io = m_source->start();
-        status = int(m_source->error());
-        if (m_io && status == int(QAudio::NoError)) {
-            QObject::connect(m_io, &QIODevice::readyRead, m_io, [this] { readAvailable(); });
-            QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(),
-                             [this](QAudio::State state) { sourceStateChanged(state); });
+        status = m_source->start(
+            3 * kBlockBytes, [this] { readAvailable(); }, [this](int code) { inputFailed(code); });
+        m_reading = status == 0;
+        if (m_reading) {
             QXToolManager::writeLog(QStringLiteral("开启语音队列成功，status=%1").arg(status));
         } else {
             QXToolManager::writeLog(QStringLiteral("开启语音队列失败，status=%1").arg(status));
-            m_io = nullptr;
-            failure = QStringLiteral("the input %1 did not start, error %2").arg(device.description()).arg(status);
+            failure =
+                QStringLiteral("the input %1 did not start, error %2").arg(m_source->description()).arg(status);
         }
     }
     m_running = true;
@@ -78,24 +71,21 @@ void QXAudioQueueCapture::startRecordWithBlock(Block block)
         reportFailure(failure);
 }
 
-void QXAudioQueueCapture::sourceStateChanged(QAudio::State state)
+void QXAudioQueueCapture::inputFailed(int status)
 {
-    if (!m_running || !m_source || state != QAudio::StoppedState || m_source->error() == QAudio::NoError)
+    if (!m_running || !m_source || !m_reading)
         return;
     // The input went away while recording (unplugged, taken by the sound
     // server): nothing more comes until the session stops the capture.
-    const int status = int(m_source->error());
-    if (m_io)
-        QObject::disconnect(m_io, nullptr, nullptr, nullptr);
-    m_io = nullptr;
+    m_reading = false;
     reportFailure(QStringLiteral("the input stopped, error %1").arg(status));
 }
 
 void QXAudioQueueCapture::readAvailable()
 {
-    if (!m_io || !m_running)
+    if (!m_source || !m_reading || !m_running)
         return;
-    m_pending.append(m_io->readAll());
+    m_pending.append(m_source->readAll());
     while (m_pending.size() >= kBlockBytes) {
         const QByteArray block = m_pending.left(kBlockBytes);
         m_pending.remove(0, kBlockBytes);
@@ -107,18 +97,15 @@ void QXAudioQueueCapture::stopRecord()
 {
     if (!m_isRecording)
         return;
-    if (m_io)
-        m_pending.append(m_io->readAll());
+    if (m_source && m_reading)
+        m_pending.append(m_source->readAll());
     m_running = false;
     m_isRecording = false;
     int status = 0;
     if (m_source) {
-        if (m_io)
-            QObject::disconnect(m_io, nullptr, nullptr, nullptr);
-        m_source->stop();
-        status = int(m_source->error());
+        status = m_source->stop();
         m_source.reset();
-        m_io = nullptr;
+        m_reading = false;
     }
     QXToolManager::writeLog(status == 0 ? QStringLiteral("结束语音队列成功，status=%1").arg(status)
                                         : QStringLiteral("结束语音队列失败，status=%1").arg(status));

@@ -2,17 +2,14 @@
 
 #include "voice/QXAudioCapture.h"
 
-#include <QAudio>
-#include <QAudioDevice>
 #include <QByteArray>
 
 #include <functional>
 #include <memory>
 
-class QAudioSource;
-class QIODevice;
+class AudioInputStream;
 
-// Microphone capture through QAudioSource on the default input device, read
+// Microphone capture on the default input device (through the media module), read
 // on the main thread and cut into 1280-byte blocks. A block shorter than 1280
 // bytes is padded with zero bytes. When the input cannot be opened or started,
 // or stops with an error, the capture logs it and tells its failure handler;
@@ -20,11 +17,11 @@ class QIODevice;
 // closing block.
 class QXAudioQueueCapture : public QXAudioCapture {
   public:
-    using DeviceProvider = std::function<QAudioDevice()>;
+    // Opens the input to record from, or gives null with the reason.
+    using InputOpener = std::function<std::unique_ptr<AudioInputStream>(QString *failure)>;
 
-    // device: the input to record from; empty takes the system's default
-    // input at each start.
-    explicit QXAudioQueueCapture(DeviceProvider device = {});
+    // opener: empty takes the system's default input at each start.
+    explicit QXAudioQueueCapture(InputOpener opener = {});
     ~QXAudioQueueCapture() override;
     QXAudioQueueCapture(const QXAudioQueueCapture &) = delete;
     QXAudioQueueCapture &operator=(const QXAudioQueueCapture &) = delete;
@@ -46,12 +43,12 @@ class QXAudioQueueCapture : public QXAudioCapture {
 
   private:
     void readAvailable();
-    void sourceStateChanged(QAudio::State state);
+    void inputFailed(int status);
 
-    DeviceProvider m_device;
+    InputOpener m_opener;
     Block m_block;
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_io = nullptr;
+    std::unique_ptr<AudioInputStream> m_source;
+    bool m_reading = false;
     QByteArray m_pending;
     bool m_running = false;
     bool m_isRecording = false;

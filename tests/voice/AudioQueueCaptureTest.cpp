@@ -1,6 +1,6 @@
 #include "voice/QXAudioQueueCapture.h"
 
-#include <QAudioDevice>
+#include "platform/MediaBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@ class Capture : public ::testing::Test {
     {
         capture.startRecordWithBlock([this](const QByteArray &pcm) { blocks << pcm; });
     }
-    QXAudioQueueCapture capture{[] { return QAudioDevice(); }};
+    QXAudioQueueCapture capture{[](QString *failure) {
+        *failure = QStringLiteral("no audio input device");
+        return std::unique_ptr<AudioInputStream>();
+    }};
     QList<QByteArray> blocks;
 };
 
