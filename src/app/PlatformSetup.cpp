@@ -11,6 +11,7 @@
 #include "platform/LoginItems.h"
 #include "platform/Pasteboard.h"
 #include "platform/Reachability.h"
+#include "platform/SaveChooser.h"
 #include "platform/Service.h"
 #include "platform/ShowDesktop.h"
 #include "platform/SystemSleep.h"
@@ -26,6 +27,7 @@
 #include "platform/linux/LinuxLoginItems.h"
 #include "platform/linux/LinuxPasteboard.h"
 #include "platform/linux/LinuxReachability.h"
+#include "platform/linux/LinuxSaveChooser.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxUsbHotplugWatcher.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -49,6 +51,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxPasteboard pasteboard;
     static LinuxLoginItems loginItems;
     static LinuxFolderChooser folderChooser(mainWindow);
+    static LinuxSaveChooser saveChooser(mainWindow);
     static LinuxAlerts alerts(std::move(mainWindow));
     static LinuxAudioPlayer audioPlayer;
     static LinuxLocalEventSource localEvents;
@@ -66,6 +69,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<LoginItems>::install(&loginItems);
     Service<Alerts>::install(&alerts);
     Service<FolderChooser>::install(&folderChooser);
+    Service<SaveChooser>::install(&saveChooser);
     Service<AudioPlayer>::install(&audioPlayer);
     Service<GlobalHotKeys>::install(&hotKeys);
     Service<HidBackend>::install(&hid);

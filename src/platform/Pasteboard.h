@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The system clipboard the user copies and pastes with.
@@ -15,4 +16,7 @@ public:
     // Makes text the primary selection as well (what X11 pastes with the
     // middle button or Shift+Insert); false where there is none.
     virtual bool setPrimaryString(const QString &text) = 0;
+    // Makes the picture the clipboard's only content; false when it did not
+    // take (a null image never does).
+    virtual bool setImage(const QImage &image) = 0;
 };

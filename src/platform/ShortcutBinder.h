@@ -34,6 +34,9 @@ public:
     bool bindShortcut(const QString &defaultsKey, std::function<void()> action);
     void breakBinding(const QString &defaultsKey);
     bool isBound(const QString &defaultsKey) const { return m_bindings.contains(defaultsKey); }
+    // Names the key's current binding (0 when unbound), so that a binder can
+    // tell later whether the binding is still the one it made.
+    GlobalHotKeys::GrabId bindingId(const QString &defaultsKey) const { return m_bindings.value(defaultsKey, 0); }
 
     // Shortcut recorders accept any chord with the Option modifier when set.
     void setAllowAnyShortcutWithOptionModifier(bool allow) { m_allowOption = allow; }

@@ -23,6 +23,7 @@
 #include "voice/QXCommandViewModel.h"
 #include "voice/QXHotWordViewModel.h"
 #include "voice/QXLoopbackHook.h"
+#include "voice/QXSnip.h"
 #include "voice/QXTextDelivery.h"
 #include "voice/QXTranslateManager.h"
 #include "voice/QXTranslateWindow.h"
@@ -136,6 +137,9 @@ void QXVoiceServices::install()
     keys.setTranslator(&translator);
     inbound.setTranslateService(&translator);
     QXUiServices::setTranslateWindowFactory([] { return std::make_unique<QXTranslateWindow>(); });
+    // The screenshot shortcut, the device's key and the key operation open
+    // the screen snip.
+    translator.setSnipStarter([] { QXSnip::sharedInstance().startSnip(); });
 
     // The model takes about a second to load: it loads as a device arrives,
     // not when the user first presses the voice key.

@@ -1,30 +1,12 @@
 #include "platform/linux/LinuxFolderChooser.h"
 
-#include <QApplication>
+#include "FileDialogScript.h"
+
 #include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-// Runs `act` on the modal dialog once its event loop is running.
-void whenTheDialogIsUp(std::function<void(QFileDialog &)> act)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act = std::move(act)] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            act(*dialog);
-        },
-        Qt::QueuedConnection);
-}
-
-} // namespace
 
 TEST(LinuxFolderChooser, ShowsTheTitleAndMessageAndReturnsThePickedFolder)
 {

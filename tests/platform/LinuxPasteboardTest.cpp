@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxPasteboard.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 TEST(LinuxPasteboard, TextWrittenIsReadBackAndClearEmptiesIt)
@@ -19,4 +21,17 @@ TEST(LinuxPasteboard, EmptyTextIsAValidContent)
     ASSERT_TRUE(pasteboard.setString(QStringLiteral("before")));
     EXPECT_TRUE(pasteboard.setString(QString()));
     EXPECT_TRUE(pasteboard.string().isEmpty());
+}
+
+TEST(LinuxPasteboard, AnImageReplacesTheTextAndANullOneIsRefused)
+{
+    LinuxPasteboard pasteboard;
+    ASSERT_TRUE(pasteboard.setString(QStringLiteral("before")));
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixel(2, 1, qRgb(200, 100, 50));
+
+    EXPECT_TRUE(pasteboard.setImage(image));
+    EXPECT_TRUE(pasteboard.string().isEmpty());
+    EXPECT_FALSE(pasteboard.setImage(QImage()));
 }

@@ -442,6 +442,92 @@ void appIcon(Output &out)
     out.save(QStringLiteral("Icon"), image);
 }
 
+// The four corner marks of a scanned area, 20 points wide, centred.
+void snipScanCorners(QPainter &p)
+{
+    const qreal a = 10, b = 30, arm = 5;
+    QPainterPath path;
+    path.moveTo(a, a + arm);
+    path.lineTo(a, a);
+    path.lineTo(a + arm, a);
+    path.moveTo(b - arm, a);
+    path.lineTo(b, a);
+    path.lineTo(b, a + arm);
+    path.moveTo(b, b - arm);
+    path.lineTo(b, b);
+    path.lineTo(b - arm, b);
+    path.moveTo(a + arm, b);
+    path.lineTo(a, b);
+    path.lineTo(a, b - arm);
+    p.drawPath(path);
+}
+
+// Recognize: lines of text inside the scan marks.
+void snipRecognize(QPainter &p)
+{
+    snipScanCorners(p);
+    p.drawLine(QPointF(15, 16), QPointF(25, 16));
+    p.drawLine(QPointF(15, 20), QPointF(25, 20));
+    p.drawLine(QPointF(15, 24), QPointF(21, 24));
+}
+
+// Recognize and translate: two opposite arrows inside the scan marks.
+void snipRecognizeAndTranslate(QPainter &p)
+{
+    snipScanCorners(p);
+    p.drawLine(QPointF(15, 17), QPointF(25, 17));
+    p.drawLine(QPointF(22, 14.5), QPointF(25, 17));
+    p.drawLine(QPointF(15, 23), QPointF(25, 23));
+    p.drawLine(QPointF(18, 25.5), QPointF(15, 23));
+}
+
+// Save as: an arrow down into a tray.
+void snipSaveAs(QPainter &p)
+{
+    p.drawLine(QPointF(20, 10), QPointF(20, 23));
+    p.drawLine(QPointF(15, 18), QPointF(20, 23));
+    p.drawLine(QPointF(25, 18), QPointF(20, 23));
+    QPainterPath tray;
+    tray.moveTo(11, 23);
+    tray.lineTo(11, 29);
+    tray.lineTo(29, 29);
+    tray.lineTo(29, 23);
+    p.drawPath(tray);
+}
+
+// Copy: two overlapping sheets.
+void snipCopy(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(12, 11, 12, 14), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(16, 15, 12, 14), 2, 2);
+}
+
+// Cancel: a cross.
+void snipCancel(QPainter &p)
+{
+    p.drawLine(QPointF(13, 13), QPointF(27, 27));
+    p.drawLine(QPointF(27, 13), QPointF(13, 27));
+}
+
+// The screen snip's tool bar buttons, 40 x 40 points with a grey glyph:
+// "snip1_gray" to "snip5_gray".
+void snipToolIcons(Output &out)
+{
+    const QList<std::function<void(QPainter &)>> glyphs = {snipRecognize, snipRecognizeAndTranslate, snipSaveAs,
+                                                           snipCopy, snipCancel};
+    for (int i = 0; i < glyphs.size(); ++i) {
+        QImage image = canvas(40, 40);
+        QPainter p(&image);
+        begin(p);
+        p.setPen(strokePen(kGrey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        glyphs[i](p);
+        p.end();
+        out.save(QStringLiteral("snip%1_gray").arg(i + 1), image);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -491,6 +577,7 @@ int main(int argc, char **argv)
     copyIcon(out);
     playIcon(out);
     appIcon(out);
+    snipToolIcons(out);
 
     QFile qrc(out.dir.filePath(QStringLiteral("ui_images.qrc")));
     if (out.failed || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

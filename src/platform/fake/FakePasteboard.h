@@ -2,14 +2,16 @@
 
 #include "platform/Pasteboard.h"
 
+#include <QImage>
 #include <QStringList>
 
-// A clipboard in memory that records "clear", "set <text>" and
-// "primary <text>".
+// A clipboard in memory that records "clear", "set <text>",
+// "primary <text>" and "image <width>x<height>".
 class FakePasteboard : public Pasteboard {
 public:
     QString text;
     QString primary;
+    QImage image;
     bool refuseWrites = false;
     QStringList calls;
 
@@ -33,6 +35,15 @@ public:
         if (refuseWrites)
             return false;
         primary = t;
+        return true;
+    }
+    bool setImage(const QImage &i) override
+    {
+        calls << QStringLiteral("image %1x%2").arg(i.width()).arg(i.height());
+        if (refuseWrites || i.isNull())
+            return false;
+        text.clear();
+        image = i;
         return true;
     }
 };

@@ -1,8 +1,8 @@
 #include "platform/linux/LinuxFolderChooser.h"
 
+#include "platform/linux/LinuxFileDialogMessage.h"
+
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
 
 LinuxFolderChooser::LinuxFolderChooser(std::function<QWidget *()> parent) : m_parent(std::move(parent)) {}
 
@@ -11,14 +11,7 @@ QString LinuxFolderChooser::chooseFolder(const QString &title, const QString &me
     QFileDialog dialog(m_parent ? m_parent() : nullptr, title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    // The desktop's own dialog has no place for a message; Qt's has a grid
-    // the message can head.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
-        auto *label = new QLabel(message, &dialog);
-        label->setWordWrap(true);
-        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    addFileDialogMessage(dialog, message);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

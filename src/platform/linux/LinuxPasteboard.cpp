@@ -34,3 +34,12 @@ QString LinuxPasteboard::string()
     QClipboard *clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
 }
+
+bool LinuxPasteboard::setImage(const QImage &image)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard || image.isNull())
+        return false;
+    clipboard->setImage(image, QClipboard::Clipboard);
+    return !clipboard->image(QClipboard::Clipboard).isNull();
+}

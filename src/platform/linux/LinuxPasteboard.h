@@ -10,4 +10,5 @@ public:
     bool setString(const QString &text) override;
     QString string() override;
     bool setPrimaryString(const QString &text) override;
+    bool setImage(const QImage &image) override;
 };
