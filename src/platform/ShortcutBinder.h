@@ -3,6 +3,7 @@
 #include "platform/GlobalHotKeys.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,12 @@ public:
     void breakBinding(const QString &defaultsKey);
     bool isBound(const QString &defaultsKey) const { return m_bindings.contains(defaultsKey); }
 
+    // Several owners may want one key at the same time (the pen and the
+    // screen snip both end on Esc): the latest owner's action runs, and when
+    // it lets go, the owner before it gets the key back.
+    bool bindShortcutForOwner(const QString &defaultsKey, const void *owner, std::function<void()> action);
+    void breakBindingForOwner(const QString &defaultsKey, const void *owner);
+
     // Shortcut recorders accept any chord with the Option modifier when set.
     void setAllowAnyShortcutWithOptionModifier(bool allow) { m_allowOption = allow; }
     bool allowAnyShortcutWithOptionModifier() const { return m_allowOption; }
@@ -46,5 +53,10 @@ private:
     UserDefaults *m_defaults;
     GlobalHotKeys *m_hotKeys;
     QHash<QString, GlobalHotKeys::GrabId> m_bindings;
+    struct OwnedAction {
+        const void *owner;
+        std::function<void()> action;
+    };
+    QHash<QString, QList<OwnedAction>> m_owners;
     bool m_allowOption = false;
 };
