@@ -12,6 +12,16 @@
 
 #include <cmath>
 
+namespace {
+
+// The offscreen platform (tests) has no stacking order and no window shapes.
+bool platformHasWindows()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+} // namespace
+
 DSFColorSamplerView::DSFColorSamplerView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -68,7 +78,8 @@ DSFColorSamplerWindow::DSFColorSamplerWindow(const QRect &frame, QImage source, 
     setGeometry(frame);
     m_view->setGeometry(rect());
     // Round without a compositing manager too: the shape is cut out of the window.
-    setMask(QRegion(rect(), QRegion::Ellipse));
+    if (platformHasWindows())
+        setMask(QRegion(rect(), QRegion::Ellipse));
 }
 
 void DSFColorSamplerWindow::mouseMoved(const QPoint &p)
@@ -146,7 +157,8 @@ void DSFColorSampler::zoomInPixelZoom(double pixelZoom, double zoomWidth)
     m_window = window;
     window->setPixelZoom(pixelZoom);
     window->show();
-    window->raise();
+    if (platformHasWindows())
+        window->raise();
     if (QWidget *main = QXUiServices::mainWindow())
         main->hide();
 

@@ -92,7 +92,7 @@ void QXDrawView::placePen(const QPointF &at)
         m_penImageView->setObjectName(QStringLiteral("penImageView"));
         m_penImageView->setFixedSize(24, 24);
         m_penImageView->setScaledContents(true);
-        m_penImageView->setPixmap(imageNamed(QStringLiteral("laserPenSetting_icon")));
+        m_penImageView->setPixmap(ImageMM::imageNamed(QStringLiteral("laserPenSetting_icon")));
         m_penImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // Qt's y grows downwards: the icon's bottom-left corner sits at the pointer.

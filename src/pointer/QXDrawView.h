@@ -40,7 +40,7 @@ class QXDrawView : public QWidget {
     const QList<QXDrawPath> &drawPathArray() const { return m_drawPathArray; }
     bool pathReleased() const { return m_pathReleased; }
     const QPainterPath &livePath() const { return m_drawPath; }
-    QWidget *penImageView() const { return m_penImageView; }
+    QLabel *penImageView() const { return m_penImageView; }
     bool timerRunning() const;
 
   protected:

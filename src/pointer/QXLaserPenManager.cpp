@@ -53,6 +53,8 @@ QRect primaryScreenGeometry()
 
 } // namespace
 
+QXLaserPenManager::QXLaserPenManager() : QXLaserPenManager(Collaborators{}) {}
+
 QXLaserPenManager::QXLaserPenManager(Collaborators c) : m_c(std::move(c))
 {
     m_highlightedMaskAlpha = readFloat("highlightedMaskAlphaKey", 0.6);

@@ -65,7 +65,8 @@ class QXLaserPenManager : public QXLaserPenService {
     static constexpr double kZoomInPixelZoom = 1.5;
     static const char *const kEscShortcutKey;
 
-    explicit QXLaserPenManager(Collaborators c = {});
+    QXLaserPenManager();
+    explicit QXLaserPenManager(Collaborators c);
     ~QXLaserPenManager() override;
     QXLaserPenManager(const QXLaserPenManager &) = delete;
     QXLaserPenManager &operator=(const QXLaserPenManager &) = delete;

@@ -38,7 +38,7 @@ TEST_F(LaserPenManagerTest, DefaultsWithAPointerReceiverPickTheSpotlightWithoutA
     EXPECT_EQ(rig.takeFrames(), QStringList({kClose, "0da54d05aa014c"}));
     EXPECT_EQ(m.vioceMode(), 1);
     EXPECT_FALSE(m.hasShowEffecf());
-    EXPECT_DOUBLE_EQ(m.highlightedMaskAlpha(), double(0.6f));
+    EXPECT_DOUBLE_EQ(m.highlightedMaskAlpha(), 0.6);
     EXPECT_DOUBLE_EQ(m.highlightedCircleW(), 300);
     EXPECT_EQ(m.digitalLightSpotColor(), QColor(Qt::red));
     EXPECT_DOUBLE_EQ(m.digitalLightSpotCircleW(), 20);
