@@ -89,6 +89,7 @@ QXLaserPenManager::~QXLaserPenManager()
     if (m_effectHidCursor)
         showCursor();
     endDraw();
+    scheduler().cancel(m_recentBackdropTimer);
     delete m_fullWindow.data();
 }
 
@@ -329,18 +330,35 @@ void QXLaserPenManager::clearDraw()
 QXPointerOverlay *QXLaserPenManager::createFullWindow(bool withBackdrop)
 {
     // A new window per start; the one before it goes, whatever it showed.
-    if (m_fullWindow) {
-        m_fullWindow->hide();
-        m_fullWindow->deleteLater();
-    }
+    removeFullWindow();
     const QRect geometry = primaryScreenGeometry();
     QImage backdrop;
     if (withBackdrop && !compositing()) {
-        if (QScreen *screen = QGuiApplication::primaryScreen())
+        // Right after an overlay went, the windows below have not repainted
+        // yet and a grab would show the old effect: its picture serves again.
+        if (!m_recentBackdrop.isNull())
+            backdrop = m_recentBackdrop;
+        else if (QScreen *screen = QGuiApplication::primaryScreen())
             backdrop = screen->grabWindow(0).toImage();
     }
     m_fullWindow = new QXPointerOverlay(geometry, std::move(backdrop));
     return m_fullWindow;
+}
+
+void QXLaserPenManager::removeFullWindow()
+{
+    if (!m_fullWindow)
+        return;
+    QXPointerOverlay *overlay = m_fullWindow;
+    m_fullWindow = nullptr;
+    if (!overlay->backdrop().isNull()) {
+        m_recentBackdrop = overlay->backdrop();
+        scheduler().cancel(m_recentBackdropTimer);
+        m_recentBackdropTimer = scheduler().after(kBackdropReuseMs, [this] { m_recentBackdrop = QImage(); });
+    }
+    overlay->hide();
+    // Later: the overlay's own pen view may be what called.
+    overlay->deleteLater();
 }
 
 void QXLaserPenManager::startMonitors()
@@ -400,10 +418,8 @@ void QXLaserPenManager::mouseMove()
 void QXLaserPenManager::hideHighlighted()
 {
     // Ending always removes the window, whatever it carried meanwhile.
-    if (m_fullWindow && m_fullWindow->effect() != QXPointerOverlay::Effect::Pen) {
-        m_fullWindow->hide();
-        delete m_fullWindow.data();
-    }
+    if (m_fullWindow && m_fullWindow->effect() != QXPointerOverlay::Effect::Pen)
+        removeFullWindow();
     stopMonitors();
     if (m_effectHidCursor) {
         m_effectHidCursor = false;
@@ -460,11 +476,8 @@ void QXLaserPenManager::startDraw()
 void QXLaserPenManager::endDraw()
 {
     // The pen's overlay goes with its drawing; a later stroke start opens a new one.
-    if (m_fullWindow && m_fullWindow->effect() == QXPointerOverlay::Effect::Pen) {
-        m_fullWindow->hide();
-        m_fullWindow->deleteLater();
-        m_fullWindow = nullptr;
-    }
+    if (m_fullWindow && m_fullWindow->effect() == QXPointerOverlay::Effect::Pen)
+        removeFullWindow();
     if (m_drawView) {
         m_drawView->hide();
         m_drawView->deleteLater();

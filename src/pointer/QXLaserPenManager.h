@@ -3,6 +3,7 @@
 #include "device/QXLaserPenService.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -63,6 +64,8 @@ class QXLaserPenManager : public QXLaserPenService {
 
     static constexpr qint64 kEffectCommandDelayMs = 40;
     static constexpr double kZoomInPixelZoom = 1.5;
+    // How long the windows below an overlay that went may take to repaint.
+    static constexpr qint64 kBackdropReuseMs = 500;
     static const char *const kEscShortcutKey;
 
     QXLaserPenManager();
@@ -157,6 +160,7 @@ class QXLaserPenManager : public QXLaserPenService {
     double readFloat(const char *key, double fallback) const;
 
     QXPointerOverlay *createFullWindow(bool withBackdrop);
+    void removeFullWindow();
     void startMonitors();
     void stopMonitors();
 
@@ -186,5 +190,8 @@ class QXLaserPenManager : public QXLaserPenService {
     std::unique_ptr<DSFColorSampler> m_sampler;
     // Whether the spotlight or light spot hid the pointer (shown again once).
     bool m_effectHidCursor = false;
+    // The picture of the overlay that went last, for a start that follows at once.
+    QImage m_recentBackdrop;
+    quint64 m_recentBackdropTimer = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

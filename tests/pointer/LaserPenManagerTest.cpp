@@ -224,12 +224,37 @@ TEST_F(LaserPenManagerTest, SpotlightFollowsTheBothMonitorAndEndingRemovesEveryt
     EXPECT_EQ(overlay->effectSquare().center(), QPointF(QPoint(10, 20) - origin));
 
     m.dismissEffect();
+    EXPECT_FALSE(m.fullWindow());
+    EXPECT_TRUE(overlay->isHidden());
+    flushDeletes();
     EXPECT_FALSE(overlay);
     EXPECT_EQ(rig.globalEvents.monitorCount(), 0);
     EXPECT_EQ(rig.localEvents.monitorCount(), 0);
     EXPECT_EQ(rig.cursor.hiddenCount(), 0);
     m.dismissEffect(); // an extra end shows nothing more
     EXPECT_EQ(rig.cursor.shows, 1);
+}
+
+TEST_F(LaserPenManagerTest, WithoutACompositorARestartReusesThePictureOfTheOverlayThatJustWent)
+{
+    rig.compositing.compositing = false;
+    QXLaserPenManager &m = rig.make();
+    m.showLaserPenEffect();
+    const qint64 first = m.fullWindow()->backdrop().cacheKey();
+    ASSERT_FALSE(m.fullWindow()->backdrop().isNull());
+    // The windows below have not repainted yet: a new grab would show the old mask.
+    m.showLaserPenEffect();
+    EXPECT_EQ(m.fullWindow()->backdrop().cacheKey(), first);
+    m.dismissEffect();
+    rig.device.scheduler.advance(QXLaserPenManager::kBackdropReuseMs);
+    m.showLaserPenEffect();
+    EXPECT_NE(m.fullWindow()->backdrop().cacheKey(), first);
+    m.dismissEffect();
+
+    rig.compositing.compositing = true;
+    m.showLaserPenEffect();
+    EXPECT_TRUE(m.fullWindow()->backdrop().isNull());
+    m.dismissEffect();
 }
 
 TEST_F(LaserPenManagerTest, ASecondLightSpotLeavesOneOverlay)
@@ -323,6 +348,29 @@ TEST_F(LaserPenManagerTest, LeavingThePenClosesItsOverlayAndClearDrawEndsIt)
     flushDeletes();
     EXPECT_FALSE(view);
     EXPECT_FALSE(m.fullWindow());
+}
+
+TEST_F(LaserPenManagerTest, AStrokeStartWithItsPenViewGoneOpensANewPenOverlay)
+{
+    QXLaserPenManager &m = rig.make();
+    for (int i = 0; i < 3; ++i)
+        m.changeLaserPenStatus(false);
+    m.showLaserPenEffect();
+    m.dismissEffect();
+    QPointer<QXPointerOverlay> first = m.fullWindow();
+    delete m.drawView(); // the overlay stays up without its view
+    ASSERT_TRUE(first && first->isVisible());
+    EXPECT_FALSE(m.drawView());
+
+    m.showLaserPenEffect();
+    ASSERT_TRUE(m.drawView());
+    EXPECT_FALSE(m.drawView()->pathReleased());
+    EXPECT_NE(m.fullWindow(), first.data());
+    flushDeletes();
+    EXPECT_FALSE(first);
+    m.dismissEffect();
+    EXPECT_EQ(m.drawView()->drawPathArray().size(), 1);
+    EXPECT_EQ(rig.cursor.hiddenCount(), 0);
 }
 
 TEST_F(LaserPenManagerTest, ModeZeroShowsNothingAndOpensTheHardLaser)
