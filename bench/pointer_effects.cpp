@@ -4,11 +4,18 @@
 //    time per pointer move; a move repaints only the squares the hole left
 //    and entered, never the whole dimmed screen;
 //  - the effects ended: pointer moves reach no monitor and paint nothing;
-//  - one pen sampling tick (a point added, the view repainted) with 0 and
-//    200 finished strokes on screen.
+//  - one pen sampling tick (a point added, the new segment repainted) with
+//    0 and 200 finished strokes on screen; finished strokes are painted from
+//    a picture drawn once, so the tick does not grow with them.
+#include "device/QXDeviceCommandTarget.h"
+#include "device/QXHidCommandManager.h"
+#include "device/QXHidCommandSink.h"
+#include "device/QXMouseCommandManager.h"
+#include "foundation/QXUserInfoData.h"
 #include "mmkit/MMEventMonitor.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
+#include "platform/HidBackend.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeEventSource.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
@@ -18,6 +25,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +62,10 @@ void BM_SpotlightMove(benchmark::State &state)
 }
 BENCHMARK(BM_SpotlightMove)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
+struct DiscardingSink : QXHidCommandSink {
+    void hidRequestSendCommand(const QByteArray &, Completion) override {}
+};
+
 void BM_MovesWhileHidden(benchmark::State &state)
 {
     FakeEventSource local, global;
@@ -63,17 +75,27 @@ void BM_MovesWhileHidden(benchmark::State &state)
     UserDefaults defaults;
     FakeGlobalHotKeys hotKeys;
     ShortcutBinder binder(&defaults, &hotKeys);
+    QXUserInfoData info;
+    DiscardingSink sink;
+    QXNullDeviceCommandTarget ble;
+    QXHidCommandManager commands(info, sink, scheduler);
+    QXMouseCommandManager facade(info, commands, ble, scheduler);
     QPoint pointer(500, 500);
     QXLaserPenManager::Collaborators c;
     c.defaults = &defaults;
     c.scheduler = &scheduler;
-    c.receiverIds = [] { return HidDeviceIds{}; }; // no receiver: nothing is sent
+    c.facade = &facade;
+    c.commands = &commands;
+    c.receiverIds = [] { return HidDeviceIds{0x248A, 0x5001}; };
     c.shortcuts = &binder;
     c.pointerLocation = [&] { return pointer; };
     QXLaserPenManager manager(std::move(c));
-    manager.highlighted();
+    // The spotlight once up and down again.
+    manager.showLaserPenEffect();
+    scheduler.advance(QXLaserPenManager::kEffectCommandDelayMs);
     QPointer<QXPointerOverlay> overlay = manager.fullWindow();
-    manager.hideHighlighted();
+    manager.dismissEffect();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MMEvent move;
     move.type = MMEventTypeMouseMoved;
     qint64 i = 0;
@@ -112,7 +134,8 @@ void BM_PenTick(benchmark::State &state)
     for (auto _ : state) {
         pointer = pathPoint(i++);
         scheduler.advance(QXDrawView::kSampleMs);
-        view.render(&target);
+        const QRect dirty = view.lastTickRect();
+        view.render(&target, dirty.topLeft(), QRegion(dirty));
     }
     state.counters["finished_strokes"] = double(view.drawPathArray().size());
 }

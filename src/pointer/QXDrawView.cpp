@@ -5,6 +5,7 @@
 #include "ui/ImageMM.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 QXDrawView::QXDrawView(Scheduler &scheduler, std::function<QPointF()> pointer, CursorVisibility *cursor,
@@ -47,8 +48,12 @@ void QXDrawView::mouseDragged()
     const QPointF p = m_pointer();
     if (!m_pathReleased)
         placePen(p);
+    const QPointF from = m_drawPath.currentPosition();
     m_drawPath.lineTo(p);
-    update();
+    // Only the new segment changes on screen, with its round caps.
+    const double margin = m_lineWidth / 2 + 2;
+    m_lastTickRect = QRectF(from, p).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    update(m_lastTickRect);
 }
 
 void QXDrawView::mouseUp()
@@ -67,6 +72,8 @@ void QXDrawView::mouseUp()
 void QXDrawView::clearDraw()
 {
     m_drawPathArray.clear();
+    m_finishedLayer = QImage();
+    m_layeredRecords = 0;
     update();
     if (m_close)
         m_close();
@@ -107,16 +114,41 @@ void QXDrawView::strokeInto(QPainter &p, const QPainterPath &path, const QColor 
     p.drawPath(path);
 }
 
-void QXDrawView::paintEvent(QPaintEvent *)
+void QXDrawView::paintRecord(QPainter &p, const QXDrawPath &record) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const QXDrawPath &record : m_drawPathArray) {
-        if (!record.image.isNull())
-            p.drawImage(rect(), record.image);
-        else
-            strokeInto(p, record.drawPath, record.drawColor, record.lineWidth);
+    if (!record.image.isNull())
+        p.drawImage(rect(), record.image);
+    else
+        strokeInto(p, record.drawPath, record.drawColor, record.lineWidth);
+}
+
+void QXDrawView::ensureFinishedLayer()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (m_finishedLayer.size() != pixels) {
+        m_finishedLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_finishedLayer.setDevicePixelRatio(dpr);
+        m_finishedLayer.fill(Qt::transparent);
+        m_layeredRecords = 0;
     }
-    if (!m_pathReleased)
+    if (m_layeredRecords == m_drawPathArray.size())
+        return;
+    QPainter p(&m_finishedLayer);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (; m_layeredRecords < m_drawPathArray.size(); ++m_layeredRecords)
+        paintRecord(p, m_drawPathArray[m_layeredRecords]);
+}
+
+void QXDrawView::paintEvent(QPaintEvent *event)
+{
+    ensureFinishedLayer();
+    QPainter p(this);
+    const QRect area = event->rect();
+    const qreal dpr = m_finishedLayer.devicePixelRatio();
+    p.drawImage(area, m_finishedLayer, QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr));
+    if (!m_pathReleased) {
+        p.setRenderHint(QPainter::Antialiasing);
         strokeInto(p, m_drawPath, m_drawColor, m_lineWidth);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "pointer/QXDrawPath.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +43,8 @@ class QXDrawView : public QWidget {
     const QPainterPath &livePath() const { return m_drawPath; }
     QLabel *penImageView() const { return m_penImageView; }
     bool timerRunning() const;
+    // What the last sampling tick asked to repaint (the new segment).
+    QRect lastTickRect() const { return m_lastTickRect; }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +54,10 @@ class QXDrawView : public QWidget {
     void invalidateTimer();
     void placePen(const QPointF &at);
     void strokeInto(QPainter &p, const QPainterPath &path, const QColor &colour, double width) const;
+    void paintRecord(QPainter &p, const QXDrawPath &record) const;
+    // Finished strokes drawn once into a picture, so that a sampling tick
+    // repaints the picture and the live stroke, not every path again.
+    void ensureFinishedLayer();
 
     Scheduler &m_scheduler;
     std::function<QPointF()> m_pointer;
@@ -64,4 +71,7 @@ class QXDrawView : public QWidget {
     bool m_cursorHidden = false;
     quint64 m_timer = 0;
     QLabel *m_penImageView = nullptr;
+    QImage m_finishedLayer;
+    int m_layeredRecords = 0; // records already in the picture
+    QRect m_lastTickRect;
 };

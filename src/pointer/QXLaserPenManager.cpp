@@ -99,6 +99,16 @@ QXLaserPenManager &QXLaserPenManager::sharedInstance()
     return *manager;
 }
 
+QXPointerOverlay *QXLaserPenManager::fullWindow() const
+{
+    return m_fullWindow;
+}
+
+QXDrawView *QXLaserPenManager::drawView() const
+{
+    return m_drawView;
+}
+
 UserDefaults &QXLaserPenManager::defaults() const
 {
     return m_c.defaults ? *m_c.defaults : UserDefaults::standard();

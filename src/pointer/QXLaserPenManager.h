@@ -137,8 +137,8 @@ class QXLaserPenManager : public QXLaserPenService {
     void endDraw();
 
     // What is on screen now (tests and the benchmark look at it).
-    QXPointerOverlay *fullWindow() const { return m_fullWindow; }
-    QXDrawView *drawView() const { return m_drawView; }
+    QXPointerOverlay *fullWindow() const;
+    QXDrawView *drawView() const;
     DSFColorSampler &colorSampler();
     bool monitorsInstalled() const { return bool(m_monitor); }
 
