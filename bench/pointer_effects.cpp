@@ -56,8 +56,7 @@ void BM_SpotlightMove(benchmark::State &state)
         const QRegion dirty = overlay.moveEffectTo(pathPoint(i++));
         overlay.render(&target, dirty.boundingRect().topLeft(), dirty, QWidget::RenderFlags());
     }
-    state.counters["pixels_per_move"] =
-        benchmark::Counter(double(overlay.paintedPixels() - pixelsBefore) / double(i));
+    state.counters["pixels_per_move"] = benchmark::Counter(double(overlay.paintedPixels() - pixelsBefore) / double(i));
     state.counters["screen_pixels"] = double(kScreen.width()) * kScreen.height();
 }
 BENCHMARK(BM_SpotlightMove)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
@@ -116,7 +115,8 @@ void BM_PenTick(benchmark::State &state)
     const int finished = int(state.range(0));
     VirtualScheduler scheduler;
     QPointF pointer(100, 100);
-    QXDrawView view(scheduler, [&] { return pointer; }, nullptr);
+    QXDrawView view(
+        scheduler, [&] { return pointer; }, nullptr);
     view.setGeometry(kScreen);
     // Finished strokes of one second each (100 samples).
     for (int s = 0; s < finished; ++s) {

@@ -4,7 +4,7 @@
 // counted: the pointer shows again once every hide has been matched by a
 // show, and a show with nothing hidden does nothing.
 class CursorVisibility {
-public:
+  public:
     virtual ~CursorVisibility() = default;
 
     virtual void hideCursor() = 0;

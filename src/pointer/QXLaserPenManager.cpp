@@ -200,18 +200,54 @@ void QXLaserPenManager::writeSwitch(const char *k, int index, bool on)
     defaults().synchronize();
 }
 
-void QXLaserPenManager::setHighlightedMaskAlpha(double v) { writeFloat("highlightedMaskAlphaKey", m_highlightedMaskAlpha, v); }
-void QXLaserPenManager::setHighlightedCircleW(double v) { writeFloat("highlightedCircleWKey", m_highlightedCircleW, v); }
-void QXLaserPenManager::setDigitalLightSpotColor(const QColor &c) { writeColor("digitalLightSpotColorKey", m_digitalLightSpotColor, c); }
-void QXLaserPenManager::setDigitalLightSpotCircleW(double v) { writeFloat("digitalLightSpotCircleWKey", m_digitalLightSpotCircleW, v); }
-void QXLaserPenManager::setZoomInPixel(double v) { writeFloat("zoomInPixelKey", m_zoomInPixel, v); }
-void QXLaserPenManager::setZoomInCircleW(double v) { writeFloat("zoomInCircleWKey", m_zoomInCircleW, v); }
-void QXLaserPenManager::setDrawColor(const QColor &c) { writeColor("drawColorKey", m_drawColor, c); }
-void QXLaserPenManager::setDrawWidth(double v) { writeFloat("drawWidthKey", m_drawWidth, v); }
-void QXLaserPenManager::setLaserPenHighlightedSwitch(bool on) { writeSwitch(kSwitchKeys[0], 0, on); }
-void QXLaserPenManager::setLaserPenDigitalLightSpotSwitch(bool on) { writeSwitch(kSwitchKeys[1], 1, on); }
-void QXLaserPenManager::setLaserPenZoomInSwitch(bool on) { writeSwitch(kSwitchKeys[2], 2, on); }
-void QXLaserPenManager::setLaserPenDrawSwitch(bool on) { writeSwitch(kSwitchKeys[3], 3, on); }
+void QXLaserPenManager::setHighlightedMaskAlpha(double v)
+{
+    writeFloat("highlightedMaskAlphaKey", m_highlightedMaskAlpha, v);
+}
+void QXLaserPenManager::setHighlightedCircleW(double v)
+{
+    writeFloat("highlightedCircleWKey", m_highlightedCircleW, v);
+}
+void QXLaserPenManager::setDigitalLightSpotColor(const QColor &c)
+{
+    writeColor("digitalLightSpotColorKey", m_digitalLightSpotColor, c);
+}
+void QXLaserPenManager::setDigitalLightSpotCircleW(double v)
+{
+    writeFloat("digitalLightSpotCircleWKey", m_digitalLightSpotCircleW, v);
+}
+void QXLaserPenManager::setZoomInPixel(double v)
+{
+    writeFloat("zoomInPixelKey", m_zoomInPixel, v);
+}
+void QXLaserPenManager::setZoomInCircleW(double v)
+{
+    writeFloat("zoomInCircleWKey", m_zoomInCircleW, v);
+}
+void QXLaserPenManager::setDrawColor(const QColor &c)
+{
+    writeColor("drawColorKey", m_drawColor, c);
+}
+void QXLaserPenManager::setDrawWidth(double v)
+{
+    writeFloat("drawWidthKey", m_drawWidth, v);
+}
+void QXLaserPenManager::setLaserPenHighlightedSwitch(bool on)
+{
+    writeSwitch(kSwitchKeys[0], 0, on);
+}
+void QXLaserPenManager::setLaserPenDigitalLightSpotSwitch(bool on)
+{
+    writeSwitch(kSwitchKeys[1], 1, on);
+}
+void QXLaserPenManager::setLaserPenZoomInSwitch(bool on)
+{
+    writeSwitch(kSwitchKeys[2], 2, on);
+}
+void QXLaserPenManager::setLaserPenDrawSwitch(bool on)
+{
+    writeSwitch(kSwitchKeys[3], 3, on);
+}
 
 void QXLaserPenManager::setLaserPenCountdownSwitch(bool on)
 {
@@ -290,10 +326,17 @@ void QXLaserPenManager::showLaserPenEffect()
     } else {
         dismissEffect();
         switch (m_laserPenStatus) {
-        case LaserPenStatusHighlighted: highlighted(); break;
-        case LaserPenStatusDigitalLightSpot: showDigitalLightSpot(); break;
-        case LaserPenStatusZoomIn: zoomIn(); break;
-        default: break;
+        case LaserPenStatusHighlighted:
+            highlighted();
+            break;
+        case LaserPenStatusDigitalLightSpot:
+            showDigitalLightSpot();
+            break;
+        case LaserPenStatusZoomIn:
+            zoomIn();
+            break;
+        default:
+            break;
         }
     }
     std::weak_ptr<bool> alive = m_alive;
@@ -465,7 +508,8 @@ void QXLaserPenManager::startDraw()
     QXPointerOverlay *overlay = createFullWindow(true);
     overlay->setPen();
     const QPoint origin = primaryScreenGeometry().topLeft();
-    auto *view = new QXDrawView(scheduler(), [this, origin] { return QPointF(pointer() - origin); }, cursor(), overlay);
+    auto *view = new QXDrawView(
+        scheduler(), [this, origin] { return QPointF(pointer() - origin); }, cursor(), overlay);
     view->setGeometry(overlay->rect());
     view->setLineWidth(m_drawWidth);
     view->setDrawColor(m_drawColor);

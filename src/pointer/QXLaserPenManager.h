@@ -49,15 +49,15 @@ enum LaserPenVoiceMode : qint64 {
 class QXLaserPenManager : public QXLaserPenService {
   public:
     struct Collaborators {
-        UserDefaults *defaults = nullptr;   // null: UserDefaults::standard()
-        Scheduler *scheduler = nullptr;     // null: Scheduler::main()
-        QXMouseCommandManager *facade = nullptr; // null: the shared one
-        QXHidCommandManager *commands = nullptr; // null: the shared one
+        UserDefaults *defaults = nullptr;          // null: UserDefaults::standard()
+        Scheduler *scheduler = nullptr;            // null: Scheduler::main()
+        QXMouseCommandManager *facade = nullptr;   // null: the shared one
+        QXHidCommandManager *commands = nullptr;   // null: the shared one
         std::function<HidDeviceIds()> receiverIds; // empty: the shared receiver link's
-        QXTipService *tips = nullptr;       // null: no tips
-        ShortcutBinder *shortcuts = nullptr; // null: ShortcutBinder::shared()
-        CursorVisibility *cursor = nullptr; // null: the installed service, if any
-        Compositing *compositing = nullptr; // null: the installed service, if any
+        QXTipService *tips = nullptr;              // null: no tips
+        ShortcutBinder *shortcuts = nullptr;       // null: ShortcutBinder::shared()
+        CursorVisibility *cursor = nullptr;        // null: the installed service, if any
+        Compositing *compositing = nullptr;        // null: the installed service, if any
         // The pointer on the virtual desktop; empty: QCursor::pos().
         std::function<QPoint()> pointerLocation;
     };

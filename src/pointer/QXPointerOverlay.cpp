@@ -66,8 +66,8 @@ void QXPointerOverlay::paintEvent(QPaintEvent *event)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
     if (!m_backdrop.isNull())
-        p.drawImage(area, m_backdrop, QRect(area.topLeft() * m_backdrop.devicePixelRatio(),
-                                            area.size() * m_backdrop.devicePixelRatio()));
+        p.drawImage(area, m_backdrop,
+                    QRect(area.topLeft() * m_backdrop.devicePixelRatio(), area.size() * m_backdrop.devicePixelRatio()));
     else if (m_effect == Effect::Pen)
         p.fillRect(area, QColor(255, 255, 255, 1));
     else

@@ -4,8 +4,8 @@
 #include "pointer/QXDrawView.h"
 #include "pointer/QXPointerOverlay.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -59,8 +59,8 @@ TEST_F(LaserPenManagerTest, ReceiverCheckLetsOnlyPointerReceiversThrough)
         quint16 vid, pid;
         bool passes;
     };
-    const Row rows[] = {{0x248A, 0x0001, true}, {0x1234, 0x62AB, true}, {0x1234, 0x63AB, true},
-                        {0x1234, 0x5678, false}, {0, 0, false}};
+    const Row rows[] = {
+        {0x248A, 0x0001, true}, {0x1234, 0x62AB, true}, {0x1234, 0x63AB, true}, {0x1234, 0x5678, false}, {0, 0, false}};
     for (const Row &row : rows) {
         SCOPED_TRACE(QStringLiteral("%1:%2").arg(row.vid, 0, 16).arg(row.pid, 0, 16).toStdString());
         rig.ids = {row.vid, row.pid};
@@ -84,9 +84,9 @@ TEST_F(LaserPenManagerTest, NextModeCyclesTheEnabledModesWithTips)
         modes << m.laserPenStatus();
     }
     EXPECT_EQ(modes, QList<qint64>({2, 3, 4, 0, 1, 2}));
-    EXPECT_EQ(rig.takeTips(), QStringList({"数码光点|laserPen_icon-4", "放大镜|laserPen_icon-3", "画笔|laserPen_icon-5",
-                                           "硬激光|laserPen_icon-1", "突出显示|laserPen_icon-9",
-                                           "数码光点|laserPen_icon-4"}));
+    EXPECT_EQ(rig.takeTips(),
+              QStringList({"数码光点|laserPen_icon-4", "放大镜|laserPen_icon-3", "画笔|laserPen_icon-5",
+                           "硬激光|laserPen_icon-1", "突出显示|laserPen_icon-9", "数码光点|laserPen_icon-4"}));
 }
 
 TEST_F(LaserPenManagerTest, SwitchedOffModesAreSkipped)

@@ -3,7 +3,7 @@
 #include "platform/Compositing.h"
 
 class FakeCompositing : public Compositing {
-public:
+  public:
     bool compositing = true;
     bool isCompositing() override { return compositing; }
 };

@@ -5,7 +5,7 @@
 // Keeps the count the way the X11 implementation does and records every
 // call, so tests can check that hides and shows balance.
 class FakeCursorVisibility : public CursorVisibility {
-public:
+  public:
     int hides = 0;
     int shows = 0; // shows that took effect (an extra show is not counted)
 
@@ -23,6 +23,6 @@ public:
     }
     int hiddenCount() const override { return m_hidden; }
 
-private:
+  private:
     int m_hidden = 0;
 };

@@ -10,7 +10,7 @@ struct _XDisplay;
 // each call, as one may start or stop at any time. A connection of its own,
 // opened on first use.
 class X11Compositing : public Compositing {
-public:
+  public:
     explicit X11Compositing(QByteArray displayName = {});
     ~X11Compositing() override;
     X11Compositing(const X11Compositing &) = delete;
@@ -18,7 +18,7 @@ public:
 
     bool isCompositing() override;
 
-private:
+  private:
     QByteArray m_displayName;
     _XDisplay *m_display = nullptr;
     bool m_triedOpen = false;

@@ -11,7 +11,7 @@ struct _XDisplay;
 // hid it, so the pointer comes back by itself if the process dies. Main
 // thread only.
 class X11CursorVisibility : public CursorVisibility {
-public:
+  public:
     // displayName: an X display such as ":1"; empty takes $DISPLAY.
     explicit X11CursorVisibility(QByteArray displayName = {});
     ~X11CursorVisibility() override;
@@ -22,7 +22,7 @@ public:
     void showCursor() override;
     int hiddenCount() const override { return m_hidden; }
 
-private:
+  private:
     _XDisplay *display();
 
     QByteArray m_displayName;
