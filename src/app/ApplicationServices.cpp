@@ -30,6 +30,7 @@
 #include "platform/AudioDevices.h"
 #include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
+#include "pointer/QXLaserPenManager.h"
 #include "ui/QXUiServices.h"
 #include "ui/QXVoiceSessionLink.h"
 
@@ -160,6 +161,12 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     QXKeyPressManager::sharedInstance().setTipService(&d->tips);
     QXBLEMouseCommandManager::sharedInstance().setTipService(&d->tips);
     QXOTAHidTransfer::sharedInstance().setTipService(&d->tips);
+    // The presentation pointer's effects.
+    QXLaserPenManager &laserPen = QXLaserPenManager::sharedInstance();
+    laserPen.setTipService(&d->tips);
+    hid.setLaserPenService(&laserPen);
+    dispatcher.setLaserPenService(&laserPen);
+    QXBLEMouseCommandManager::sharedInstance().setLaserPenService(&laserPen);
 }
 
 ApplicationServices::~ApplicationServices()
@@ -172,6 +179,10 @@ ApplicationServices::~ApplicationServices()
     QXKeyPressManager::sharedInstance().setTipService(nullptr);
     QXBLEMouseCommandManager::sharedInstance().setTipService(nullptr);
     QXOTAHidTransfer::sharedInstance().setTipService(nullptr);
+    QXLaserPenManager::sharedInstance().setTipService(nullptr);
+    HIDDevice::sharedInstance().setLaserPenService(nullptr);
+    QXInboundReportDispatcher::sharedInstance().setLaserPenService(nullptr);
+    QXBLEMouseCommandManager::sharedInstance().setLaserPenService(nullptr);
 }
 
 QXTrayStatusItem &ApplicationServices::statusItem()

@@ -14,6 +14,8 @@
 #include "platform/SaveChooser.h"
 #include "platform/Service.h"
 #include "platform/ShowDesktop.h"
+#include "platform/Compositing.h"
+#include "platform/CursorVisibility.h"
 #include "platform/SystemSleep.h"
 #include "platform/UsbHotplugWatcher.h"
 #include "platform/Workspace.h"
@@ -35,6 +37,8 @@
 #include "platform/linux/X11GlobalEventSource.h"
 #include "platform/linux/X11GlobalHotKeys.h"
 #include "platform/linux/X11ShowDesktop.h"
+#include "platform/linux/X11Compositing.h"
+#include "platform/linux/X11CursorVisibility.h"
 
 void installLinuxPlatformEarly()
 {
@@ -76,6 +80,11 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<UsbHotplugWatcher>::install(&usbWatcher);
     Service<SystemSleep>::install(&sleep);
     Service<ShowDesktop>::install(&showDesktop);
+    // Pointer effects: the hidden pointer and whether translucency shows through.
+    static X11CursorVisibility cursorVisibility;
+    static X11Compositing compositing;
+    Service<CursorVisibility>::install(&cursorVisibility);
+    Service<Compositing>::install(&compositing);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }

@@ -268,7 +268,12 @@ void QXAuthorityManagementWindowController::startMonitorScreenRecordingPermissio
     if (!present)
         m_isAllOpenAuthority = false;
     dressButton(2, present);
-    setDetail(2, present ? QString() : rozAppLocalizedString("截图识别需要X11会话"));
+    if (!present)
+        setDetail(2, rozAppLocalizedString("截图识别需要X11会话"));
+    else if (!m_c.probe->isCompositing())
+        setDetail(2, rozAppLocalizedString("没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面"));
+    else
+        setDetail(2, QString());
 }
 
 void QXAuthorityManagementWindowController::itemClicked(QXButton *sender)

@@ -1,5 +1,8 @@
 #include "app/QXLinuxPermissionProbe.h"
 
+#include "platform/Compositing.h"
+#include "platform/Service.h"
+
 #include "device/QXReceiverTable.h"
 #include "platform/linux/X11ErrorTrap.h"
 
@@ -45,6 +48,11 @@ QXPermissionProbe::State QXLinuxPermissionProbe::accessibility()
 QXPermissionProbe::State QXLinuxPermissionProbe::screenRecording()
 {
     return hasX11Extensions(false) ? State::Granted : State::Missing;
+}
+
+bool QXLinuxPermissionProbe::isCompositing()
+{
+    return Service<Compositing>::isInstalled() && Service<Compositing>::get().isCompositing();
 }
 
 bool QXLinuxPermissionProbe::isWaylandSession()

@@ -17,6 +17,7 @@ class QXLinuxPermissionProbe : public QXPermissionProbe {
     State inputMonitoring() override;
     State screenRecording() override;
     bool isWaylandSession() override;
+    bool isCompositing() override;
     QStringList receiverNodes() override;
     QStringList inaccessibleReceiverNodes() override;
 

@@ -24,6 +24,9 @@ class QXPermissionProbe {
     // The desktop session is Wayland (the application may still reach an
     // X server through XWayland).
     virtual bool isWaylandSession() = 0;
+    // A compositing manager runs, so the pointer effects are see-through;
+    // without one they are drawn over a still picture of the screen.
+    virtual bool isCompositing() { return true; }
     // The hidraw nodes of known receivers found present, and those of them
     // the user cannot read and write.
     virtual QStringList receiverNodes() = 0;

@@ -91,3 +91,28 @@ void ShortcutBinder::breakBinding(const QString &defaultsKey)
     if (GlobalHotKeys *keys = hotKeys())
         keys->ungrab(id);
 }
+
+bool ShortcutBinder::bindShortcutForOwner(const QString &defaultsKey, const void *owner, std::function<void()> action)
+{
+    QList<OwnedAction> &owners = m_owners[defaultsKey];
+    owners.removeIf([owner](const OwnedAction &o) { return o.owner == owner; });
+    owners.append({owner, action});
+    return bindShortcut(defaultsKey, std::move(action));
+}
+
+void ShortcutBinder::breakBindingForOwner(const QString &defaultsKey, const void *owner)
+{
+    auto it = m_owners.find(defaultsKey);
+    if (it == m_owners.end())
+        return;
+    const bool wasLatest = !it->isEmpty() && it->last().owner == owner;
+    it->removeIf([owner](const OwnedAction &o) { return o.owner == owner; });
+    if (!wasLatest)
+        return;
+    if (it->isEmpty()) {
+        m_owners.erase(it);
+        breakBinding(defaultsKey);
+    } else {
+        bindShortcut(defaultsKey, it->last().action);
+    }
+}

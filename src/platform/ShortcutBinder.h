@@ -3,6 +3,7 @@
 #include "platform/GlobalHotKeys.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -38,6 +39,12 @@ public:
     // tell later whether the binding is still the one it made.
     GlobalHotKeys::GrabId bindingId(const QString &defaultsKey) const { return m_bindings.value(defaultsKey, 0); }
 
+    // Several owners may want one key at the same time (the pen and the
+    // screen snip both end on Esc): the latest owner's action runs, and when
+    // it lets go, the owner before it gets the key back.
+    bool bindShortcutForOwner(const QString &defaultsKey, const void *owner, std::function<void()> action);
+    void breakBindingForOwner(const QString &defaultsKey, const void *owner);
+
     // Shortcut recorders accept any chord with the Option modifier when set.
     void setAllowAnyShortcutWithOptionModifier(bool allow) { m_allowOption = allow; }
     bool allowAnyShortcutWithOptionModifier() const { return m_allowOption; }
@@ -49,5 +56,10 @@ private:
     UserDefaults *m_defaults;
     GlobalHotKeys *m_hotKeys;
     QHash<QString, GlobalHotKeys::GrabId> m_bindings;
+    struct OwnedAction {
+        const void *owner;
+        std::function<void()> action;
+    };
+    QHash<QString, QList<OwnedAction>> m_owners;
     bool m_allowOption = false;
 };

@@ -142,6 +142,7 @@ class FakePermissionProbe : public QXPermissionProbe {
     State inputState = State::Granted;
     State screenState = State::Granted;
     bool wayland = false;
+    bool compositing = true;
     QStringList nodes{"/dev/hidraw3"};
     QStringList refused;
     int accessibilityTests = 0;
@@ -154,6 +155,7 @@ class FakePermissionProbe : public QXPermissionProbe {
     State inputMonitoring() override { return inputState; }
     State screenRecording() override { return screenState; }
     bool isWaylandSession() override { return wayland; }
+    bool isCompositing() override { return compositing; }
     QStringList receiverNodes() override { return nodes; }
     QStringList inaccessibleReceiverNodes() override { return refused; }
 };

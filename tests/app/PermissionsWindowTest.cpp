@@ -186,6 +186,18 @@ TEST_F(PermissionsWindowTest, WaylandSessionSaysWhatNeedsX11)
     EXPECT_TRUE(controller->waylandLabel()->text().isEmpty());
 }
 
+TEST_F(PermissionsWindowTest, WithoutACompositorTheScreenRowSaysThePointerEffectsAreStill)
+{
+    probe.compositing = false;
+    controller->window();
+    EXPECT_EQ(controller->detailLabel(2)->text(), "没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面");
+    // Nothing is missing for it: the window does not come forward.
+    EXPECT_TRUE(looksPresent(controller->screenRecordingBtn()));
+    probe.compositing = true;
+    controller->checkPermission(false);
+    EXPECT_TRUE(controller->detailLabel(2)->text().isEmpty());
+}
+
 TEST_F(PermissionsWindowTest, BecomingActiveChecksAgain)
 {
     probe.inputState = State::Missing;
