@@ -3,6 +3,8 @@
 #include "mmkit/MMEventMonitor.h"
 #include "platform/Alerts.h"
 #include "platform/AudioDevices.h"
+#include "platform/AccessibleText.h"
+#include "platform/AudioMedia.h"
 #include "platform/AudioPlayer.h"
 #include "platform/FolderChooser.h"
 #include "platform/GlobalHotKeys.h"
@@ -19,6 +21,8 @@
 #include "platform/linux/HidapiBackend.h"
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxAudioDevices.h"
+#include "platform/linux/AtspiAccessibleText.h"
+#include "platform/linux/LinuxAudioMedia.h"
 #include "platform/linux/LinuxAudioPlayer.h"
 #include "platform/linux/LinuxFolderChooser.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
@@ -58,6 +62,8 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxUsbHotplugWatcher usbWatcher;
     static LogindSystemSleep sleep;
     static X11ShowDesktop showDesktop;
+    static LinuxAudioMedia audioMedia; // makes nothing until a media object is asked for
+    static AtspiAccessibleText accessibleText(QDBusConnection::sessionBus());
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
     Service<AudioDevices>::install(&audioDevices);
@@ -72,6 +78,8 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<UsbHotplugWatcher>::install(&usbWatcher);
     Service<SystemSleep>::install(&sleep);
     Service<ShowDesktop>::install(&showDesktop);
+    Service<AudioMedia>::install(&audioMedia);
+    Service<AccessibleText>::install(&accessibleText);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }
