@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSemaphore>
+#include <QThread>
 #include <QTest>
 #include <QTextToSpeech>
 #include <QtEndian>
@@ -32,6 +34,9 @@ void runChild(const char *filter)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PULSE_SERVER", pulse.server());
     env.insert(kChildVariable, "1");
+    // Qt's other media backend needs plugins of its framework that the
+    // build machine does not install.
+    env.insert("QT_MEDIA_BACKEND", "ffmpeg");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(filter)});
@@ -92,19 +97,43 @@ TEST(LinuxSpeechOutputChild, StreamsAWav)
     wav.append("data");
     u32(quint32(pcm.size()));
     wav.append(pcm);
-    HttpPeer peer;
-    HttpPeerAnswer answer;
-    answer.contentType = "audio/wav";
-    answer.body = wav;
-    peer.setDefaultAnswer(answer);
+    // The media library may open a link on the calling thread and wait for
+    // it, so the web server answers from a thread of its own.
+    QSemaphore ready;
+    quint16 port = 0;
+    QList<HttpPeerRequest> requests;
+    QThread server;
+    QObject *context = nullptr;
+    QObject::connect(&server, &QThread::started, [&] {
+        auto *peer = new HttpPeer;
+        HttpPeerAnswer answer;
+        answer.contentType = "audio/wav";
+        answer.body = wav;
+        peer->setDefaultAnswer(answer);
+        port = peer->port();
+        context = new QObject;
+        QObject::connect(context, &QObject::destroyed, [peer, &requests] {
+            requests = peer->requests();
+            delete peer;
+        });
+        ready.release();
+    });
+    server.start();
+    ready.acquire();
 
     LinuxAudioMedia media;
     auto player = media.createStreamPlayer();
-    player->play({QUrl(peer.baseUrl() + "/answer.wav")});
-    ASSERT_TRUE(peer.waitForRequests(1, 20000));
-    EXPECT_EQ(peer.requests()[0].target, "/answer.wav");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->isPlaying(); }, 20000)) << "it never played";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->isPlaying(); }, 20000)) << "it never reached the end";
+    player->play({QUrl(QStringLiteral("http://127.0.0.1:%1/answer.wav").arg(port))});
+    const bool played = QTest::qWaitFor([&] { return player->isPlaying(); }, 20000);
+    const bool ended = played && QTest::qWaitFor([&] { return !player->isPlaying(); }, 20000);
+    player.reset();
+    QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+    server.quit();
+    server.wait();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].target, "/answer.wav");
+    EXPECT_TRUE(played) << "it never played";
+    EXPECT_TRUE(ended) << "it never reached the end";
 }
 
 } // namespace

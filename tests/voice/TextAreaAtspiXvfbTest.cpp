@@ -109,6 +109,8 @@ TEST(TextAreaAtspiChild, Field)
     edit->setFocus();
     const bool done = QTest::qWaitFor([&] { return edit->text() == "abcxydef" && edit->cursorPosition() == 5; }, 60000);
     EXPECT_TRUE(done) << edit->text().toStdString() << " caret " << edit->cursorPosition();
+    // The test reads the field back through the bus before it ends.
+    QTest::qWait(2000);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 // deepest, then the nearest editable text at or below it.
 class AtspiAccessibleText : public AccessibleText {
   public:
-    static constexpr int kCallTimeoutMs = 500;
+    static constexpr int kCallTimeoutMs = 1000;
 
     // sessionBus: where the accessibility bus is asked for; displayName: the
     // X display (empty: the default one).
