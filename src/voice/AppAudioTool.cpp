@@ -28,10 +28,12 @@ AppAudioTool::~AppAudioTool() = default;
 
 AppAudioTool &AppAudioTool::sharedManager()
 {
-    static AppAudioTool tool([]() -> AudioMedia * {
+    // Kept for the whole process: its players must not be torn down after
+    // the application object at exit.
+    static AppAudioTool *tool = new AppAudioTool([]() -> AudioMedia * {
         return Service<AudioMedia>::isInstalled() ? &Service<AudioMedia>::get() : nullptr;
     });
-    return tool;
+    return *tool;
 }
 
 void AppAudioTool::stop()

@@ -12,10 +12,11 @@ QXSpeechService::~QXSpeechService() = default;
 
 QXSpeechService &QXSpeechService::sharedInstance()
 {
-    static QXSpeechService service([]() -> AudioMedia * {
+    // Kept for the whole process, like the players.
+    static QXSpeechService *service = new QXSpeechService([]() -> AudioMedia * {
         return Service<AudioMedia>::isInstalled() ? &Service<AudioMedia>::get() : nullptr;
     });
-    return service;
+    return *service;
 }
 
 QString QXSpeechService::recordPath()

@@ -31,14 +31,16 @@ TKTTSManager::~TKTTSManager()
 
 TKTTSManager &TKTTSManager::sharedInstance()
 {
-    static TKTTSManager instance(
+    // Kept for the whole process: the engine must not be torn down after
+    // the application object at exit.
+    static TKTTSManager *instance = new TKTTSManager(
         []() -> std::unique_ptr<SpeechSynthesizer> {
             if (!Service<AudioMedia>::isInstalled())
                 return nullptr;
             return Service<AudioMedia>::get().createSpeechSynthesizer();
         },
         NotificationCenter::defaultCenter());
-    return instance;
+    return *instance;
 }
 
 SpeechSynthesizer *TKTTSManager::synthesizer()
