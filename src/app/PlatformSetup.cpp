@@ -3,6 +3,8 @@
 #include "mmkit/MMEventMonitor.h"
 #include "platform/Alerts.h"
 #include "platform/AudioDevices.h"
+#include "platform/AccessibleText.h"
+#include "platform/AudioMedia.h"
 #include "platform/AudioPlayer.h"
 #include "platform/FolderChooser.h"
 #include "platform/GlobalHotKeys.h"
@@ -22,6 +24,8 @@
 #include "platform/linux/HidapiBackend.h"
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxAudioDevices.h"
+#include "platform/linux/AtspiAccessibleText.h"
+#include "platform/linux/LinuxAudioMedia.h"
 #include "platform/linux/LinuxAudioPlayer.h"
 #include "platform/linux/LinuxFolderChooser.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
@@ -65,6 +69,8 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxUsbHotplugWatcher usbWatcher;
     static LogindSystemSleep sleep;
     static X11ShowDesktop showDesktop;
+    static LinuxAudioMedia audioMedia; // makes nothing until a media object is asked for
+    static AtspiAccessibleText accessibleText(QDBusConnection::sessionBus());
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
     Service<AudioDevices>::install(&audioDevices);
@@ -85,6 +91,8 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static X11Compositing compositing;
     Service<CursorVisibility>::install(&cursorVisibility);
     Service<Compositing>::install(&compositing);
+    Service<AudioMedia>::install(&audioMedia);
+    Service<AccessibleText>::install(&accessibleText);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }

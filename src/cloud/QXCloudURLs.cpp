@@ -95,4 +95,9 @@ QString webOcrURL()
                       QStringLiteral("https://webocr.quellix.invalid/v1/service/v1/ocr/recognize_document"));
 }
 
+QString onlineSpeechURL()
+{
+    return base(kOnlineSpeechURLKey, QStringLiteral("https://tts.quellix.invalid"));
+}
+
 } // namespace QXCloudURLs

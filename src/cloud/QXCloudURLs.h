@@ -25,6 +25,7 @@ inline constexpr char kShortSpeechURLKey[] = "QX_ShortSpeechURL_Key";
 inline constexpr char kDictationURLKey[] = "QX_DictationURL_Key";
 inline constexpr char kSemanticURLKey[] = "QX_SemanticURL_Key";
 inline constexpr char kWebOcrURLKey[] = "QX_WebOcrURL_Key";
+inline constexpr char kOnlineSpeechURLKey[] = "QX_OnlineSpeechURL_Key";
 
 QString apiBaseURL();      // the cloud API
 QString auxApiBaseURL();   // the cloud's second host (app keys, language lists)
@@ -40,5 +41,6 @@ QString shortSpeechURL();  // short-speech recognition
 QString dictationURL();    // web dictation
 QString semanticURL();     // semantic analysis
 QString webOcrURL();       // document OCR of the dictation vendor
+QString onlineSpeechURL(); // online text-to-speech host, before its endpoint paths (no trailing slash)
 
 } // namespace QXCloudURLs

@@ -64,7 +64,7 @@ QXAudioMonitorService::QXAudioMonitorService(const Collaborators &c)
     : m_info(*c.info), m_languages(*c.languages), m_scheduler(*c.scheduler), m_notifications(*c.notifications),
       m_popup(*c.popup), m_recognizer(*c.recognizer), m_facade(c.facade), m_delivery(*c.delivery),
       m_keyPress(c.keyPress ? c.keyPress : &noKeyActions()), m_translate(c.translate ? c.translate : cloudTranslate),
-      m_clock(c.clock), m_capture(c.capture), m_self(std::make_shared<QXAudioMonitorService *>(this))
+      m_clock(c.clock), m_textArea(c.textArea), m_capture(c.capture), m_self(std::make_shared<QXAudioMonitorService *>(this))
 {
     if (m_capture) {
         std::weak_ptr<QXAudioMonitorService *> weak = m_self;
@@ -256,12 +256,15 @@ void QXAudioMonitorService::onResult(bool ok, const QString &text, bool isLast)
         return;
     }
     m_resultText = text;
+    // Without the popup's text, the field under the pointer shows it live.
+    if (!m_isShowTextPopWindow && m_textArea)
+        m_textArea(text);
     if (isLast) {
         stopFailureTip();
         m_popup.dismissSpeechView();
         if (m_facade && m_facade->isStartVoice())
             m_facade->sendCloseMicData();
-    } else {
+    } else if (m_isShowTextPopWindow) {
         m_popup.showSpeechView(text, m_pressType);
     }
     const bool keyHeld = QXPressType::isVoiceDown(m_pressType);

@@ -79,6 +79,9 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
         TranslateRequester translate;
         // Seconds since 1970; empty: the system clock.
         std::function<double()> clock;
+        // Where the texts go while the popup does not show them: the text
+        // field under the pointer.
+        std::function<void(const QString &)> textArea;
     };
 
     explicit QXAudioMonitorService(const Collaborators &collaborators);
@@ -179,6 +182,7 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     QXKeyPressService *m_keyPress;
     TranslateRequester m_translate;
     std::function<double()> m_clock;
+    std::function<void(const QString &)> m_textArea;
     std::function<void(const QString &)> m_commandMatcher;
     std::function<void(qint64)> m_blePressTypeSink;
     std::function<void()> m_receiverCloser;

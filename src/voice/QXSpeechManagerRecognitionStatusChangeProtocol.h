@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QXTransferAudioModel;
+
 // A listener of the recognizer. Every message is optional: a listener
 // overrides the ones it wants and the others do nothing. Listeners are held
 // without ownership and must remove themselves before they go away.
@@ -26,6 +28,10 @@ class QXSpeechManagerRecognitionStatusChangeProtocol {
         Q_UNUSED(finalText)
         Q_UNUSED(success)
     }
-    // Progress (0 to 1) of an audio-file transcription.
-    virtual void speechManagerRecognitionUpdateTransferProgress(double progress) { Q_UNUSED(progress) }
+    // Progress (0 to 1) of the audio-file transcription job.
+    virtual void speechManagerRecognitionUpdateTransferProgress(double progress, QXTransferAudioModel *job)
+    {
+        Q_UNUSED(progress)
+        Q_UNUSED(job)
+    }
 };

@@ -17,6 +17,7 @@
 #include "ui/QXUiServices.h"
 #include "voice/IFlyASRManager.h"
 #include "voice/PocketSphinxAsr.h"
+#include "voice/AppAudioTool.h"
 #include "voice/QXAudioMonitorService.h"
 #include "voice/QXAudioQueueCapture.h"
 #include "voice/QXCmdService.h"
@@ -24,12 +25,15 @@
 #include "voice/QXHotWordViewModel.h"
 #include "voice/QXLoopbackHook.h"
 #include "voice/QXSnip.h"
+#include "voice/QXSemanticManager.h"
+#include "voice/QXTextAreaManager.h"
 #include "voice/QXTextDelivery.h"
 #include "voice/QXTranslateManager.h"
 #include "voice/QXTranslateWindow.h"
 #include "voice/QXVoiceCommandMatcher.h"
 #include "voice/QXVoicePopupOnTool.h"
 #include "voice/QXWebApiAsrService.h"
+#include "voice/TKTTSManager.h"
 
 struct QXVoiceServices::Parts {
     std::unique_ptr<QXVoicePopupOnTool> popup;
@@ -69,6 +73,11 @@ QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
     };
     d->recognizer = std::make_unique<QXWebApiAsrService>(r);
     d->recognizer->setHotWordsProvider([] { return QXHotWordViewModel::sharedInstance().getLocalHotWordListString(); });
+    d->recognizer->setOutputSilencer([] {
+        TKTTSManager::sharedInstance().pauseSpeak(0);
+        AppAudioTool::sharedManager().stop();
+    });
+    d->recognizer->setAnswerHandler([](const QJsonValue &dm) { QXSemanticManager::sharedInstance().analysisData(dm); });
 
     d->hook = std::make_unique<QXLoopbackHook>();
     QXTextDelivery::Collaborators t;
@@ -88,6 +97,7 @@ QXVoiceServices::QXVoiceServices() : d(std::make_unique<Parts>())
     c.facade = &link.facade();
     c.delivery = d->delivery.get();
     c.capture = d->capture.get();
+    c.textArea = [](const QString &text) { QXTextAreaManager::sharedInstance().showTextToCurrentTextArea(text); };
     d->controller = std::make_unique<QXAudioMonitorService>(c);
     d->controller->setReceiverCloser([] { QXDeviceLink::shared().hidDevice().closeHIDDevice(); });
 

@@ -7,7 +7,10 @@
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "voice/IFlyASRManager.h"
+#include "platform/AudioMedia.h"
+#include "platform/Service.h"
 #include "voice/QXAsrProtocol.h"
+#include "voice/QXAudioFileReader.h"
 #include "voice/QXAudioCapture.h"
 #include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
 #include "voice/QXVoicePopup.h"
@@ -15,6 +18,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -42,6 +46,7 @@ QXWebApiAsrService::~QXWebApiAsrService()
 {
     m_self.reset();
     m_scheduler.cancel(m_endTimer);
+    m_scheduler.cancel(m_transferTimer);
     if (m_sdk)
         m_sdk->setRecognitionResultBlock(nullptr);
     if (QWebSocket *socket = m_webSocket.data()) {
@@ -151,6 +156,9 @@ bool QXWebApiAsrService::isRecordOnly() const
 
 void QXWebApiAsrService::beginAsrIsTransferAudio(bool transfer, AudioResultBlock callback)
 {
+    // One session at a time: a new one displaces a running file job.
+    if (m_transferRunning)
+        failTransfer(QStringLiteral("新的会话开始"));
     m_isTransferAudio = transfer;
     m_transcript.clear();
     {
@@ -167,6 +175,12 @@ void QXWebApiAsrService::beginAsrIsTransferAudio(bool transfer, AudioResultBlock
     m_useSdk = false;
     m_recordOnly = false;
 
+    // File jobs always go to the websocket service: the offline engine and
+    // the record-only mode are for live audio.
+    if (transfer) {
+        openSocket();
+        return;
+    }
     if (isRecordOnly()) {
         m_recordOnly = true;
         startRecord();
@@ -205,6 +219,8 @@ void QXWebApiAsrService::openSocket()
             // A refused connection may say so by dropping before it reports the error.
             if (!socket->property(kOpenedProperty).toBool())
                 reportSocketFailure(socket);
+            else if (m_transferRunning)
+                failTransfer(QStringLiteral("连接断开"));
         }
         socket->deleteLater();
     });
@@ -239,7 +255,9 @@ void QXWebApiAsrService::onSocketConnected(QWebSocket *socket)
         return;
     socket->setProperty(kOpenedProperty, true);
     QXToolManager::writeLog(QStringLiteral("连接socket成功"));
-    if (!m_isEnd && !m_isCancel) {
+    if (m_isTransferAudio) {
+        startTransferSending();
+    } else if (!m_isEnd && !m_isCancel) {
         startRecord();
     } else {
         QXToolManager::writeLog(QStringLiteral("---还没开始就结束了---"));
@@ -262,6 +280,8 @@ void QXWebApiAsrService::reportSocketFailure(QWebSocket *socket)
     socket->setProperty(kFailedProperty, true);
     QXToolManager::writeLog(QStringLiteral("连接socket失败:%1").arg(socket->errorString()));
     m_popup.showSpeechView(rozAppLocalizedString("连接服务器失败,请检查网络"), 0);
+    if (m_transferRunning)
+        failTransfer(socket->errorString());
 }
 
 void QXWebApiAsrService::onSocketMessage(QWebSocket *socket, const QByteArray &message)
@@ -290,8 +310,13 @@ void QXWebApiAsrService::resultDictionary(const QByteArray &message)
     });
     if (update.isLast) {
         const bool success = !m_isCancel;
+        if (m_transferRunning)
+            endTransfer();
         forEachListener([&](auto &l) { l.speechManagerRecognitionStatusChangeEndAsr(update.allText, success); });
+        m_currentTransferAudioModel = nullptr;
         m_isCancel = false;
+        if (success && m_info.semanticSwitch() && m_c.answerHandler)
+            m_c.answerHandler(reply->dm);
     }
     if (m_audioResultBlock)
         m_audioResultBlock(true, update.allText, update.isLast);
@@ -485,6 +510,8 @@ void QXWebApiAsrService::endAsr()
 
 void QXWebApiAsrService::cancelAsr()
 {
+    if (m_transferRunning)
+        failTransfer(QStringLiteral("取消"));
     m_isCancel = true;
     m_transcript.clear();
     closeSocket();
@@ -492,4 +519,160 @@ void QXWebApiAsrService::cancelAsr()
     scheduleEndTail();
     if (m_useSdk && m_sdk)
         m_sdk->stopAsr();
+}
+
+QXTransferAudioModel *QXWebApiAsrService::currentTransferAudioModel() const
+{
+    return m_currentTransferAudioModel.data();
+}
+
+void QXWebApiAsrService::transferAudioWithFilePath(const QString &path, QXTransferAudioModel *job)
+{
+    QXToolManager::writeLog(QStringLiteral("开始转写音频"));
+    // A job queued over a running one replaces it: the older one ends.
+    if (m_transferRunning)
+        failTransfer(QStringLiteral("新的转写开始"));
+    m_currentTransferAudioModel = job;
+    m_allTransferArrCount = 0;
+    m_transcript.clear();
+    m_clientId = QStringLiteral("clientId%1").arg(QDateTime::currentSecsSinceEpoch());
+    m_status = 0;
+    m_format = QXAsrAudioFormat::microphone();
+    {
+        std::lock_guard<std::mutex> lock(m_dataLock);
+        m_lastData.clear();
+    }
+    m_transferRunning = true;
+    m_transferQueued = false;
+    m_transferSending = false;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failTransfer(QStringLiteral("无法读取文件"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (QFileInfo(path).suffix().compare(QLatin1String("pcm"), Qt::CaseInsensitive) == 0) {
+        queueTransferAudio(bytes);
+        return;
+    }
+    if (bytes.startsWith("RIFF")) {
+        if (const std::optional<QByteArray> pcm = QXAudioFileReader::pcmFromWav(bytes))
+            queueTransferAudio(*pcm);
+        else
+            failTransfer(QStringLiteral("无法解码文件"));
+        return;
+    }
+    if (m_c.fileDecoder)
+        m_decoder = m_c.fileDecoder();
+    else if (Service<AudioMedia>::isInstalled())
+        m_decoder = Service<AudioMedia>::get().createAudioFileDecoder();
+    if (!m_decoder) {
+        failTransfer(QStringLiteral("无法解码文件"));
+        return;
+    }
+    std::weak_ptr<QXWebApiAsrService *> weak = m_self;
+    QPointer<QXTransferAudioModel> expected = job;
+    m_decoder->decode(path, [weak, expected](std::optional<AudioFileDecoder::Pcm> pcm) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        QXWebApiAsrService &asr = **self;
+        // A job that ended meanwhile, or was replaced, takes nothing.
+        if (!asr.m_transferRunning || asr.m_transferQueued || asr.m_currentTransferAudioModel != expected)
+            return;
+        if (!pcm) {
+            asr.failTransfer(QStringLiteral("无法解码文件"));
+            return;
+        }
+        asr.queueTransferAudio(QXAudioFileReader::toMono16k(pcm->samples, pcm->channels, pcm->sampleRate));
+    });
+}
+
+void QXWebApiAsrService::queueTransferAudio(const QByteArray &pcm)
+{
+    QList<QByteArray> blocks;
+    for (qsizetype at = 0; at < pcm.size(); at += kTransferBlockBytes)
+        blocks.append(pcm.mid(at, kTransferBlockBytes));
+    if (blocks.isEmpty())
+        blocks.append(QByteArray());
+    {
+        std::lock_guard<std::mutex> lock(m_dataLock);
+        m_lastData = blocks;
+    }
+    m_allTransferArrCount = blocks.size();
+    m_transferQueued = true;
+    // The socket may have opened while the file was being decoded.
+    if (isWebSocketOpen())
+        startTransferSending();
+}
+
+void QXWebApiAsrService::startTransferSending()
+{
+    if (!m_transferRunning || !m_transferQueued || m_transferSending)
+        return;
+    m_transferSending = true;
+    sendTransferBlock();
+    std::weak_ptr<QXWebApiAsrService *> weak = m_self;
+    m_scheduler.cancel(m_transferTimer);
+    m_transferTimer = m_scheduler.every(kTransferIntervalMs, [weak] {
+        if (auto self = weak.lock())
+            (*self)->sendTransferBlock();
+    });
+}
+
+void QXWebApiAsrService::sendTransferBlock()
+{
+    if (!m_transferRunning || !isWebSocketOpen())
+        return;
+    QByteArray block;
+    qsizetype left = 0;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(m_dataLock);
+        if (!m_lastData.isEmpty()) {
+            block = m_lastData.takeFirst();
+            left = m_lastData.size();
+            more = true;
+        }
+    }
+    QPointer<QXTransferAudioModel> job = m_currentTransferAudioModel;
+    if (more) {
+        sendDataToService(block);
+        const double progress = 1.0 - double(left) / double(m_allTransferArrCount);
+        forEachListener([&](auto &l) { l.speechManagerRecognitionUpdateTransferProgress(progress, job.data()); });
+        return;
+    }
+    m_status = 2;
+    sendDataToService(QByteArray());
+    m_scheduler.cancel(m_transferTimer);
+    m_transferTimer = 0;
+    forEachListener([&](auto &l) { l.speechManagerRecognitionUpdateTransferProgress(1.0, job.data()); });
+}
+
+void QXWebApiAsrService::endTransfer()
+{
+    m_scheduler.cancel(m_transferTimer);
+    m_transferTimer = 0;
+    m_transferRunning = false;
+    m_transferQueued = false;
+    m_transferSending = false;
+    m_decoder.reset();
+}
+
+void QXWebApiAsrService::failTransfer(const QString &reason)
+{
+    QXToolManager::writeLog(QStringLiteral("转写失败:%1").arg(reason));
+    endTransfer();
+    m_isTransferAudio = false;
+    {
+        std::lock_guard<std::mutex> lock(m_dataLock);
+        m_lastData.clear();
+    }
+    closeSocket();
+    const QString text = m_transcript.resultText();
+    m_transcript.clear();
+    forEachListener([&](auto &l) { l.speechManagerRecognitionStatusChangeEndAsr(text, false); });
+    m_currentTransferAudioModel = nullptr;
 }

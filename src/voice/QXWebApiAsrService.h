@@ -6,8 +6,10 @@
 #include "voice/QXAsrRecognizer.h"
 #include "voice/QXAsrTranscript.h"
 #include "voice/QXSpeechAudioConverter.h"
+#include "voice/QXTransferAudioModel.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -22,6 +24,7 @@ class QFile;
 class QWebSocket;
 class QXAudioCapture;
 class QXLanguageManager;
+class AudioFileDecoder;
 class QXMouseCommandManager;
 class QXUserInfoData;
 class QXVoicePopup;
@@ -58,7 +61,16 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
         std::function<QPair<qint64, qint64>()> receiverIds;
         // Pauses speech output and stops the audio players before capture.
         std::function<void()> silenceOutput;
+        // Reads audio files other than WAV and raw PCM for file jobs; the
+        // platform's media decoder when not given.
+        std::function<std::unique_ptr<AudioFileDecoder>()> fileDecoder;
+        // Takes the dialogue answer ("dm") of each last result while
+        // semantic analysis is on.
+        std::function<void(const QJsonValue &)> answerHandler;
     };
+
+    static constexpr qsizetype kTransferBlockBytes = 1280;
+    static constexpr qint64 kTransferIntervalMs = 40;
 
     explicit QXWebApiAsrService(const Collaborators &collaborators);
     ~QXWebApiAsrService() override;
@@ -101,6 +113,26 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     // frame, and what silences speech output before a capture starts.
     void setHotWordsProvider(std::function<QString()> hotWords) { m_c.hotWords = std::move(hotWords); }
     void setOutputSilencer(std::function<void()> silencer) { m_c.silenceOutput = std::move(silencer); }
+    void setFileDecoderForTesting(std::function<std::unique_ptr<AudioFileDecoder>()> decoder)
+    {
+        m_c.fileDecoder = std::move(decoder);
+    }
+    void setAnswerHandler(std::function<void(const QJsonValue &)> handler) { m_c.answerHandler = std::move(handler); }
+
+    // Queues an audio file for the file-mode session begun with
+    // beginAsrIsTransferAudio(true): its audio as 16 kHz mono 16-bit PCM,
+    // cut into 1280-byte blocks. ".pcm" files are taken as that PCM already,
+    // WAV files are read here and other formats go through the decoder. The
+    // first block goes when the socket opens, then one every 40 ms, then the
+    // end frame; listeners get the progress with the job after each frame.
+    // The job ends with the end message: success with the whole text at the
+    // last reply, failure (and nothing more sent) when the file cannot be
+    // decoded, the connection fails, the session is cancelled or a voice
+    // session begins.
+    void transferAudioWithFilePath(const QString &path, QXTransferAudioModel *job);
+    QXTransferAudioModel *currentTransferAudioModel() const;
+    qsizetype allTransferArrCount() const { return m_allTransferArrCount; }
+    bool isTransferAudio() const { return m_isTransferAudio; }
 
     // Session state (tests and the voice popup).
     qint64 status() const { return m_status; }
@@ -131,6 +163,11 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     void onSdkResult(qint64 status, const QString &text);
     void scheduleEndTail();
     bool isRecordOnly() const;
+    void queueTransferAudio(const QByteArray &pcm);
+    void startTransferSending();
+    void sendTransferBlock();
+    void failTransfer(const QString &reason);
+    void endTransfer();
 
     template <class Fn> void forEachListener(Fn fn);
 
@@ -164,5 +201,12 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     QXAsrAudioFormat m_format;          // the frames' label; its rate is also the WAV copy's
     QXSpeechAudioConverter m_converter; // from what the source delivers to the engine's PCM
     Scheduler::TimerId m_endTimer = 0;
+    QPointer<QXTransferAudioModel> m_currentTransferAudioModel;
+    bool m_transferRunning = false; // a job is queued or being sent
+    bool m_transferQueued = false;  // its blocks are in m_lastData
+    bool m_transferSending = false;
+    qsizetype m_allTransferArrCount = 0;
+    Scheduler::TimerId m_transferTimer = 0;
+    std::unique_ptr<AudioFileDecoder> m_decoder;
     std::shared_ptr<QXWebApiAsrService *> m_self;
 };
