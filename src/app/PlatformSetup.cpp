@@ -11,6 +11,7 @@
 #include "platform/LoginItems.h"
 #include "platform/Pasteboard.h"
 #include "platform/Reachability.h"
+#include "platform/SecretStore.h"
 #include "platform/Service.h"
 #include "platform/ShowDesktop.h"
 #include "platform/SystemSleep.h"
@@ -29,6 +30,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxUsbHotplugWatcher.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/X11GlobalEventSource.h"
 #include "platform/linux/X11GlobalHotKeys.h"
@@ -58,6 +60,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxUsbHotplugWatcher usbWatcher;
     static LogindSystemSleep sleep;
     static X11ShowDesktop showDesktop;
+    static LibsecretStore secrets;
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
     Service<AudioDevices>::install(&audioDevices);
@@ -72,6 +75,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<UsbHotplugWatcher>::install(&usbWatcher);
     Service<SystemSleep>::install(&sleep);
     Service<ShowDesktop>::install(&showDesktop);
+    Service<SecretStore>::install(&secrets);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }

@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "app/MineViewController.h"
+#include "account/mine/MineViewController.h"
 #include "app/QXLeftMenu.h"
 #include "app/QXMainWindow.h"
 #include "app/QXTitledPage.h"
