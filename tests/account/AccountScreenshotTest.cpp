@@ -60,8 +60,9 @@ struct AccountScreenshotTest : ::testing::TestWithParam<Language> {
         for (QWidget *child : view.findChildren<QWidget *>()) {
             if (!child->isVisibleTo(&view))
                 continue;
-            if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().isEmpty()) {
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            // A QXLabel draws its text 2 points inside each side.
+            if (auto *label = qobject_cast<QXLabel *>(child); label && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 4)
                     << label->text().toStdString();
                 texts << label;
             }

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>验证码</source>
-        <translation>Код подтверждения</translation>
+        <translation>Код проверки</translation>
     </message>
     <message>
         <source>再次输入密码</source>

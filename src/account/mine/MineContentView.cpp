@@ -1,6 +1,7 @@
 #include "account/mine/MineContentView.h"
 
 #include "account/QXAccountResources.h"
+#include "account/sheets/QXSheetKit.h"
 #include "device/QXDeviceNotifications.h"
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
@@ -152,11 +153,11 @@ void MineContentView::layoutControls()
 {
     constexpr int left = 42;
     auto place = [](QXLabel *label, int x, int centreOrTop, bool byCentre) {
-        label->adjustSize();
-        label->setGeometry(x, byCentre ? centreOrTop - 11 : centreOrTop, label->width(), 22);
+        QXSheetKit::fitLabel(label, 22);
+        label->move(x, byCentre ? centreOrTop - 11 : centreOrTop);
     };
-    tipLabel1()->adjustSize();
-    tipLabel1()->setGeometry(left, 8, tipLabel1()->width(), 27);
+    QXSheetKit::fitLabel(tipLabel1(), 27);
+    tipLabel1()->move(left, 8);
     deviceImageView()->move(left, tipLabel1()->y() + 27 + 29);
     place(deviceNameLabel(), left + 24 + 28, deviceImageView()->y() + 33 / 2, true);
     place(tipLabel2(), left, deviceImageView()->y() + 33 + 29, false);
@@ -168,7 +169,7 @@ void MineContentView::layoutControls()
     // language needs more room.
     int valueLeft = 160;
     for (QXLabel *caption : {tipLabel4(), tipLabel5(), tipLabel6()}) {
-        caption->adjustSize();
+        QXSheetKit::fitLabel(caption, 22);
         valueLeft = std::max(valueLeft, left + caption->width() + 12);
     }
     place(electricLabel(), valueLeft, tipLabel4()->y() + 11, true);

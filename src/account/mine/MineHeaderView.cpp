@@ -169,21 +169,19 @@ void MineHeaderView::layoutControls()
 {
     QLabel *avatar = headerImageView();
     avatar->move(25, height() - 20 - 88);
-    nameLabel()->adjustSize();
-    nameLabel()->setGeometry(avatar->x() + 88 + 33, avatar->y() + 5, nameLabel()->width(), 27);
+    QXSheetKit::fitLabel(nameLabel(), 27);
+    nameLabel()->move(avatar->x() + 88 + 33, avatar->y() + 5);
     locationImageView()->move(nameLabel()->x(), nameLabel()->y() + 27 + 21);
-    locationLabel()->adjustSize();
+    QXSheetKit::fitLabel(locationLabel(), 22);
     const int iconCentre = locationImageView()->y() + 11;
-    locationLabel()->setGeometry(locationImageView()->x() + 16 + 12, iconCentre + 5 - 11, locationLabel()->width(),
-                                 22);
+    locationLabel()->move(locationImageView()->x() + 16 + 12, iconCentre + 5 - 11);
     const int avatarCentre = avatar->y() + 44;
     for (QXButton *button : {loginBtn(), rechargeBtn()}) {
         QXSheetKit::fitMainButton(button);
         button->move(width() - 125 - button->width(), avatarCentre - 31 / 2);
     }
-    moneyLabel()->adjustSize();
-    moneyLabel()->setGeometry(rechargeBtn()->x() - 35 - moneyLabel()->width(), avatarCentre - 11,
-                              moneyLabel()->width(), 22);
+    QXSheetKit::fitLabel(moneyLabel(), 22);
+    moneyLabel()->move(rechargeBtn()->x() - 35 - moneyLabel()->width(), avatarCentre - 11);
 }
 
 void MineHeaderView::loginBtnClicked()

@@ -119,6 +119,8 @@ void QXInputView::setRightBtnTitle(const QString &title)
     button->setTitle(title);
     // As wide as the title, 24 high.
     button->setFixedSize(button->fontMetrics().horizontalAdvance(title) + 4, 24);
+    // Place it at once: a tick may be painted before the next layout pass.
+    layout()->activate();
 }
 
 QString QXInputView::stringValue()

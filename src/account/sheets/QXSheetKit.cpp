@@ -6,6 +6,7 @@
 #include "ui/ImageMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
+#include "ui/QXLabel.h"
 #include "ui/ViewAnimation.h"
 
 #include <QJsonObject>
@@ -48,6 +49,12 @@ void fitMainButton(QXButton *button)
 void fitToTitle(QXButton *button, int height)
 {
     button->setFixedSize(button->fontMetrics().horizontalAdvance(button->title()) + 4, height);
+}
+
+void fitLabel(QXLabel *label, int height)
+{
+    // QXLabel draws 2 points inside each side edge.
+    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 5, height);
 }
 
 QXButton *makeCheckBox(QWidget *parent)

@@ -7,6 +7,7 @@
 
 class QWidget;
 class QXButton;
+class QXLabel;
 
 // What the account sheets share: their buttons, their slides and the reading
 // of a member record.
@@ -21,6 +22,9 @@ QXButton *makeBackButton(QWidget *parent);
 void fitMainButton(QXButton *button);
 // As wide and as high as the title (for links and captions).
 void fitToTitle(QXButton *button, int height);
+// Sizes a label to its whole text (with the label's own side padding) and
+// the given height.
+void fitLabel(QXLabel *label, int height);
 // The 16 x 16 image-only check box of the sheets; a click flips its state.
 QXButton *makeCheckBox(QWidget *parent);
 // Sets the box to exactly on or off, with its picture.

@@ -184,8 +184,7 @@ void RegisterView::layoutControls()
     const int confirmBottom = top - kRowGap;
     checkBtn()->move(kRowLeft + 5, confirmBottom + 30);
     QXLabel *label = agreementLabel();
-    label->adjustSize();
-    label->setFixedHeight(15);
+    QXSheetKit::fitLabel(label, 15);
     const int labelLeft = checkBtn()->geometry().right() + 1 + 5;
     label->move(labelLeft, checkBtn()->y() + (16 - 15) / 2);
     const int split = label->width() / 2 + 10;

@@ -6,7 +6,11 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+// GLib names a struct field "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
 #include <libsecret/secret.h>
+#pragma pop_macro("signals")
 
 namespace {
 
