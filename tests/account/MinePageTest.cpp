@@ -86,6 +86,9 @@ TEST_F(MinePageTest, SignInClosesEverySheetAndTheHeaderShowsTheMember)
     EXPECT_FALSE(header()->loginBtn()->isHidden());
     EXPECT_TRUE(header()->rechargeBtn()->isHidden());
     EXPECT_TRUE(header()->moneyLabel()->isHidden());
+    page->getUserInfo(); // signed out: nothing is asked
+    AccountRig::drain();
+    EXPECT_TRUE(rig.peer.requests().isEmpty());
 
     LoginView *login = openSignIn();
     ASSERT_NE(login, nullptr);
@@ -188,6 +191,13 @@ TEST_F(MinePageTest, SignInWithTheBoxOffForgetsTheStoredPassword)
     LoginView *login = openSignIn();
     EXPECT_FALSE(login->checkBtn()->isChecked());
     EXPECT_EQ(login->accountInputView()->stringValue(), ""); // box off: nothing pre-filled
+    // The title toggles the box as the box does.
+    AccountRig::click(login->rememberPasswordBtn());
+    EXPECT_TRUE(login->checkBtn()->isChecked());
+    EXPECT_TRUE(rig.info().rememberPasswordSwitch());
+    AccountRig::click(login->checkBtn());
+    EXPECT_FALSE(login->rememberPasswordBtn()->isChecked());
+    EXPECT_FALSE(rig.info().rememberPasswordSwitch());
     login->accountInputView()->setStringValue(QStringLiteral("u@x.io"));
     login->passwordInputView()->setStringValue(QStringLiteral("pw"));
     AccountRig::click(login->loginBtn());
