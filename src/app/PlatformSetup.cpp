@@ -14,6 +14,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/Reachability.h"
 #include "platform/SaveChooser.h"
+#include "platform/SecretStore.h"
 #include "platform/Service.h"
 #include "platform/ShowDesktop.h"
 #include "platform/Compositing.h"
@@ -37,6 +38,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxUsbHotplugWatcher.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/LibsecretStore.h"
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/X11GlobalEventSource.h"
 #include "platform/linux/X11GlobalHotKeys.h"
@@ -71,6 +73,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static X11ShowDesktop showDesktop;
     static LinuxAudioMedia audioMedia; // makes nothing until a media object is asked for
     static AtspiAccessibleText accessibleText(QDBusConnection::sessionBus());
+    static LibsecretStore secrets;
     Service<Reachability>::install(&reachability);
     Service<Workspace>::install(&workspace);
     Service<AudioDevices>::install(&audioDevices);
@@ -93,6 +96,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<Compositing>::install(&compositing);
     Service<AudioMedia>::install(&audioMedia);
     Service<AccessibleText>::install(&accessibleText);
+    Service<SecretStore>::install(&secrets);
     MMEventMonitor::setLocalSource(&localEvents);
     MMEventMonitor::setGlobalSource(&globalEvents);
 }

@@ -1,7 +1,7 @@
 #include "app/QXMainWindow.h"
 
 #include "app/LaserPenSettingViewController.h"
-#include "app/MineViewController.h"
+#include "account/mine/MineViewController.h"
 #include "app/MouseSettingViewController.h"
 #include "app/PersonalitySettingViewController.h"
 #include "app/PreferencesViewController.h"

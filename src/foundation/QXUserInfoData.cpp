@@ -76,6 +76,8 @@ QXUserInfoData::QXUserInfoData()
     m_voiceBroadcastSwitch = storedBool(QStringLiteral("voiceBroadcastSwitchKey"), false);
     m_rememberPasswordSwitch = storedBool(QStringLiteral("rememberPasswordSwitchKey"), false);
     m_account = storedString(QStringLiteral("accountKey"), QStringLiteral(""));
+    // A password left in the file by an earlier version; the account folder
+    // moves it to the secret store at start and removes the entry.
     m_password = storedString(QStringLiteral("passwordKey"), QStringLiteral(""));
     m_xunFeiAppId = storedString(QStringLiteral("xunFeiAppId"), QStringLiteral("7c2e05b9"));
     m_xunFeiAppKey = storedString(QStringLiteral("xunFeiAppKey"), QStringLiteral("e5c90a3b7d1f48c2b6a04e9d3c71f0a8"));
@@ -195,7 +197,6 @@ void QXUserInfoData::setPassword(const QString &password)
     if (value == m_password)
         return;
     m_password = value;
-    store().setValue(QStringLiteral("passwordKey"), value);
 }
 
 void QXUserInfoData::setXunFeiAppId(const QString &v)

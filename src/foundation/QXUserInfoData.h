@@ -62,6 +62,7 @@ public:
     void setRememberPasswordSwitch(bool v);
     QString account() const { return m_account; }
     void setAccount(const QString &account);
+    // Held in memory only: the remembered copy lives in the secret store.
     QString password() const { return m_password; }
     void setPassword(const QString &password);
     QString xunFeiAppId() const { return m_xunFeiAppId; }

@@ -1,0 +1,136 @@
+#include "platform/linux/LibsecretStore.h"
+
+#include "platform/LazyLibrary.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+// GLib names a struct field "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+struct Api {
+    decltype(&::secret_password_store_sync) secret_password_store_sync;
+    decltype(&::secret_password_lookup_sync) secret_password_lookup_sync;
+    decltype(&::secret_password_clear_sync) secret_password_clear_sync;
+    decltype(&::secret_password_free) secret_password_free;
+    decltype(&::g_error_free) g_error_free;
+    QString error;
+};
+
+const Api &api()
+{
+    static const Api table = [] {
+        Api t{};
+        t.error = LazyLibrary::resolve(QUELLIX_SECRET_SONAME, {QX_LAZY_SYMBOL(t, secret_password_store_sync),
+                                                               QX_LAZY_SYMBOL(t, secret_password_lookup_sync),
+                                                               QX_LAZY_SYMBOL(t, secret_password_clear_sync),
+                                                               QX_LAZY_SYMBOL(t, secret_password_free)});
+        if (t.error.isEmpty())
+            t.error = LazyLibrary::resolve(QUELLIX_GLIB_SONAME, {QX_LAZY_SYMBOL(t, g_error_free)});
+        return t;
+    }();
+    return table;
+}
+
+const SecretSchema *schema()
+{
+    static const SecretSchema memberSchema = {
+        "org.quellix.Member",
+        SECRET_SCHEMA_NONE,
+        {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &memberSchema;
+}
+
+// Runs work on a worker thread and hands its result to deliver on the main
+// thread.
+template <class Result>
+void offMainThread(std::function<Result()> work, std::function<void(Result)> deliver)
+{
+    QThreadPool::globalInstance()->start([work = std::move(work), deliver = std::move(deliver)] {
+        Result result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [deliver, result] {
+                if (deliver)
+                    deliver(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool clearError(GError *error)
+{
+    if (!error)
+        return true;
+    api().g_error_free(error);
+    return false;
+}
+
+} // namespace
+
+QString LibsecretStore::loadError()
+{
+    return api().error;
+}
+
+void LibsecretStore::readSecret(const QString &account, ReadDone done)
+{
+    const QByteArray key = account.toUtf8();
+    using Found = std::pair<bool, QString>;
+    offMainThread<Found>(
+        [key]() -> Found {
+            if (!api().error.isEmpty())
+                return {false, {}};
+            GError *error = nullptr;
+            gchar *secret = api().secret_password_lookup_sync(schema(), nullptr, &error, "account", key.constData(),
+                                                              nullptr);
+            if (!clearError(error) || !secret)
+                return {false, {}};
+            const QString text = QString::fromUtf8(secret);
+            api().secret_password_free(secret);
+            return {true, text};
+        },
+        [done = std::move(done)](Found found) {
+            if (done)
+                done(found.first, found.second);
+        });
+}
+
+void LibsecretStore::storeSecret(const QString &account, const QString &secret, WriteDone done)
+{
+    const QByteArray key = account.toUtf8();
+    const QByteArray value = secret.toUtf8();
+    offMainThread<bool>(
+        [key, value] {
+            if (!api().error.isEmpty())
+                return false;
+            GError *error = nullptr;
+            const QByteArray label = "Quellix member " + key;
+            const gboolean ok =
+                api().secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(),
+                                                 value.constData(), nullptr, &error, "account", key.constData(), nullptr);
+            return clearError(error) && ok;
+        },
+        std::move(done));
+}
+
+void LibsecretStore::deleteSecret(const QString &account, WriteDone done)
+{
+    const QByteArray key = account.toUtf8();
+    offMainThread<bool>(
+        [key] {
+            if (!api().error.isEmpty())
+                return false;
+            GError *error = nullptr;
+            api().secret_password_clear_sync(schema(), nullptr, &error, "account", key.constData(), nullptr);
+            return clearError(error);
+        },
+        std::move(done));
+}
