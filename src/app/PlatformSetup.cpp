@@ -26,7 +26,7 @@
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxAudioDevices.h"
 #include "platform/linux/AtspiAccessibleText.h"
-#include "platform/linux/LinuxAudioMedia.h"
+#include "platform/LazyAudioMedia.h"
 #include "platform/linux/LinuxAudioPlayer.h"
 #include "platform/linux/LinuxFolderChooser.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
@@ -71,7 +71,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxUsbHotplugWatcher usbWatcher;
     static LogindSystemSleep sleep;
     static X11ShowDesktop showDesktop;
-    static LinuxAudioMedia audioMedia; // makes nothing until a media object is asked for
+    static LazyAudioMedia audioMedia; // opens the media module when a media object is first asked for
     static AtspiAccessibleText accessibleText(QDBusConnection::sessionBus());
     static LibsecretStore secrets;
     Service<Reachability>::install(&reachability);

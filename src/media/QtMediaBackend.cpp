@@ -2,6 +2,8 @@
 // platform/MediaBackend.h for why it is opened on first use).
 #include "platform/MediaBackend.h"
 
+#include "media/LinuxAudioMedia.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -82,6 +84,11 @@ class QtMediaBackend final : public MediaBackend {
         }
         return std::make_unique<QtAudioInputStream>(device, format);
     }
+
+    AudioMedia &audioMedia() override { return m_media; }
+
+  private:
+    LinuxAudioMedia m_media;
 };
 
 } // namespace

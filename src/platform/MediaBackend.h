@@ -6,6 +6,8 @@
 // the rest of the application talks to it through these interfaces.
 //
 // Every object is used on the main thread.
+#include "platform/AudioMedia.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,6 +34,8 @@ class MediaBackend {
     // The system's default input, recording at sampleRate; null with a reason
     // in failure when there is none or it cannot record that format.
     virtual std::unique_ptr<AudioInputStream> openDefaultInput(int sampleRate, QString *failure) = 0;
+    // Speech, players, output, recorder and decoder.
+    virtual AudioMedia &audioMedia() = 0;
 
     // The module's backend, opened on the first call; null when the module
     // cannot be opened, with the reason in loadError().

@@ -55,6 +55,8 @@ void AppAudioTool::playAudioWithURL(const QString &url)
         return;
     if (!m_avPlayer)
         m_avPlayer = media->createStreamPlayer();
+    if (!m_avPlayer)
+        return;
     m_avPlayer->play({QUrl(url)});
 }
 
@@ -105,6 +107,8 @@ void AppAudioTool::playAudioWithText(const QString &text, const QString &languag
         return;
     if (!m_avPlayer)
         m_avPlayer = media->createStreamPlayer();
+    if (!m_avPlayer)
+        return;
     m_avPlayer->play(onlineSpeechURLs(text, languageCode));
 }
 
@@ -158,7 +162,7 @@ bool AppAudioTool::playFile(const QString &path, qint64 count)
     if (!QFile::exists(local))
         return false;
     auto player = media->createSoundFilePlayer();
-    if (!player->load(local))
+    if (!player || !player->load(local))
         return false;
     if (m_player)
         m_player->stop();

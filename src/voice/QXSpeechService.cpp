@@ -42,6 +42,8 @@ void QXSpeechService::startRecordingCallback(Callback block)
         return;
     if (!m_audioRecorder)
         m_audioRecorder = media->createWavRecorder();
+    if (!m_audioRecorder)
+        return;
     m_audioRecorder->start(recordPath(), kMaxRecordMs);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/PulseServer.h"
 
 #include "mmkit/NotificationCenter.h"
-#include "platform/linux/LinuxAudioMedia.h"
+#include "platform/LazyAudioMedia.h"
 #include "voice/TKTTSManager.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ TEST(LinuxSpeechOutputChild, Speaks)
     CHILD_ONLY();
     if (!QTextToSpeech::availableEngines().contains("flite"))
         GTEST_SKIP() << "the flite speech engine is not installed";
-    LinuxAudioMedia media;
+    LazyAudioMedia media; // the media module, as the application opens it
     NotificationCenter center;
     TKTTSManager tts([&] { return media.createSpeechSynthesizer(); }, center);
     int completions = 0;
@@ -121,7 +121,7 @@ TEST(LinuxSpeechOutputChild, StreamsAWav)
     server.start();
     ready.acquire();
 
-    LinuxAudioMedia media;
+    LazyAudioMedia media; // the media module, as the application opens it
     auto player = media.createStreamPlayer();
     player->play({QUrl(QStringLiteral("http://127.0.0.1:%1/answer.wav").arg(port))});
     const bool played = QTest::qWaitFor([&] { return player->isPlaying(); }, 20000);

@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxAudioMedia.h"
+#include "media/LinuxAudioMedia.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
