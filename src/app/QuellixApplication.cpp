@@ -34,6 +34,9 @@ int quellixMain(int argc, char **argv)
     installLinuxPlatformEarly();
     QXUncaughtExceptionHandler::installSegmentationHandler();
 
+    // The AI window's web plugin starts the web engine on first use, after
+    // the application exists; the engine needs shared GL contexts from here.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
 
