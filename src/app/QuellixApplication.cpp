@@ -1,5 +1,6 @@
 #include "app/QuellixApplication.h"
 
+#include "ai/QXAIWindowTool.h"
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
@@ -60,6 +61,10 @@ int quellixMain(int argc, char **argv)
 
     ApplicationServices services;
     running = &services;
+    // The AI window serves the device's AI keys, the key actions and text
+    // delivery; its page's "go back" brings up the main window's first row.
+    QXAIWindowTool::install([&services] { services.openApp(); },
+                            [&services](qint64 row) { services.mainWindow().manualSelectedItemWithIndex(row); });
     // The update question belongs to the main window, so that it stays in
     // front of it.
     QXOTAAppUpdateAlertBox updateAlert([&services] { return static_cast<QWidget *>(&services.mainWindow()); });
