@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "ai/QXAIWindowTool.h"
 #include "app/LaunchServices.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
@@ -198,4 +199,9 @@ void AppDelegate::snipAction()
     QXUserInfoData &info = QXUserInfoData::sharedInstance();
     if (info.screenshotsTranslateSwitch() && info.isConnect())
         m_services.snipTranslate();
+}
+
+bool AppDelegate::isShowAIWindow() const
+{
+    return QXAIWindowTool::sharedInstance().isShowAIWindow();
 }

@@ -34,8 +34,8 @@ class AppDelegate {
 
     bool isFirstShow() const { return m_isFirstShow; }
     void setIsFirstShow(bool v) { m_isFirstShow = v; }
-    bool isShowAIWindow() const { return m_isShowAIWindow; }
-    void setIsShowAIWindow(bool v) { m_isShowAIWindow = v; }
+    // The AI window switch alone records whether the AI window is up.
+    bool isShowAIWindow() const;
     qint64 selectIndex() const { return m_selectIndex; }
     void setSelectIndex(qint64 v) { m_selectIndex = v; }
 
@@ -55,7 +55,6 @@ class AppDelegate {
 
     LaunchServices &m_services;
     bool m_isFirstShow = false;
-    bool m_isShowAIWindow = false;
     qint64 m_selectIndex = 0;
     // Work queued for later checks it, so that it never outlives the delegate.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,5 +1,7 @@
 #include "app/QXVoiceNeighbours.h"
 
+#include "ai/QXAIWindowTool.h"
+
 #include "voice/QXCommandViewModel.h"
 #include "voice/QXTranslateManager.h"
 #include "voice/QXVoiceCommandItem.h"
@@ -17,4 +19,9 @@ void QXVoiceNeighbours::snipTranslate()
 void QXVoiceNeighbours::createSQLTable(const QString &tableName)
 {
     QXCommandViewModel::sharedInstance().createSQLTableWithtableName(tableName, QXVoiceCommandItem());
+}
+
+void QXVoiceNeighbours::hiddenAIWindow()
+{
+    QXAIWindowTool::sharedInstance().hiddenWindow();
 }

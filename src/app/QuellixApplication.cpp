@@ -1,5 +1,6 @@
 #include "app/QuellixApplication.h"
 
+#include "ai/QXAIWindowTool.h"
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
@@ -34,6 +35,9 @@ int quellixMain(int argc, char **argv)
     installLinuxPlatformEarly();
     QXUncaughtExceptionHandler::installSegmentationHandler();
 
+    // The AI window's web plugin starts the web engine on first use, after
+    // the application exists; the engine needs shared GL contexts from here.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
 
@@ -57,6 +61,10 @@ int quellixMain(int argc, char **argv)
 
     ApplicationServices services;
     running = &services;
+    // The AI window serves the device's AI keys, the key actions and text
+    // delivery; its page's "go back" brings up the main window's first row.
+    QXAIWindowTool::install([&services] { services.openApp(); },
+                            [&services](qint64 row) { services.mainWindow().manualSelectedItemWithIndex(row); });
     // The update question belongs to the main window, so that it stays in
     // front of it.
     QXOTAAppUpdateAlertBox updateAlert([&services] { return static_cast<QWidget *>(&services.mainWindow()); });

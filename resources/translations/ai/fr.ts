@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>AI智能写作</source>
+        <translation>Rédaction IA</translation>
+    </message>
+    <message>
+        <source>关联上下文</source>
+        <translation>Conserver le contexte</translation>
+    </message>
+    <message>
+        <source>请输入内容</source>
+        <translation>Saisissez le texte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>AI智能写作</source>
+        <translation>Penulisan AI</translation>
+    </message>
+    <message>
+        <source>关联上下文</source>
+        <translation>Pertahankan konteks</translation>
+    </message>
+    <message>
+        <source>请输入内容</source>
+        <translation>Masukkan teks</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+
+class QWidget;
+
+// What the web view tells the AI window. All calls come on the main thread.
+class QXAIWebViewClient {
+  public:
+    virtual ~QXAIWebViewClient() = default;
+    // A navigation of the main frame ended; ok is false when it failed, and
+    // error then says why.
+    virtual void didFinishNavigation(bool ok, const QUrl &url, const QString &error) = 0;
+    // The page posted a message under one of the handler names the view
+    // registers ("iOS", "fileSelected").
+    virtual void didReceiveScriptMessage(const QString &name, const QVariant &body) = 0;
+    // The page asked for a new window; the view never makes one.
+    virtual void createWebView(const QUrl &url) = 0;
+    // A file input in the page: the chosen files, or none when cancelled.
+    virtual QStringList runOpenPanel() = 0;
+};
+
+// The AI page's web view, made by the web plugin.
+class QXAIWebView {
+  public:
+    virtual ~QXAIWebView() = default;
+    virtual QWidget *widget() = 0;
+    virtual void load(const QUrl &url) = 0;
+    // Evaluates the script in the page's main world; the result is ignored.
+    virtual void runJavaScript(const QString &script) = 0;
+};
+
+// The web plugin's one export.
+class QXAIWebViewFactory {
+  public:
+    struct Settings {
+        // The named profile and the folder its disk data lives in.
+        QString profileName;
+        QString storagePath;
+        QString userAgent;
+    };
+    virtual ~QXAIWebViewFactory() = default;
+    virtual std::unique_ptr<QXAIWebView> createWebView(QXAIWebViewClient *client, const Settings &settings,
+                                                       QWidget *parent) = 0;
+};
+
+#define QXAIWebViewFactory_iid "org.quellix.AIWebViewFactory/1.0"
+Q_DECLARE_INTERFACE(QXAIWebViewFactory, QXAIWebViewFactory_iid)

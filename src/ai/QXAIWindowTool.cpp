@@ -1,0 +1,175 @@
+#include "ai/QXAIWindowTool.h"
+
+#include "ai/QXAIFilePanel.h"
+#include "ai/QXAIWebPlugin.h"
+#include "ai/QXAIWebWindowController.h"
+#include "device/QXInboundContext.h"
+#include "device/QXInboundReportDispatcher.h"
+#include "device/QXKeyEventHandler.h"
+#include "device/QXKeyPressManager.h"
+#include "device/QXPressType.h"
+#include "foundation/MMString.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/NotificationCenter.h"
+#include "platform/Pasteboard.h"
+#include "platform/Service.h"
+#include "platform/Workspace.h"
+#include "ui/QXPopupWindowTool.h"
+#include "voice/QXTextDelivery.h"
+#include "voice/QXVoiceServices.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QWidget>
+
+QXAIWindowTool::QXAIWindowTool(QXAIWebWindowController &webWindow, QXInboundContext &device, Scheduler &scheduler)
+    : m_web(webWindow), m_device(device), m_scheduler(scheduler)
+{
+}
+
+QXAIWindowTool::~QXAIWindowTool()
+{
+    if (m_orderOutPending)
+        m_scheduler.cancel(m_orderOut);
+}
+
+namespace {
+
+struct Hooks {
+    std::function<void()> openApp;
+    std::function<void(qint64)> selectMenuRow;
+};
+
+Hooks &hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+QXAIWebWindowController &sharedWebWindow()
+{
+    static QXQtAIFilePanel files;
+    static QXAIWebWindowController *controller = [] {
+        QXAIWebWindowController::Collaborators c;
+        c.info = &QXUserInfoData::sharedInstance();
+        c.notifications = &NotificationCenter::defaultCenter();
+        c.workspace = Service<Workspace>::isInstalled() ? &Service<Workspace>::get() : nullptr;
+        c.pasteboard = Service<Pasteboard>::isInstalled() ? &Service<Pasteboard>::get() : nullptr;
+        c.files = &files;
+        c.webViews = &QXAIWebPlugin::factory;
+        c.hosts = &QXAIPageAddress::Hosts::configured;
+        c.uiLanguageCode = [] { return QXLanguageManager::sharedInstance().readUILanguageCode(); };
+        c.macAddress = &MMString::qx_getMacAddress;
+        c.showTip = [](const QString &text, const QString &image) {
+            QXPopupWindowTool::sharedInstance().showTipMessage(text, image);
+        };
+        c.openApp = [] {
+            if (hooks().openApp)
+                hooks().openApp();
+        };
+        c.selectMenuRow = [](qint64 row) {
+            if (hooks().selectMenuRow)
+                hooks().selectMenuRow(row);
+        };
+        c.log = &QXToolManager::writeLog;
+        c.storagePath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("webengine"));
+        return new QXAIWebWindowController(std::move(c));
+    }();
+    return *controller;
+}
+
+} // namespace
+
+QXAIWindowTool &QXAIWindowTool::sharedInstance()
+{
+    static auto *tool = new QXAIWindowTool(sharedWebWindow(), QXInboundReportDispatcher::sharedInstance().context(),
+                                           Scheduler::main());
+    return *tool;
+}
+
+void QXAIWindowTool::install(std::function<void()> openApp, std::function<void(qint64)> selectMenuRow)
+{
+    hooks() = {std::move(openApp), std::move(selectMenuRow)};
+    QXAIWindowTool &tool = sharedInstance();
+    QXInboundReportDispatcher::sharedInstance().setAIWindowService(&tool);
+    QXKeyPressManager::sharedInstance().setAIWindow(&tool);
+    QXVoiceServices::shared().delivery().setAIChatRoute(&tool);
+}
+
+void QXAIWindowTool::showInWindow()
+{
+    m_web.showWindow();
+    m_isShowAIWindow = true;
+}
+
+void QXAIWindowTool::hiddenWindow()
+{
+    if (m_web.isFullScreen())
+        m_web.toggleFullScreen();
+    m_isShowAIWindow = false;
+    if (m_orderOutPending)
+        m_scheduler.cancel(m_orderOut);
+    m_orderOutPending = true;
+    m_orderOut = m_scheduler.after(kOrderOutDelayMs, [this] {
+        m_orderOutPending = false;
+        // Shown again within the second: it stays.
+        if (!m_isShowAIWindow)
+            m_web.orderOut();
+    });
+}
+
+void QXAIWindowTool::requestChatGPT(const QString &text)
+{
+    if (!m_helperid.isEmpty() && !text.isEmpty()) {
+        showInWindow();
+        m_web.requestChatGPTWithHelperID(m_helperid, text);
+    } else {
+        m_web.requestChatGPT(text);
+    }
+    m_helperid.clear();
+}
+
+void QXAIWindowTool::requestChatGPTWithHelperID(const QString &helperID, const QString &content)
+{
+    m_helperid = helperID;
+    m_device.info.setKeyAction(kKeyActionAIChat);
+    showInWindow();
+    m_web.requestChatGPTWithHelperID(helperID, content);
+}
+
+void QXAIWindowTool::requestChatGPTWithHelperID(const QString &helperID, const QString &, bool)
+{
+    m_helperid = helperID;
+    m_device.info.setKeyAction(kKeyActionAIChat);
+    showInWindow();
+    // One press starts voice typing and the next ends it, unless another
+    // voice session holds the keys.
+    QXKeyEventHandler::toggleVoice(m_device, QXPressType::VoiceTypingDown, QXPressType::VoiceTypingUp);
+}
+
+void QXAIWindowTool::initSubViews()
+{
+    m_web.setIsCompleteLoad(false);
+    m_web.initSubViews();
+    m_web.orderOut();
+    // The window is out, so a final text is pasted rather than sent to a
+    // page nobody sees.
+    m_isShowAIWindow = false;
+}
+
+void QXAIWindowTool::refresh()
+{
+    m_web.refresh();
+}
+
+bool QXAIWindowTool::isFullScreen() const
+{
+    return m_web.isFullScreen();
+}
+
+void QXAIWindowTool::toggleFullScreen()
+{
+    m_web.toggleFullScreen();
+}

@@ -1,0 +1,140 @@
+// The AI window with the real web plugin, on a private X server, against a
+// loopback page whose functions post back what they receive.
+#include "AIWindowRig.h"
+#include "app/XvfbChildRun.h"
+#include "common/TestFolders.h"
+#include "peers/HttpPeer.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// Xlib's macros last.
+#include "platform/XvfbServer.h"
+
+#ifdef QUELLIX_AIWEB_PLUGIN
+
+namespace {
+
+constexpr char kChildVariable[] = "QX_AI_WEB_XVFB_CHILD";
+
+// Every page function posts its name and arguments to /got; on load the page
+// posts the three "iOS" actions (before the bridge is up) and opens a window.
+const QByteArray kPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>peer</title></head>
+<body><h1>AI 助手 / AI assistant</h1><p id="last"></p>
+<script>
+function got(name, args) {
+  document.getElementById('last').textContent = name + ': ' + args[0];
+  var x = new XMLHttpRequest();
+  x.open('POST', '/got', true);
+  x.send(JSON.stringify({f: name, args: args}));
+}
+function handlInputValue(t, n) { got('handlInputValue', [t, n]); }
+function handlHelperInput(id, t, n) { got('handlHelperInput', [id, t, n]); }
+function report() { got('report', [typeof x, typeof window.injected]); }
+window.onMicrophonePermissionChanged = function (v) { got('onMicrophonePermissionChanged', [v]); };
+var h = window.webkit.messageHandlers.iOS;
+h.postMessage({action: 'copyToClipboard', text: "from page ' \\ \u2028"});
+h.postMessage({action: 'checkMicrophonePermission'});
+h.postMessage({action: 'goBack'});
+window.webkit.messageHandlers.fileSelected.postMessage({data: 'ignored'});
+window.open('https://example.test/opened');
+</script></body></html>)";
+
+QList<QJsonObject> calls(const HttpPeer &peer)
+{
+    QList<QJsonObject> out;
+    for (const HttpPeerRequest &r : peer.requests())
+        if (r.target == "/got")
+            out << QJsonDocument::fromJson(r.body).object();
+    return out;
+}
+
+void screenshot(QWidget *window, const QString &name)
+{
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/ai");
+    QDir().mkpath(dir);
+    window->screen()->grabWindow(window->winId()).save(dir + "/" + name + ".png");
+}
+
+TEST(AIWebWindowXvfbTest, PageFunctionsAndMessagesOverTheRealWebView)
+{
+    XvfbServer server;
+    QX_REQUIRE_XVFB(server);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    runXvfbChild(server.displayName(), "AIWebWindowXvfbChild.*", kChildVariable, env);
+}
+
+TEST(AIWebWindowXvfbChild, Page)
+{
+    QX_XVFB_CHILD_ONLY(kChildVariable);
+    TestFolders folders;
+    QXAIWebPlugin::setPathForTesting(QStringLiteral(QUELLIX_AIWEB_PLUGIN));
+    HttpPeer peer;
+    HttpPeerAnswer page;
+    page.contentType = "text/html; charset=utf-8";
+    page.body = kPage;
+    peer.enqueue(page);
+    peer.setDefaultAnswer(HttpPeerAnswer::json("{}"));
+
+    AIWindowRig rig(nullptr, true);
+    rig.info->setProductCode("7");
+    rig.info->setSno("SN1");
+    rig.info->setChatGPTURL(peer.baseUrl() + "/chat");
+    rig.web->initSubViews();
+    EXPECT_FALSE(QXAIWebPlugin::isLoaded());
+
+    // Asked before the page exists: it waits, and arrives unchanged.
+    const QString spoken = QStringLiteral("it's '); x=1; (' back\\slash\nnew line\u2028sep \"q\" %1");
+    rig.web->requestChatGPT(spoken);
+    rig.web->requestChatGPTWithHelperID(QStringLiteral("id');window.injected=1;('"), spoken);
+
+    rig.web->showWindow();
+    ASSERT_TRUE(QXAIWebPlugin::isLoaded());
+    ASSERT_NE(rig.web->webView(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls(peer).size() >= 3; }, 30000)) << calls(peer).size();
+    ASSERT_FALSE(peer.requests().isEmpty());
+    EXPECT_TRUE(peer.requests().first().target.startsWith("/chat?language=ZH_CN&xfText=%E7%94%B1"));
+    EXPECT_EQ(peer.requests().first().header("User-Agent"), QXAIWebWindowController::kUserAgent.toUtf8());
+
+    rig.web->callJSFuncion("report()");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls(peer).size() >= 4; }, 10000));
+    QMap<QString, QJsonArray> byName;
+    for (const QJsonObject &c : calls(peer))
+        byName[c.value("f").toString()] = c.value("args").toArray();
+    EXPECT_EQ(byName.value("handlInputValue"), QJsonArray({spoken, 2}));
+    EXPECT_EQ(byName.value("handlHelperInput"), QJsonArray({"id');window.injected=1;('", spoken, 2}));
+    EXPECT_EQ(byName.value("onMicrophonePermissionChanged"), QJsonArray({true}));
+    EXPECT_EQ(byName.value("report"), QJsonArray({"undefined", "undefined"}));
+
+    EXPECT_EQ(rig.pasteboard.text, QStringLiteral("from page ' \\ \u2028"));
+    EXPECT_EQ(rig.openApps, 1);
+    EXPECT_EQ(rig.menuRows, QList<qint64>{0});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.workspace.opened.isEmpty(); }, 5000));
+    EXPECT_EQ(rig.workspace.opened, QList<QUrl>{QUrl("https://example.test/opened")});
+    EXPECT_TRUE(rig.log.contains("didReceiveScriptMessage:fileSelected {\"data\":\"ignored\"}")) << rig.log.join('\n').toStdString();
+    screenshot(rig.web->window(), "ai-window-peer-page");
+
+    // The local page, in the other language.
+    rig.info->setChatGPTURL({});
+    rig.language = "EN_US";
+    rig.web->refresh();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return rig.log.last().startsWith("didFinishNavigation:qrc:/ai/chrome.html"); }, 10000))
+        << rig.log.join('\n').toStdString();
+    QTest::qWait(300);
+    screenshot(rig.web->window(), "ai-window-local-page");
+    rig.web->orderOut();
+}
+
+} // namespace
+
+#endif
