@@ -59,6 +59,11 @@ bool ShortcutBinder::readShortcut(const QVariant &value, quint16 &keyCode, quint
     return true;
 }
 
+QVariant ShortcutBinder::storedShortcut(const QString &defaultsKey) const
+{
+    return defaults().value(defaultsKey);
+}
+
 void ShortcutBinder::registerDefault(const QString &defaultsKey, quint16 keyCode, quint64 modifierFlags)
 {
     defaults().registerDefaults({{defaultsKey, shortcutValue(keyCode, modifierFlags)}});
@@ -67,18 +72,11 @@ void ShortcutBinder::registerDefault(const QString &defaultsKey, quint16 keyCode
 bool ShortcutBinder::bindShortcut(const QString &defaultsKey, std::function<void()> action)
 {
     breakBinding(defaultsKey);
-    quint16 keyCode = 0;
-    quint64 flags = 0;
-    if (!readShortcut(defaults().value(defaultsKey), keyCode, flags))
-        return false;
-    GlobalHotKeys *keys = hotKeys();
-    if (!keys)
-        return false;
-    const GlobalHotKeys::GrabId id = keys->grab(keyCode, flags, std::move(action));
-    if (id == 0)
-        return false;
-    m_bindings.insert(defaultsKey, id);
-    return true;
+    Binding &binding = m_bindings[defaultsKey];
+    binding.action = std::move(action);
+    if (m_pauses == 0)
+        grab(binding, defaultsKey);
+    return binding.id != 0;
 }
 
 void ShortcutBinder::breakBinding(const QString &defaultsKey)
@@ -86,8 +84,54 @@ void ShortcutBinder::breakBinding(const QString &defaultsKey)
     auto it = m_bindings.find(defaultsKey);
     if (it == m_bindings.end())
         return;
-    const GlobalHotKeys::GrabId id = *it;
+    Binding binding = *it;
     m_bindings.erase(it);
+    release(binding);
+}
+
+void ShortcutBinder::storeShortcut(const QString &defaultsKey, const QVariantMap &value)
+{
+    defaults().setValue(defaultsKey, value);
+    auto it = m_bindings.find(defaultsKey);
+    if (it == m_bindings.end())
+        return;
+    release(*it);
+    if (m_pauses == 0)
+        grab(*it, defaultsKey);
+}
+
+void ShortcutBinder::pauseGrabs()
+{
+    if (m_pauses++ > 0)
+        return;
+    for (Binding &binding : m_bindings)
+        release(binding);
+}
+
+void ShortcutBinder::resumeGrabs()
+{
+    if (m_pauses == 0 || --m_pauses > 0)
+        return;
+    for (auto it = m_bindings.begin(); it != m_bindings.end(); ++it)
+        grab(*it, it.key());
+}
+
+void ShortcutBinder::grab(Binding &binding, const QString &defaultsKey)
+{
+    quint16 keyCode = 0;
+    quint64 flags = 0;
+    GlobalHotKeys *keys = hotKeys();
+    if (!keys || !readShortcut(defaults().value(defaultsKey), keyCode, flags))
+        return;
+    binding.id = keys->grab(keyCode, flags, binding.action);
+}
+
+void ShortcutBinder::release(Binding &binding)
+{
+    if (binding.id == 0)
+        return;
+    const GlobalHotKeys::GrabId id = binding.id;
+    binding.id = 0;
     if (GlobalHotKeys *keys = hotKeys())
         keys->ungrab(id);
 }

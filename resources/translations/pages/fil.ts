@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fil" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>点击录制快捷键</source>
+        <translation>I-click para mag-record ng shortcut</translation>
+    </message>
+    <message>
+        <source>请按下快捷键</source>
+        <translation>Pindutin ang shortcut</translation>
+    </message>
+</context>
+</TS>

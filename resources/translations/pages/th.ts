@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>点击录制快捷键</source>
+        <translation>คลิกเพื่อบันทึกปุ่มลัด</translation>
+    </message>
+    <message>
+        <source>请按下快捷键</source>
+        <translation>กดปุ่มลัด</translation>
+    </message>
+</context>
+</TS>
