@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/MouseModelSettingModel.h"
+#include "pages/keys/KeyRowServices.h"
 #include "ui/QXBaseViewController.h"
 
 #include <QVariant>
@@ -8,8 +9,14 @@
 #include <functional>
 #include <memory>
 
+class KeySettingView;
+class QLabel;
+class QScrollArea;
+class QXButton;
 class QXGetCustomerKeyScene;
 class QXHttpRequestManager;
+class QXLabel;
+class QNetworkAccessManager;
 
 // The device settings page (view tag 0). It exists from start-up whether or
 // not it is shown, and it owns the device model's configuration from the
@@ -24,6 +31,18 @@ class MouseSettingViewController : public QXBaseViewController {
         // Asks the device for its voice chip's information; null: the shared
         // command manager does.
         std::function<void()> requestChipInfo;
+        // Brings the permissions window to the front; handed in by the
+        // main window.
+        std::function<void()> openPermissions;
+        // The receiver's vendor and product id; null: the shared receiver link's.
+        std::function<std::pair<qint64, qint64>()> receiverIds;
+        // Firmware checks of the device, then of the receiver; null: the
+        // shared update manager's.
+        std::function<void()> checkFirmware;
+        // Lighting on or off; null: the shared command manager sends it.
+        std::function<void(bool)> setLighting;
+        // Handed to every key row.
+        KeyRowServices rows;
     };
 
     explicit MouseSettingViewController(QWidget *parent = nullptr);
@@ -57,17 +76,62 @@ class MouseSettingViewController : public QXBaseViewController {
     void configData() override;
     void configTitle() override;
 
+    // The device sent new information: load again, check firmware, and the
+    // forced English of product "114" until the user picks a language.
+    void hadUSBInfoNotification();
+    void updateLightingEffects();
+    void showProductImage();
+
+    void rgbBtnClicked();
+    void resetKeyFunctionBtnClicked();
+    void refreshBtnClicked();
+    void permissionBtnClicked();
+    void enterAIBtnClicked();
+
+    QWidget *contentView() const { return m_contentView; }
+    QScrollArea *scrollView() const { return m_scrollView; }
+    QLabel *mouseTypeImageView() const { return m_mouseTypeImageView; }
+    QXButton *rgbBtn() const { return m_rgbBtn; }
+    QXLabel *rgbLabel() const { return m_rgbLabel; }
+    QXButton *enterAIBtn() const { return m_enterAIBtn; }
+    QXButton *resetKeyFunctionBtn() const { return m_resetKeyFunctionBtn; }
+    QXButton *refreshBtn() const { return m_refreshBtn; }
+    QXButton *permissionBtn() const { return m_permissionBtn; }
+    QList<KeySettingView *> keyViews() const { return m_keyViews; }
+    MouseSettingModelPtr auxiliarySetModel() const { return m_auxiliarySetModel; }
+
   protected:
     void viewDidLoad() override;
 
   private:
     void applyFunctions(const QVariant &functions);
     void storeMouseSettingArr();
-    void showProductImage();
+    void buildViews();
+    void updateRgbRow(bool switchLanguage);
+    void switchToEnglish();
+    void rebuildAuxiliaryGroup();
+    void loadProductImage(const QString &address);
+    QString productImagePath() const;
 
     Collaborators m_collaborators;
     MouseModelSettingModelPtr m_mouseModelSettingModel;
     QList<MouseSettingModelPtr> m_mouseSettingArr;
     QVariantList m_imagesArr;
     bool m_isScrollTop = true;
+
+    MouseSettingModelPtr m_auxiliarySetModel;
+    KeySettingModelPtr m_dpiSettingModel;
+    KeySettingModelPtr m_reportRateSettingModel;
+    QList<KeySettingView *> m_keyViews;
+    QWidget *m_contentView = nullptr;
+    QScrollArea *m_scrollView = nullptr;
+    QLabel *m_mouseTypeImageView = nullptr;
+    QXButton *m_refreshBtn = nullptr;
+    QXButton *m_permissionBtn = nullptr;
+    QXButton *m_rgbBtn = nullptr;
+    QXLabel *m_rgbLabel = nullptr;
+    QXButton *m_enterAIBtn = nullptr;
+    QXButton *m_resetKeyFunctionBtn = nullptr;
+    QNetworkAccessManager *m_images = nullptr;
+    int m_imageRequest = 0;
 };

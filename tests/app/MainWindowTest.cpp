@@ -137,11 +137,15 @@ TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
 {
     window->configLeftItem();
     for (int tag = 0; tag < QXLeftMenu::kPageCount; ++tag) {
-        auto *page = qobject_cast<QXTitledPage *>(window->page(tag));
+        QXBaseViewController *page = window->page(tag);
         ASSERT_NE(page, nullptr) << tag;
         EXPECT_TRUE(page->isViewLoaded()) << tag;
         EXPECT_EQ(page->parentWidget(), window->rightView()) << tag;
-        EXPECT_FALSE(page->titleLabel()->text().isEmpty()) << tag;
+        // The device page shows its own content; the others their titles so far.
+        if (auto *titled = qobject_cast<QXTitledPage *>(page))
+            EXPECT_FALSE(titled->titleLabel()->text().isEmpty()) << tag;
+        else
+            EXPECT_EQ(tag, 0);
     }
     EXPECT_STREQ(window->page(0)->metaObject()->className(), "MouseSettingViewController");
     EXPECT_STREQ(window->page(4)->metaObject()->className(), "MineViewController");

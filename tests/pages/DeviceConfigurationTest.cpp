@@ -53,7 +53,10 @@ const QStringList kListNotifications{kUpdateOCRListNotification, kUpdateInputAud
 
 struct DeviceConfigurationTest : PagesTest {
     int chipAsks = 0;
-    MouseSettingViewController page{{&requests, [this] { ++chipAsks; }}};
+    int firmwareChecks = 0;
+    MouseSettingViewController page{{.requests = &requests,
+                                     .requestChipInfo = [this] { ++chipAsks; },
+                                     .checkFirmware = [this] { ++firmwareChecks; }}};
 
     // Loads from the cloud and waits until the reply was applied and kept.
     void loadFromCloud()
@@ -93,10 +96,12 @@ TEST_F(DeviceConfigurationTest, ACloudReplyIsAppliedThenKeptAsReceived)
     EXPECT_EQ(user().chatGPTURL(), "https://chat.example.invalid/a");
     EXPECT_EQ(aiWindow.calls, QStringList{"initSubViews"});
 
-    ASSERT_EQ(page.mouseSettingArr().size(), 2);
+    // The layout's keys, then the page's own group.
+    ASSERT_EQ(page.mouseSettingArr().size(), 3);
+    EXPECT_EQ(page.mouseSettingArr().last()->key(), "Auxiliary_set");
     EXPECT_EQ(page.mouseModelSettingModel()->modelId(), "model-9");
     const auto shared = MouseSettingModel::fromVariantList(user().mouseSettingArr());
-    ASSERT_EQ(shared.size(), 2);
+    ASSERT_EQ(shared.size(), 3);
     EXPECT_EQ(shared.first().get(), page.mouseSettingArr().first().get()) << "the store and the page share the keys";
     const auto stored = MouseSettingModel::listFromJsonText(
         defaults().stringForKey(MouseSettingViewController::kMouseSettingArrKey).toUtf8());
@@ -118,6 +123,7 @@ TEST_F(DeviceConfigurationTest, ADeviceReportReappliesTheLocalCopyWithoutAReques
     QTest::qWait(50);
 
     EXPECT_EQ(peer.requests().size(), 1);
+    EXPECT_EQ(firmwareChecks, 1);
     EXPECT_TRUE(user().isVoice());
     EXPECT_EQ(chipAsks, 3) << "page load and device report each ask the chip again";
     EXPECT_EQ(aiWindow.calls, QStringList{"initSubViews"}) << "the same chat address rebuilds nothing";
@@ -147,7 +153,7 @@ TEST_F(DeviceConfigurationTest, AReplyThatIsNoDictionaryStandsForTheRememberedCo
     loadFromCloud();
 
     EXPECT_EQ(user().appKey(), "app-1");
-    EXPECT_EQ(page.mouseSettingArr().size(), 2);
+    EXPECT_EQ(page.mouseSettingArr().size(), 3);
     EXPECT_EQ(defaults().stringForKey(kCacheKey), R"("busy")") << "the copy is the reply as it came";
 
     // Another device of the model: the remembered configuration is not its own.
@@ -156,7 +162,7 @@ TEST_F(DeviceConfigurationTest, AReplyThatIsNoDictionaryStandsForTheRememberedCo
     page.getCustomerKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return defaults().contains(QStringLiteral("56_SN-02")); }, 5000));
     EXPECT_EQ(user().region(), QString());
-    EXPECT_TRUE(page.mouseSettingArr().isEmpty());
+    EXPECT_EQ(page.mouseSettingArr().size(), 1) << "only the page's own group";
     EXPECT_FALSE(user().isVoice());
     EXPECT_EQ(defaults().stringForKey(QStringLiteral("56_SN-02")), "null");
 }
@@ -170,7 +176,7 @@ TEST_F(DeviceConfigurationTest, AFailedRequestChangesNothing)
     QTest::qWait(100);
     EXPECT_FALSE(defaults().contains(kCacheKey));
     EXPECT_TRUE(user().isVoice());
-    EXPECT_EQ(page.mouseSettingArr().size(), 2);
+    EXPECT_EQ(page.mouseSettingArr().size(), 3);
 }
 
 TEST_F(DeviceConfigurationTest, ANewChatAddressRebuildsTheAIWindowOnceAndAnEmptyOneKeepsIt)

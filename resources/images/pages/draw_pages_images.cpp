@@ -13,6 +13,7 @@ namespace {
 const QColor kAccent(0, 175, 204);
 const QColor kOff(200, 204, 210);
 const QColor kBody(58, 62, 70);
+const QColor kGrey(112, 112, 112);
 
 void switchPicture(QPainter &p, bool on)
 {
@@ -51,6 +52,32 @@ void mousePicture(QPainter &p)
     p.drawLine(QPointF(100, 112), QPointF(100, 115));
 }
 
+// The top bar's buttons: a gear (the permissions window) and a circular
+// arrow (load the configuration again).
+void gearPicture(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    p.translate(15, 15);
+    for (int i = 0; i < 8; ++i) {
+        p.drawRoundedRect(QRectF(-2.2, -11.5, 4.4, 6), 1, 1);
+        p.rotate(45);
+    }
+    p.drawEllipse(QPointF(0, 0), 8.5, 8.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(0, 0), 3.6, 3.6);
+}
+
+void refreshPicture(QPainter &p)
+{
+    p.setPen(QPen(kGrey, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(6, 6, 18, 18), 60 * 16, 290 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    p.drawPolygon(QPolygonF({QPointF(17.5, 2.5), QPointF(24.5, 7.5), QPointF(16.5, 11)}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,6 +90,8 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("2_switch_on_icon"), 40, 22, [](QPainter &p) { switchPicture(p, true); });
     out.draw(QStringLiteral("2_switch_off_icon"), 40, 22, [](QPainter &p) { switchPicture(p, false); });
     out.draw(QStringLiteral("1_mouse_big"), 200, 200, mousePicture);
+    out.draw(QStringLiteral("1_shezhi"), 30, 30, gearPicture);
+    out.draw(QStringLiteral("1_shuaxin"), 30, 30, refreshPicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }

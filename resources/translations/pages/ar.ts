@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>اضغط على الاختصار</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>فتح الإبداع بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>إعادة تعيين وظائف المفاتيح</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>Pulse el atajo</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>Abrir creación con IA</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>Restablecer funciones de teclas</translation>
+    </message>
 </context>
 </TS>

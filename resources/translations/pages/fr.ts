@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>Appuyez sur le raccourci</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>Ouvrir la création IA</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>Réinitialiser les fonctions des touches</translation>
+    </message>
 </context>
 </TS>

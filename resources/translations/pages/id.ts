@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>Tekan pintasan</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>Buka kreasi AI</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>Atur ulang fungsi tombol</translation>
+    </message>
 </context>
 </TS>

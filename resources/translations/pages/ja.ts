@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>ショートカットを押してください</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>AIクリエイションを開く</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>キー機能をリセット</translation>
+    </message>
 </context>
 </TS>

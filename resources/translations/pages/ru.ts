@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>Нажмите сочетание клавиш</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>Открыть AI-творчество</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>Сбросить функции клавиш</translation>
+    </message>
 </context>
 </TS>

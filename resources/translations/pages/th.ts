@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>กดปุ่มลัด</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>เปิดการสร้างสรรค์ด้วย AI</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>รีเซ็ตฟังก์ชันปุ่ม</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>请按下快捷键</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>进入AI智能创作</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>重置按键功能</translation>
+    </message>
 </context>
 </TS>

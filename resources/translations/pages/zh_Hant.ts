@@ -11,5 +11,17 @@
         <source>请按下快捷键</source>
         <translation>請按下快捷鍵</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>进入AI智能创作</source>
+        <translation>進入AI智慧創作</translation>
+    </message>
+    <message>
+        <source>重置按键功能</source>
+        <translation>重置按鍵功能</translation>
+    </message>
 </context>
 </TS>
