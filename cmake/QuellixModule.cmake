@@ -30,3 +30,24 @@ function(quellix_add_tests folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
+
+# quellix_add_drawn_images(<folder> <tool source>)
+# The folder's pictures are drawn by a small program of ours at build time and
+# compiled into quellix_<folder> as the resource "<folder>_images"
+# (:/images/<folder>/<name>.png, drawn at twice their size in points). The
+# tool takes the output folder and writes <folder>_images.qrc there.
+function(quellix_add_drawn_images folder tool_source)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/images)
+  set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${folder}_images.cpp)
+  add_executable(quellix_${folder}_images_tool ${tool_source})
+  target_link_libraries(quellix_${folder}_images_tool PRIVATE Qt6::Gui)
+  add_custom_command(
+    OUTPUT ${cpp}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quellix_${folder}_images_tool> ${dir}
+    COMMAND Qt6::rcc --name ${folder}_images --output ${cpp} ${dir}/${folder}_images.qrc
+    DEPENDS quellix_${folder}_images_tool
+    COMMENT "Drawing the ${folder} pictures"
+    VERBATIM)
+  set_source_files_properties(${cpp} PROPERTIES GENERATED ON SKIP_AUTOMOC ON)
+  target_sources(quellix_${folder} PRIVATE ${cpp})
+endfunction()

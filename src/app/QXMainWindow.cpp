@@ -2,7 +2,6 @@
 
 #include "app/LaserPenSettingViewController.h"
 #include "account/mine/MineViewController.h"
-#include "app/MouseSettingViewController.h"
 #include "app/PersonalitySettingViewController.h"
 #include "app/PreferencesViewController.h"
 #include "app/QXAppResources.h"
@@ -10,6 +9,7 @@
 #include "app/SmartSettingViewController.h"
 #include "app/SoftwareManagerViewController.h"
 #include "foundation/QXUserInfoData.h"
+#include "pages/MouseSettingViewController.h"
 #include "ui/ImageMM.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
@@ -69,10 +69,15 @@ void QXMainWindow::createPages()
 {
     if (m_pages[0] != nullptr)
         return;
+    MouseSettingViewController::Collaborators device;
+    device.openPermissions = [this] {
+        if (m_openPermissions)
+            m_openPermissions();
+    };
     m_pages = {
-        new MouseSettingViewController,       new SmartSettingViewController,   new SoftwareManagerViewController,
-        new PersonalitySettingViewController, new MineViewController,           new SmartDetectionViewController,
-        new PreferencesViewController,        new LaserPenSettingViewController};
+        new MouseSettingViewController(device), new SmartSettingViewController, new SoftwareManagerViewController,
+        new PersonalitySettingViewController,   new MineViewController,         new SmartDetectionViewController,
+        new PreferencesViewController,          new LaserPenSettingViewController};
     auto *stack = static_cast<QGridLayout *>(m_rightView->layout());
     for (QXBaseViewController *page : m_pages) {
         // Reading the view loads the page, whether or not it is ever shown.

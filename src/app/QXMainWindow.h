@@ -48,6 +48,10 @@ class QXMainWindow : public QWidget {
     // The visible page's view tag, or -1 when none is visible.
     qint64 visiblePageTag() const;
 
+    // What the device page's settings button runs: bring the permissions
+    // window to the front. Set before createPages().
+    void setPermissionsOpener(std::function<void()> opener) { m_openPermissions = std::move(opener); }
+
     void configLeftItem();
     void itemClicked(QXTabItem *sender);
     // Acts as if the row at that position (0 = top) were clicked; a position
@@ -88,4 +92,5 @@ class QXMainWindow : public QWidget {
     QList<QXLeftMenuRow> m_btnConfigArr;
     QList<QXTabItem *> m_btnArr;
     qint64 m_selectIndex = 0;
+    std::function<void()> m_openPermissions;
 };

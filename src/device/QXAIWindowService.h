@@ -19,4 +19,8 @@ class QXAIWindowService {
     virtual void requestChatGPTWithHelperID(const QString &helperID, const QString &content, bool isOpenMic) = 0;
     // Reloads the AI page (the voice chip's access token changed).
     virtual void initSubViews() = 0;
+    // Reloads the AI page as it is (the device page's refresh button).
+    virtual void refresh() {}
+    // Forgets everything the AI page stored: cookies, caches, local storage.
+    virtual void removeAllWebsiteData() {}
 };

@@ -80,6 +80,11 @@ QXDeviceLink &QXDeviceLink::shared()
     return *link;
 }
 
+QXDeviceLink *QXDeviceLink::existing()
+{
+    return slot().get();
+}
+
 void QXDeviceLink::resetSharedForTesting()
 {
     slot().reset();

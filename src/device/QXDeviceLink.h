@@ -21,6 +21,9 @@ public:
     static inline const QString kReplayFileKey = QStringLiteral("QX_HidReplayFile_Key");
 
     static QXDeviceLink &shared();
+    // The shared link when something has built it, else null: for readers
+    // that must not bring the receiver link up by asking.
+    static QXDeviceLink *existing();
     // Drops the shared link so the next use builds it anew (tests only).
     static void resetSharedForTesting();
 

@@ -59,6 +59,11 @@ bool ShortcutBinder::readShortcut(const QVariant &value, quint16 &keyCode, quint
     return true;
 }
 
+QVariant ShortcutBinder::storedShortcut(const QString &defaultsKey) const
+{
+    return defaults().value(defaultsKey);
+}
+
 void ShortcutBinder::registerDefault(const QString &defaultsKey, quint16 keyCode, quint64 modifierFlags)
 {
     defaults().registerDefaults({{defaultsKey, shortcutValue(keyCode, modifierFlags)}});
@@ -67,18 +72,12 @@ void ShortcutBinder::registerDefault(const QString &defaultsKey, quint16 keyCode
 bool ShortcutBinder::bindShortcut(const QString &defaultsKey, std::function<void()> action)
 {
     breakBinding(defaultsKey);
-    quint16 keyCode = 0;
-    quint64 flags = 0;
-    if (!readShortcut(defaults().value(defaultsKey), keyCode, flags))
-        return false;
-    GlobalHotKeys *keys = hotKeys();
-    if (!keys)
-        return false;
-    const GlobalHotKeys::GrabId id = keys->grab(keyCode, flags, std::move(action));
-    if (id == 0)
-        return false;
-    m_bindings.insert(defaultsKey, id);
-    return true;
+    Binding &binding = m_bindings[defaultsKey];
+    binding.action = std::move(action);
+    binding.serial = ++m_serial;
+    if (m_pauses == 0)
+        grab(binding, defaultsKey);
+    return binding.id != 0;
 }
 
 void ShortcutBinder::breakBinding(const QString &defaultsKey)
@@ -86,10 +85,9 @@ void ShortcutBinder::breakBinding(const QString &defaultsKey)
     auto it = m_bindings.find(defaultsKey);
     if (it == m_bindings.end())
         return;
-    const GlobalHotKeys::GrabId id = *it;
+    Binding binding = *it;
     m_bindings.erase(it);
-    if (GlobalHotKeys *keys = hotKeys())
-        keys->ungrab(id);
+    release(binding);
 }
 
 bool ShortcutBinder::bindShortcutForOwner(const QString &defaultsKey, const void *owner, std::function<void()> action)
@@ -97,7 +95,9 @@ bool ShortcutBinder::bindShortcutForOwner(const QString &defaultsKey, const void
     QList<OwnedAction> &owners = m_owners[defaultsKey];
     owners.removeIf([owner](const OwnedAction &o) { return o.owner == owner; });
     owners.append({owner, action});
-    return bindShortcut(defaultsKey, std::move(action));
+    const bool grabbed = bindShortcut(defaultsKey, std::move(action));
+    m_ownedSerial.insert(defaultsKey, m_bindings.value(defaultsKey).serial);
+    return grabbed;
 }
 
 void ShortcutBinder::breakBindingForOwner(const QString &defaultsKey, const void *owner)
@@ -107,12 +107,64 @@ void ShortcutBinder::breakBindingForOwner(const QString &defaultsKey, const void
         return;
     const bool wasLatest = !it->isEmpty() && it->last().owner == owner;
     it->removeIf([owner](const OwnedAction &o) { return o.owner == owner; });
-    if (!wasLatest)
-        return;
+    const auto current = m_bindings.constFind(defaultsKey);
+    const bool ownersBinding = current != m_bindings.cend() && current->serial == m_ownedSerial.value(defaultsKey);
     if (it->isEmpty()) {
         m_owners.erase(it);
-        breakBinding(defaultsKey);
-    } else {
-        bindShortcut(defaultsKey, it->last().action);
+        if (wasLatest && ownersBinding)
+            breakBinding(defaultsKey);
+        m_ownedSerial.remove(defaultsKey);
+        return;
     }
+    if (wasLatest && ownersBinding) {
+        bindShortcut(defaultsKey, it->last().action);
+        m_ownedSerial.insert(defaultsKey, m_bindings.value(defaultsKey).serial);
+    }
+}
+
+void ShortcutBinder::storeShortcut(const QString &defaultsKey, const QVariantMap &value)
+{
+    defaults().setValue(defaultsKey, value);
+    auto it = m_bindings.find(defaultsKey);
+    if (it == m_bindings.end())
+        return;
+    release(*it);
+    if (m_pauses == 0)
+        grab(*it, defaultsKey);
+}
+
+void ShortcutBinder::pauseGrabs()
+{
+    if (m_pauses++ > 0)
+        return;
+    for (Binding &binding : m_bindings)
+        release(binding);
+}
+
+void ShortcutBinder::resumeGrabs()
+{
+    if (m_pauses == 0 || --m_pauses > 0)
+        return;
+    for (auto it = m_bindings.begin(); it != m_bindings.end(); ++it)
+        grab(*it, it.key());
+}
+
+void ShortcutBinder::grab(Binding &binding, const QString &defaultsKey)
+{
+    quint16 keyCode = 0;
+    quint64 flags = 0;
+    GlobalHotKeys *keys = hotKeys();
+    if (!keys || !readShortcut(defaults().value(defaultsKey), keyCode, flags))
+        return;
+    binding.id = keys->grab(keyCode, flags, binding.action);
+}
+
+void ShortcutBinder::release(Binding &binding)
+{
+    if (binding.id == 0)
+        return;
+    const GlobalHotKeys::GrabId id = binding.id;
+    binding.id = 0;
+    if (GlobalHotKeys *keys = hotKeys())
+        keys->ungrab(id);
 }

@@ -40,6 +40,18 @@ void QXLabel::setBackgroundColor(const QColor &color)
     setAutoFillBackground(color.isValid());
 }
 
+QSize QXLabel::sizeHint() const
+{
+    const QSize hint = QLabel::sizeHint();
+    return pixmap().isNull() && !text().isEmpty() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
+}
+
+QSize QXLabel::minimumSizeHint() const
+{
+    const QSize hint = QLabel::minimumSizeHint();
+    return pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
+}
+
 void QXLabel::paintEvent(QPaintEvent *event)
 {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));

@@ -16,6 +16,10 @@ class QXLabel : public QLabel {
     // An opaque background in color; an invalid colour clears it.
     void setBackgroundColor(const QColor &color);
 
+    // Plain text is drawn inside a small padding; the hints leave room for it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -41,8 +41,7 @@ QXSnip::QXSnip(const Collaborators &c) : m_c(c)
 QXSnip::~QXSnip()
 {
     stopMonitors();
-    if (m_escBinding && m_c.binder->bindingId(kEscShortcutKey) == m_escBinding)
-        m_c.binder->breakBinding(kEscShortcutKey);
+    m_c.binder->breakBindingForOwner(kEscShortcutKey, this);
     clearOverlays();
     delete m_toolView;
 }
@@ -118,9 +117,7 @@ void QXSnip::startMouseMonitor()
     monitor(m_leftMouseUpMonitor, MMEventTypeLeftMouseUp, [this](const MMEvent &) { stopMouseMonitor(); });
     monitor(m_mouseMoveMonitor, MMEventTypeLeftMouseDragged, [this](const MMEvent &e) { mouseDragged(e); });
     m_isSniping = true;
-    m_escBinding = 0;
-    if (m_c.binder->bindShortcut(kEscShortcutKey, [this] { dismissFullWindow(); }))
-        m_escBinding = m_c.binder->bindingId(kEscShortcutKey);
+    m_c.binder->bindShortcutForOwner(kEscShortcutKey, this, [this] { dismissFullWindow(); });
 }
 
 void QXSnip::stopMonitors()
@@ -284,7 +281,5 @@ void QXSnip::dismissFullWindow()
     for (QXSnipOverlay *overlay : std::as_const(m_allFullWindow))
         overlay->hide();
     // Another feature may have bound the key since; its binding stays.
-    if (m_escBinding && m_c.binder->bindingId(kEscShortcutKey) == m_escBinding)
-        m_c.binder->breakBinding(kEscShortcutKey);
-    m_escBinding = 0;
+    m_c.binder->breakBindingForOwner(kEscShortcutKey, this);
 }

@@ -120,6 +120,4 @@ class QXSnip {
     int m_currentScreenIndex = -1;
     QPoint m_startPoint;
     QRect m_imageRect;
-    // The Escape binding this snip made; 0 when it holds none.
-    GlobalHotKeys::GrabId m_escBinding = 0;
 };

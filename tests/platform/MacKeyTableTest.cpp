@@ -74,3 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Table, MacKeyTableModifiers,
                          [](const auto &row) {
                              return rowName(row.index, QStringLiteral("flags %1").arg(row.param.flags));
                          });
+
+TEST(MacKeyTable, EveryKeysymLeadsBackToItsKeyCode)
+{
+    for (quint16 code = 0; code < 0x80; ++code) {
+        const auto keysym = MacKeyTable::keysymForKeyCode(code);
+        if (keysym)
+            EXPECT_EQ(MacKeyTable::keyCodeForKeysym(*keysym), std::optional<quint16>(code)) << "code " << code;
+    }
+    EXPECT_EQ(MacKeyTable::keyCodeForKeysym(XK_k), std::optional<quint16>(40));
+    EXPECT_EQ(MacKeyTable::keyCodeForKeysym(XK_Greek_alpha), std::nullopt);
+}

@@ -5,6 +5,8 @@
 //
 //   draw_app_images <output folder>
 
+#include "../ImageOutput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -18,35 +20,12 @@
 
 namespace {
 
-constexpr int kScale = 2;
 const QColor kAccent(0, 175, 204);
 const QColor kGrey(112, 112, 112);
 const QColor kDimmed(150, 150, 150);
 const QColor kRed(222, 60, 60);
 
-struct Output {
-    QDir dir;
-    QStringList names;
-    bool failed = false;
-
-    // A transparent canvas of w x h points, painted by draw in points.
-    void draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
-    {
-        QImage image(w * kScale, h * kScale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            p.scale(kScale, kScale);
-            paint(p);
-        }
-        if (image.save(dir.filePath(name + QStringLiteral(".png"))))
-            names << name;
-        else
-            failed = true;
-    }
-};
+using Output = ImageOutput;
 
 QPen pen(const QColor &color, qreal width)
 {
@@ -252,15 +231,9 @@ void screenScene(QPainter &p)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: draw_app_images <output folder>\n";
+    Output out;
+    if (!out.open(argc, argv, "draw_app_images"))
         return 2;
-    }
-    Output out{QDir(QString::fromLocal8Bit(argv[1])), {}, false};
-    if (!out.dir.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << out.dir.path() << "\n";
-        return 1;
-    }
 
     // Status item while no device is connected: the UI kit's "Icon" badge
     // (the connected look) dimmed and struck through.
@@ -318,15 +291,5 @@ int main(int argc, char **argv)
     instructions(out, QStringLiteral("quanxian2"), receiverScene);
     instructions(out, QStringLiteral("quanxian3"), screenScene);
 
-    QFile qrc(out.dir.filePath(QStringLiteral("app_images.qrc")));
-    if (out.failed || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream(stderr) << "cannot write the pictures\n";
-        return 1;
-    }
-    QTextStream qrcText(&qrc);
-    qrcText << "<RCC>\n  <qresource prefix=\"/images/app\">\n";
-    for (const QString &name : std::as_const(out.names))
-        qrcText << "    <file>" << name << ".png</file>\n";
-    qrcText << "  </qresource>\n</RCC>\n";
-    return 0;
+    return out.finish(QStringLiteral("app_images"), QStringLiteral("app"));
 }

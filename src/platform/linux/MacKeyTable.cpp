@@ -76,6 +76,15 @@ std::optional<quint32> keysymForKeyCode(quint16 macKeyCode)
     return std::nullopt;
 }
 
+std::optional<quint16> keyCodeForKeysym(quint32 keysym)
+{
+    for (const KeyRow &row : kKeys) {
+        if (row.keysym == keysym)
+            return row.macKeyCode;
+    }
+    return std::nullopt;
+}
+
 QList<quint32> modifierKeysymsForFlags(quint64 macFlags)
 {
     QList<quint32> keysyms;

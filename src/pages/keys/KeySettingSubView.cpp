@@ -1,0 +1,200 @@
+#include "pages/keys/KeySettingSubView.h"
+
+#include "cloud/QXHttpRequestManager.h"
+#include "cloud/QXSceneCatalogue.h"
+#include "device/QXDeviceNotifications.h"
+#include "device/QXHidCommandManager.h"
+#include "device/QXMouseCommandManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/NotificationCenter.h"
+#include "mmkit/UserDefaults.h"
+#include "pages/MouseSettingViewController.h"
+#include "ui/QXFont.h"
+#include "ui/QXLabel.h"
+#include "ui/QXPopUpButton.h"
+#include "voice/QXVoiceCommandItem.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+namespace {
+
+// The editor's command type for the functions that need a target; none for
+// the others. A web address needs one only where the option lets it be edited.
+std::optional<qint64> editorTypeIndex(const KeySettingSubModel &option)
+{
+    switch (option.operationType()) {
+    case 5:
+        return QXVoiceCommandItem::Shortcuts;
+    case 7:
+        return QXVoiceCommandItem::File;
+    case 8:
+        return QXVoiceCommandItem::Folder;
+    case 10:
+        return QXVoiceCommandItem::Text;
+    case 6:
+    case 27:
+        if (option.edit() == QLatin1String("1"))
+            return QXVoiceCommandItem::Website;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+constexpr quint64 kOperationDpi = 1;
+constexpr quint64 kOperationReportRate = 25;
+constexpr quint64 kOperationGpt = 18;
+constexpr quint64 kKeyTypeDpi = 1;
+
+} // namespace
+
+KeySettingSubView::KeySettingSubView(const KeyRowServices &services, QWidget *parent)
+    : QXBaseView(parent), m_services(services)
+{
+    m_layoutBox = new QHBoxLayout(this);
+    m_layoutBox->setContentsMargins(0, 0, 0, 0);
+    m_titleLabel = new QXLabel(this);
+    m_titleLabel->setFont(QXFont::systemFontOfSize(16));
+    m_titleLabel->setTextColor(QColor(38, 12, 12));
+    m_popUpBtn = new QXPopUpButton(this);
+    m_popUpBtn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_layoutBox->addWidget(m_titleLabel, 0, Qt::AlignVCenter);
+    m_layoutBox->addWidget(m_popUpBtn, 1);
+}
+
+KeySettingSubView::~KeySettingSubView()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void KeySettingSubView::setKeyModel(const KeySettingModelPtr &pressKind)
+{
+    m_keyModel = pressKind;
+    configTitle();
+    configData();
+}
+
+void KeySettingSubView::configTitle()
+{
+    if (!m_keyModel)
+        return;
+    m_titleLabel->setText(m_keyModel->name());
+    configData();
+}
+
+void KeySettingSubView::configData()
+{
+    if (!m_keyModel)
+        return;
+    QStringList items;
+    for (const KeySettingSubModelPtr &option : m_keyModel->childs()) {
+        items << option->name();
+        if (option->operationType() == kOperationGpt)
+            QXUserInfoData::sharedInstance().setIsHaveGPT(true);
+    }
+    m_popUpBtn->setItemsArr(items);
+    m_popUpBtn->setSelectIndex(m_keyModel->selectIndex());
+    QPointer<KeySettingSubView> self(this);
+    m_popUpBtn->setSelectBlock([self](qint64 index) {
+        if (self)
+            self->choose(index);
+    });
+
+    // The drop-down starts 100 from the row's left edge, 15 after the title;
+    // without a title it spans the row. A longer title pushes it right.
+    const bool titled = !m_titleLabel->text().isEmpty();
+    m_titleLabel->setVisible(titled);
+    m_titleLabel->setMinimumWidth(titled ? 85 : 0);
+    m_layoutBox->setSpacing(titled ? 15 : 0);
+
+    if (!m_observesDevice && m_mouseModel && m_mouseModel->keyType() == kKeyTypeDpi) {
+        m_observesDevice = true;
+        NotificationCenter::defaultCenter().addObserver(this, QXDeviceNotifications::HadUSBInfoNotification,
+                                                        [this](const Notification &) { updateSelectDPI(); });
+    }
+}
+
+void KeySettingSubView::choose(qint64 index)
+{
+    const QList<KeySettingSubModelPtr> &options = m_keyModel->childs();
+    for (qint64 i = 0; i < options.size(); ++i) {
+        if (i != index) {
+            options.at(i)->setFirst(QStringLiteral("0"));
+            continue;
+        }
+        options.at(i)->setFirst(QStringLiteral("1"));
+        m_keyModel->setSelectIndex(i);
+        const KeySettingSubModelPtr option = options.at(i);
+        saveCustomerKeyWithModel(option);
+        handleOperationWithModel(option);
+    }
+}
+
+void KeySettingSubView::saveCustomerKeyWithModel(const KeySettingSubModelPtr &option)
+{
+    if (option->cmd() == QLatin1String("Action_IT"))
+        return; // DPI steps live on the device only
+    QXUserInfoData &user = QXUserInfoData::sharedInstance();
+    auto scene = std::make_shared<QXSaveCustomerKeyScene>();
+    scene->setCmdId(option->cmdId());
+    scene->setKeyId(option->keyId());
+    scene->setOpId(option->opId());
+    scene->setSn(user.mouseInfoItem().sn());
+    scene->setUserModelId(m_layout ? m_layout->modelId() : QString());
+    scene->setAttr0(option->attr0());
+    scene->setAttr1(option->attr1());
+    scene->setAttr2(option->attr2());
+    QXHttpRequestManager &requests =
+        m_services.requests ? *m_services.requests : QXHttpRequestManager::sharedInstance();
+    requests.httpRequestWithScene(scene, [scene](bool ok, const QVariant &) {
+        if (!ok)
+            return;
+        // The saved layout differs from the local copy: the next load asks the cloud.
+        UserDefaults::standard().setValue(
+            MouseSettingViewController::modelInfoCacheKey(QXUserInfoData::sharedInstance().productCode(), scene->sn()),
+            QString(QLatin1String("")));
+        UserDefaults::standard().synchronize();
+    });
+}
+
+void KeySettingSubView::handleOperationWithModel(const KeySettingSubModelPtr &option)
+{
+    const qint64 selected = m_popUpBtn->selectIndex();
+    switch (option->operationType()) {
+    case kOperationDpi:
+        if (m_services.setDpi)
+            m_services.setDpi(selected);
+        else
+            QXMouseCommandManager::sharedInstance().sendSetDpiData(selected);
+        return;
+    case kOperationReportRate:
+        if (m_services.setReportRate)
+            m_services.setReportRate(selected);
+        else
+            QXHidCommandManager::sharedInstance().modifyReturnRate(selected);
+        return;
+    default:
+        break;
+    }
+    const std::optional<qint64> type = editorTypeIndex(*option);
+    if (!type || !m_services.openEditor)
+        return;
+    QPointer<KeySettingSubView> self(this);
+    m_services.openEditor(option, *type, [self, option](bool saved) {
+        if (saved && self)
+            self->saveCustomerKeyWithModel(option);
+    });
+}
+
+void KeySettingSubView::updateSelectDPI()
+{
+    const qint64 index = QXUserInfoData::getIndexWithDpiNum(qint64(QXUserInfoData::sharedInstance().mouseInfoItem().dpi()));
+    if (index < 0 || index >= m_popUpBtn->itemsArr().size())
+        return;
+    m_popUpBtn->setSelectIndex(index);
+    const QList<KeySettingSubModelPtr> &options = m_keyModel->childs();
+    for (qint64 i = 0; i < options.size(); ++i)
+        options.at(i)->setFirst(i == index ? QStringLiteral("1") : QStringLiteral("0"));
+    m_keyModel->setSelectIndex(index);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cloud/MouseModelSettingModel.h"
+#include "pages/keys/KeyRowServices.h"
+#include "ui/QXBaseView.h"
+
+class QXLabel;
+class QXPopUpButton;
+class QHBoxLayout;
+
+// One press kind of a key: its name and a drop-down of the functions that can
+// be assigned to it. A pick marks the function in the shared key layout (the
+// key-action runner reads the same objects), saves it to the cloud and acts
+// on it: a DPI step or report rate goes to the device, a function that needs
+// a target opens the editor.
+class KeySettingSubView : public QXBaseView {
+    Q_OBJECT
+  public:
+    explicit KeySettingSubView(const KeyRowServices &services, QWidget *parent = nullptr);
+    ~KeySettingSubView() override;
+
+    void setMouseModelSettingModel(const MouseModelSettingModelPtr &layout) { m_layout = layout; }
+    void setMouseModel(const MouseSettingModelPtr &key) { m_mouseModel = key; }
+    // Both of the above come first.
+    void setKeyModel(const KeySettingModelPtr &pressKind);
+    KeySettingModelPtr keyModel() const { return m_keyModel; }
+
+    void configTitle() override;
+    void configData() override;
+
+    void saveCustomerKeyWithModel(const KeySettingSubModelPtr &option);
+    void handleOperationWithModel(const KeySettingSubModelPtr &option);
+    void updateSelectDPI();
+
+    QXPopUpButton *popUpBtn() const { return m_popUpBtn; }
+    QXLabel *titleLabel() const { return m_titleLabel; }
+
+  private:
+    void choose(qint64 index);
+
+    KeyRowServices m_services;
+    MouseModelSettingModelPtr m_layout;
+    MouseSettingModelPtr m_mouseModel;
+    KeySettingModelPtr m_keyModel;
+    QHBoxLayout *m_layoutBox = nullptr;
+    QXLabel *m_titleLabel = nullptr;
+    QXPopUpButton *m_popUpBtn = nullptr;
+    bool m_observesDevice = false;
+};
