@@ -60,6 +60,20 @@ class SmartSettingsPageTest : public PagesTest {
         m.setAudioLanguageArr(languages({"A0", "A1", "A2", "A3"}));
         m.setToLanguageArr(languages({"T0", "T1", "T2", "T3", "T4"}));
         m.setScreenshotsTranslateFromLanguageArray(languages({"O0", "O1", "O2"}));
+        // The language tables live for the process: put their indices back to
+        // what a first start holds, and leave nothing of that in the store.
+        m.setAudioLanguageIndex(0);
+        m.setToLanguageIndex(0);
+        m.setFromWordInputTag(0);
+        m.setWordInputTag(0);
+        m.setScreenshotsFromTag(0);
+        m.setScreenshotsTag(1);
+        m.setSearchEngineTag(0);
+        m.shouldRefreshData();
+        for (const char *key : {"audioLanguageIndexKey", "toLanguageIndexKey", "QX_From_Word_Input_Key",
+                                "QX_Word_Input_Key", "QX_ScreenshotsFromTag_Key", "QX_ScreenshotsTag_Key",
+                                "QX_Search_Engine_Key"})
+            defaults().remove(QLatin1String(key));
     }
     ~SmartSettingsPageTest() override { delete page; }
 
@@ -392,12 +406,14 @@ TEST_F(SmartSettingsPageTest, EngineIndexIsWrittenOnlyWhenItChanges)
     engine->showSelectIndex(2, true);
     EXPECT_EQ(defaults().writeCount(), writes);
 
-    // A new UI language re-names the engines and keeps the index.
+    // A new UI language re-names the engines and keeps the index (the
+    // language row has the tables rebuild their names before it posts).
     manager().setUiLanguageIndex(2);
+    manager().shouldRefreshData();
     NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
     EXPECT_EQ(engine->selectIndex(), 2);
     EXPECT_EQ(engine->itemsArr().size(), 3);
-    EXPECT_NE(engine->stringValue(), QStringLiteral("雅虎"));
+    EXPECT_EQ(engine->stringValue(), QStringLiteral("Yahoo"));
 }
 
 TEST_F(SmartSettingsPageTest, UiLanguageChangeRetitlesEveryRow)

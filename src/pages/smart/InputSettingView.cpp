@@ -169,8 +169,13 @@ void InputSettingView::layoutParts()
     m_languageBtn->move(titleRight + 52, centredOn(m_functionLabel2, kPopUpHeight));
 
     m_shortcutsContentView->setGeometry(0, m_languageBtn->geometry().bottom() + 1 + 30, width(), 192);
+    // The recorders stand 180 from the block's edge, further right when a
+    // label (in a longer language) would run under them.
+    int boxLeft = 180;
     for (int i = 0; i < 3; ++i) {
         m_shortcutLabels[i]->setGeometry(8, 10 + 69 * i, m_shortcutLabels[i]->sizeHint().width(), kCaptionHeight);
-        m_shortcutBoxes[i]->move(180, centredOn(m_shortcutLabels[i], kPopUpHeight));
+        boxLeft = qMax(boxLeft, m_shortcutLabels[i]->geometry().right() + 1 + 12);
     }
+    for (int i = 0; i < 3; ++i)
+        m_shortcutBoxes[i]->move(boxLeft, centredOn(m_shortcutLabels[i], kPopUpHeight));
 }
