@@ -439,6 +439,7 @@ TEST_P(SmartSettingsScreenshot, PageDrawsItsRows)
 {
     const ShotCase &c = GetParam();
     manager().setUiLanguageIndex(c.uiLanguage);
+    manager().shouldRefreshData();
     if (c.shortcuts)
         ids = {0x13BA, 0x12AB};
     binder.registerDefault(SnipTranslateView::kSnipShortcutKey, 1, GlobalHotKeys::kOptionFlag);
