@@ -6,10 +6,11 @@
 #include "app/PreferencesViewController.h"
 #include "app/QXAppResources.h"
 #include "app/SmartDetectionViewController.h"
-#include "app/SmartSettingViewController.h"
 #include "app/SoftwareManagerViewController.h"
 #include "foundation/QXUserInfoData.h"
 #include "pages/MouseSettingViewController.h"
+#include "pages/smart/SmartSettingViewController.h"
+#include "app/AppDelegate.h"
 #include "ui/ImageMM.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
@@ -74,8 +75,14 @@ void QXMainWindow::createPages()
         if (m_openPermissions)
             m_openPermissions();
     };
+    // The screenshot row binds its shortcut to the frame's own snip action.
+    SmartSettingViewController::Collaborators smart;
+    smart.snipAction = [] {
+        if (AppDelegate *delegate = AppDelegate::shared())
+            delegate->snipAction();
+    };
     m_pages = {
-        new MouseSettingViewController(device), new SmartSettingViewController, new SoftwareManagerViewController,
+        new MouseSettingViewController(device), new SmartSettingViewController(smart), new SoftwareManagerViewController,
         new PersonalitySettingViewController,   new MineViewController,         new SmartDetectionViewController,
         new PreferencesViewController,          new LaserPenSettingViewController};
     auto *stack = static_cast<QGridLayout *>(m_rightView->layout());

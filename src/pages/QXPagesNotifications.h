@@ -9,3 +9,6 @@ inline const QString kUpdateInputAudioListNotification = QStringLiteral("kUpdate
 inline const QString kUpdateTranslateListNotification = QStringLiteral("kUpdateTranslateListNotification");
 // Posted after the user reset the keys: the layout is loaded again.
 inline const QString kUpdateMouseSettingNotification = QStringLiteral("kUpdateMouseSettingNotification");
+// Posted after the user picked a speech language on the smart settings page
+// (the input row or the voice-translation row's source): both rows show it.
+inline const QString kUpdateInputAudioNotification = QStringLiteral("kUpdateInputAudioNotification");

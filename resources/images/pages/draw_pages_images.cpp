@@ -78,6 +78,15 @@ void refreshPicture(QPainter &p)
     p.drawPolygon(QPolygonF({QPointF(17.5, 2.5), QPointF(24.5, 7.5), QPointF(16.5, 11)}));
 }
 
+// Smart settings: the arrow from a source language to its target.
+void changeLanguagePicture(QPainter &p)
+{
+    p.setPen(QPen(kGrey, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(18, 15), QPointF(38, 15));
+    p.drawPolyline(QPolygonF({QPointF(32, 9), QPointF(38, 15), QPointF(32, 21)}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,6 +101,9 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("1_mouse_big"), 200, 200, mousePicture);
     out.draw(QStringLiteral("1_shezhi"), 30, 30, gearPicture);
     out.draw(QStringLiteral("1_shuaxin"), 30, 30, refreshPicture);
+
+    // Smart settings page.
+    out.draw(QStringLiteral("2_changeLanguage_icon"), 56, 30, changeLanguagePicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }

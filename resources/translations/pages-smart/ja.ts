@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>输入设置</source>
+        <translation>入力設定</translation>
+    </message>
+    <message>
+        <source>识别带标点</source>
+        <translation>句読点付きで認識</translation>
+    </message>
+    <message>
+        <source>打字兼容模式</source>
+        <translation>タイピング互換モード</translation>
+    </message>
+    <message>
+        <source>长语音识别</source>
+        <translation>長時間音声認識</translation>
+    </message>
+    <message>
+        <source>输入语种</source>
+        <translation>入力言語</translation>
+    </message>
+    <message>
+        <source>语音打字快捷键</source>
+        <translation>音声入力ショートカット</translation>
+    </message>
+    <message>
+        <source>语音翻译快捷键</source>
+        <translation>音声翻訳ショートカット</translation>
+    </message>
+    <message>
+        <source>语音搜索快捷键</source>
+        <translation>音声検索ショートカット</translation>
+    </message>
+    <message>
+        <source>翻译设置</source>
+        <translation>翻訳設定</translation>
+    </message>
+    <message>
+        <source>翻译语种</source>
+        <translation>翻訳言語</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>選択テキスト翻訳</translation>
+    </message>
+    <message>
+        <source>截图翻译</source>
+        <translation>スクリーンショット翻訳</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>语音搜索引擎</source>
+        <translation>音声検索エンジン</translation>
+    </message>
+</context>
+</TS>

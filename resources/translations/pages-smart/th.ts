@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>输入设置</source>
+        <translation>การตั้งค่าการป้อน</translation>
+    </message>
+    <message>
+        <source>识别带标点</source>
+        <translation>รู้จำพร้อมเครื่องหมายวรรคตอน</translation>
+    </message>
+    <message>
+        <source>打字兼容模式</source>
+        <translation>โหมดพิมพ์แบบเข้ากันได้</translation>
+    </message>
+    <message>
+        <source>长语音识别</source>
+        <translation>รู้จำเสียงพูดยาว</translation>
+    </message>
+    <message>
+        <source>输入语种</source>
+        <translation>ภาษาที่ป้อน</translation>
+    </message>
+    <message>
+        <source>语音打字快捷键</source>
+        <translation>ปุ่มลัดพิมพ์ด้วยเสียง</translation>
+    </message>
+    <message>
+        <source>语音翻译快捷键</source>
+        <translation>ปุ่มลัดแปลด้วยเสียง</translation>
+    </message>
+    <message>
+        <source>语音搜索快捷键</source>
+        <translation>ปุ่มลัดค้นหาด้วยเสียง</translation>
+    </message>
+    <message>
+        <source>翻译设置</source>
+        <translation>การตั้งค่าการแปล</translation>
+    </message>
+    <message>
+        <source>翻译语种</source>
+        <translation>ภาษาในการแปล</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>แปลข้อความที่เลือก</translation>
+    </message>
+    <message>
+        <source>截图翻译</source>
+        <translation>แปลภาพหน้าจอ</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>ปุ่มลัด</translation>
+    </message>
+    <message>
+        <source>语音搜索引擎</source>
+        <translation>เครื่องมือค้นหาด้วยเสียง</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>输入设置</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>识别带标点</source>
+        <translation>识别带标点</translation>
+    </message>
+    <message>
+        <source>打字兼容模式</source>
+        <translation>打字兼容模式</translation>
+    </message>
+    <message>
+        <source>长语音识别</source>
+        <translation>长语音识别</translation>
+    </message>
+    <message>
+        <source>输入语种</source>
+        <translation>输入语种</translation>
+    </message>
+    <message>
+        <source>语音打字快捷键</source>
+        <translation>语音打字快捷键</translation>
+    </message>
+    <message>
+        <source>语音翻译快捷键</source>
+        <translation>语音翻译快捷键</translation>
+    </message>
+    <message>
+        <source>语音搜索快捷键</source>
+        <translation>语音搜索快捷键</translation>
+    </message>
+    <message>
+        <source>翻译设置</source>
+        <translation>翻译设置</translation>
+    </message>
+    <message>
+        <source>翻译语种</source>
+        <translation>翻译语种</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>划词翻译</translation>
+    </message>
+    <message>
+        <source>截图翻译</source>
+        <translation>截图翻译</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>语音搜索引擎</source>
+        <translation>语音搜索引擎</translation>
+    </message>
+</context>
+</TS>

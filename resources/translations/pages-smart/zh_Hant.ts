@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>输入设置</source>
+        <translation>輸入設定</translation>
+    </message>
+    <message>
+        <source>识别带标点</source>
+        <translation>辨識帶標點</translation>
+    </message>
+    <message>
+        <source>打字兼容模式</source>
+        <translation>打字相容模式</translation>
+    </message>
+    <message>
+        <source>长语音识别</source>
+        <translation>長語音辨識</translation>
+    </message>
+    <message>
+        <source>输入语种</source>
+        <translation>輸入語種</translation>
+    </message>
+    <message>
+        <source>语音打字快捷键</source>
+        <translation>語音打字快速鍵</translation>
+    </message>
+    <message>
+        <source>语音翻译快捷键</source>
+        <translation>語音翻譯快速鍵</translation>
+    </message>
+    <message>
+        <source>语音搜索快捷键</source>
+        <translation>語音搜尋快速鍵</translation>
+    </message>
+    <message>
+        <source>翻译设置</source>
+        <translation>翻譯設定</translation>
+    </message>
+    <message>
+        <source>翻译语种</source>
+        <translation>翻譯語種</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>劃詞翻譯</translation>
+    </message>
+    <message>
+        <source>截图翻译</source>
+        <translation>截圖翻譯</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>语音搜索引擎</source>
+        <translation>語音搜尋引擎</translation>
+    </message>
+</context>
+</TS>
