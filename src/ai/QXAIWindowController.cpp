@@ -200,6 +200,9 @@ void QXAIWindowController::resizeDocument(double blockHeight)
     const int viewport = m_scrollView->viewport()->height();
     const int width = std::max(m_scrollContentView->width(), m_scrollView->viewport()->width());
     m_scrollContentView->resize(width, std::max(int(m_contentHeight + blockHeight), viewport));
+    // Every block spans the transcript, 20 in from either side.
+    for (QXAIContentView *block : m_scrollContentView->findChildren<QXAIContentView *>(Qt::FindDirectChildrenOnly))
+        block->resize(std::max(0, width - 40), block->height());
     if (m_lastView)
         m_lastView->resize(std::max(0, width - 40), int(blockHeight));
     MMMake::scrollToBottom(m_scrollView);
