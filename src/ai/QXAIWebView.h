@@ -23,6 +23,17 @@ class QXAIWebViewClient {
     virtual void createWebView(const QUrl &url) = 0;
     // A file input in the page: the chosen files, or none when cancelled.
     virtual QStringList runOpenPanel() = 0;
+
+    // Downloads. The page's main frame displayed a response of this type:
+    // true asks the view to save it instead (the engine shows some of the
+    // types that are saved, such as images and markdown).
+    virtual bool didReceiveResponse(const QString &mimeType) = 0;
+    // A download starts: the type it reported, and where to write it.
+    virtual QString downloadStarted(quint32 id, const QString &mimeType) = 0;
+    virtual void downloadProgress(quint32 id, qint64 received, qint64 total) = 0;
+    // The whole file is at the place downloadStarted gave.
+    virtual void downloadFinished(quint32 id, const QUrl &url, const QString &suggestedName) = 0;
+    virtual void downloadFailed(quint32 id, const QString &error) = 0;
 };
 
 // The AI page's web view, made by the web plugin.

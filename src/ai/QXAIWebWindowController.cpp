@@ -61,7 +61,17 @@ static void initAIResources()
     Q_INIT_RESOURCE(ai);
 }
 
-QXAIWebWindowController::QXAIWebWindowController(Collaborators c) : m_c(std::move(c))
+namespace {
+
+QXAIDownloads::Collaborators downloadCollaborators(const QXAIWebWindowController::Collaborators &c)
+{
+    return {c.showTip, c.alerts, c.saveChooser, c.log, c.downloadFolder};
+}
+
+} // namespace
+
+QXAIWebWindowController::QXAIWebWindowController(Collaborators c)
+    : m_c(std::move(c)), m_downloads(downloadCollaborators(m_c))
 {
     initAIResources();
 }
@@ -391,4 +401,38 @@ void QXAIWebWindowController::createWebView(const QUrl &url)
 QStringList QXAIWebWindowController::runOpenPanel()
 {
     return m_c.files != nullptr ? m_c.files->chooseFiles(m_window.get()) : QStringList();
+}
+
+bool QXAIWebWindowController::didReceiveResponse(const QString &mimeType)
+{
+    m_downloads.setMimeType(mimeType);
+    if (!QXAIDownloads::isDownloadType(mimeType))
+        return false;
+    log(QStringLiteral("decidePolicyForNavigationResponse:%1").arg(mimeType));
+    return true;
+}
+
+QString QXAIWebWindowController::downloadStarted(quint32 id, const QString &mimeType)
+{
+    log(QStringLiteral("didBecomeDownload:%1 %2").arg(id).arg(mimeType));
+    // The type the download itself reports is the one it is named by.
+    if (!mimeType.isEmpty())
+        m_downloads.setMimeType(mimeType);
+    return m_downloads.partPath(id);
+}
+
+void QXAIWebWindowController::downloadProgress(quint32 id, qint64 received, qint64 total)
+{
+    m_downloads.progress(id, received, total);
+}
+
+void QXAIWebWindowController::downloadFinished(quint32 id, const QUrl &url, const QString &suggestedName)
+{
+    m_downloads.finished(id, url, suggestedName);
+}
+
+void QXAIWebWindowController::downloadFailed(quint32 id, const QString &error)
+{
+    log(QStringLiteral("download failed:%1").arg(error));
+    m_downloads.failed(id, error);
 }

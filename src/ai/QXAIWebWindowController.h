@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/QXAIDownloads.h"
 #include "ai/QXAIPageAddress.h"
 #include "ai/QXAIWebView.h"
 
@@ -11,7 +12,9 @@
 #include <memory>
 #include <optional>
 
+class Alerts;
 class NotificationCenter;
+class SaveChooser;
 class Pasteboard;
 class QAbstractButton;
 class QLineEdit;
@@ -53,6 +56,11 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
         std::function<void(const QString &line)> log;
         // The folder of the web profile's disk data.
         QString storagePath;
+        // Downloads: the staging folder, the save chooser shown on this
+        // window and the alert of a broken download.
+        QString downloadFolder;
+        SaveChooser *saveChooser = nullptr;
+        Alerts *alerts = nullptr;
     };
 
     explicit QXAIWebWindowController(Collaborators c);
@@ -85,6 +93,12 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     void didReceiveScriptMessage(const QString &name, const QVariant &body) override;
     void createWebView(const QUrl &url) override;
     QStringList runOpenPanel() override;
+    bool didReceiveResponse(const QString &mimeType) override;
+    QString downloadStarted(quint32 id, const QString &mimeType) override;
+    void downloadProgress(quint32 id, qint64 received, qint64 total) override;
+    void downloadFinished(quint32 id, const QUrl &url, const QString &suggestedName) override;
+    void downloadFailed(quint32 id, const QString &error) override;
+    QXAIDownloads &downloads() { return m_downloads; }
 
     void changeWebBtnClicked(QAbstractButton *sender);
 
@@ -111,6 +125,7 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     void setContextOn(bool on);
 
     Collaborators m_c;
+    QXAIDownloads m_downloads;
     bool m_isCompleteLoad = false;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QXAIWebView> m_view;

@@ -3,6 +3,8 @@
 #include "ai/QXAIFilePanel.h"
 #include "ai/QXAIWebPlugin.h"
 #include "ai/QXAIWebWindowController.h"
+#include "ai/QXAIWindowController.h"
+#include "cloud/QXHttpRequestManager.h"
 #include "device/QXInboundContext.h"
 #include "device/QXInboundReportDispatcher.h"
 #include "device/QXKeyEventHandler.h"
@@ -13,7 +15,10 @@
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
+#include "mmkit/AppPaths.h"
+#include "platform/Alerts.h"
 #include "platform/Pasteboard.h"
+#include "platform/linux/LinuxSaveChooser.h"
 #include "platform/Service.h"
 #include "platform/Workspace.h"
 #include "ui/QXPopupWindowTool.h"
@@ -51,6 +56,9 @@ Hooks &hooks()
 QXAIWebWindowController &sharedWebWindow()
 {
     static QXQtAIFilePanel files;
+    static QXAIWebWindowController *built = nullptr;
+    // The save chooser of downloads is a sheet on the AI window.
+    static LinuxSaveChooser saveChooser([]() -> QWidget * { return built != nullptr ? built->window() : nullptr; });
     static QXAIWebWindowController *controller = [] {
         QXAIWebWindowController::Collaborators c;
         c.info = &QXUserInfoData::sharedInstance();
@@ -75,7 +83,13 @@ QXAIWebWindowController &sharedWebWindow()
         };
         c.log = &QXToolManager::writeLog;
         c.storagePath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("webengine"));
-        return new QXAIWebWindowController(std::move(c));
+        // Staged downloads have a folder of their own, apart from the
+        // database, logs and recordings.
+        c.downloadFolder = AppPaths::dataDirectory() + QStringLiteral("/AI downloads");
+        c.saveChooser = &saveChooser;
+        c.alerts = Service<Alerts>::isInstalled() ? &Service<Alerts>::get() : nullptr;
+        built = new QXAIWebWindowController(std::move(c));
+        return built;
     }();
     return *controller;
 }
@@ -172,4 +186,21 @@ bool QXAIWindowTool::isFullScreen() const
 void QXAIWindowTool::toggleFullScreen()
 {
     m_web.toggleFullScreen();
+}
+
+QXAIWindowController &QXAIWindowTool::aiWindow()
+{
+    if (!m_aiWindow) {
+        QXAIWindowController::Collaborators c;
+        c.chat = [](const QList<QXAIContentModelPtr> &turns, QXAIContentModelPtr current, QXNetCallback callback) {
+            QXHttpRequestManager::sharedInstance().chatGPT(turns, std::move(current), std::move(callback));
+        };
+        c.pasteboard = Service<Pasteboard>::isInstalled() ? &Service<Pasteboard>::get() : nullptr;
+        c.showTip = [](const QString &text, const QString &image) {
+            QXPopupWindowTool::sharedInstance().showTipMessage(text, image);
+        };
+        c.windowClosed = [this] { m_isShowAIWindow = false; };
+        m_aiWindow = std::make_unique<QXAIWindowController>(std::move(c));
+    }
+    return *m_aiWindow;
 }

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QXAIWebWindowController;
+class QXAIWindowController;
 struct QXInboundContext;
 
 // The one way the rest of the application reaches the AI assistant: shows
@@ -49,6 +51,9 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
 
     QString helperid() const { return m_helperid; }
     QXAIWebWindowController &webWindow() { return m_web; }
+    // The native chat window, made on first read; nothing in the application
+    // reads it, so it is never made there.
+    QXAIWindowController &aiWindow();
 
   private:
     QXAIWebWindowController &m_web;
@@ -57,5 +62,6 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
     bool m_isShowAIWindow = false;
     QString m_helperid;
     Scheduler::TimerId m_orderOut{};
+    std::unique_ptr<QXAIWindowController> m_aiWindow;
     bool m_orderOutPending = false;
 };

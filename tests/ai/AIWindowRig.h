@@ -6,12 +6,15 @@
 #include "ai/QXAIWebWindowController.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
+#include "platform/fake/FakeAlerts.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeSaveChooser.h"
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QList>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -78,6 +81,9 @@ struct AIWindowRig {
     FakeWorkspace workspace;
     FakePasteboard pasteboard;
     FakeAIFilePanel files;
+    FakeSaveChooser saveChooser;
+    FakeAlerts alerts;
+    QTemporaryDir downloads;
     QStringList log;
     QStringList tips;
     int openApps = 0;
@@ -106,6 +112,9 @@ struct AIWindowRig {
         c.openApp = [this] { ++openApps; };
         c.selectMenuRow = [this](qint64 row) { menuRows << row; };
         c.log = [this](const QString &line) { log << line; };
+        c.downloadFolder = downloads.path() + "/staging";
+        c.saveChooser = &saveChooser;
+        c.alerts = &alerts;
         c.storagePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/webengine";
         web = std::make_unique<QXAIWebWindowController>(std::move(c));
     }

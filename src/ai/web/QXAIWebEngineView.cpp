@@ -1,6 +1,9 @@
 #include "QXAIWebEngineView.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -26,6 +29,15 @@ void QXAIScriptBridge::postMessage(const QString &name, const QJsonValue &body)
 QXAIWebEnginePage::QXAIWebEnginePage(QWebEngineProfile *profile, QXAIWebViewClient *client)
     : QWebEnginePage(profile), m_client(client)
 {
+}
+
+bool QXAIWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (type == NavigationTypeLinkClicked && isMainFrame) {
+        download(url);
+        return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
 QStringList QXAIWebEnginePage::chooseFiles(FileSelectionMode, const QStringList &, const QStringList &)
@@ -69,7 +81,11 @@ QXAIWebEngineView::QXAIWebEngineView(QXAIWebViewClient *client, const QXAIWebVie
             [this](QWebEngineNewWindowRequest &request) { m_client->createWebView(request.requestedUrl()); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_client->didFinishNavigation(ok, m_page->url(), ok ? QString() : QStringLiteral("the page did not load"));
+        checkDisplayedType(ok);
     });
+    // Every download of the page, whether a link, a type the engine does
+    // not show, or one asked for above.
+    connect(m_profile, &QWebEngineProfile::downloadRequested, this, &QXAIWebEngineView::downloadRequested);
     setPage(m_page);
 }
 
@@ -77,6 +93,40 @@ QXAIWebEngineView::~QXAIWebEngineView()
 {
     // The page goes before its profile.
     delete m_page;
+}
+
+void QXAIWebEngineView::checkDisplayedType(bool ok)
+{
+    if (!ok)
+        return;
+    const QUrl url = m_page->url();
+    m_page->runJavaScript(QStringLiteral("document.contentType"), [this, url](const QVariant &type) {
+        if (!m_client->didReceiveResponse(type.toString()) || m_page->url() != url)
+            return;
+        m_page->download(url);
+        if (m_page->history()->canGoBack())
+            m_page->triggerAction(QWebEnginePage::Back);
+    });
+}
+
+void QXAIWebEngineView::downloadRequested(QWebEngineDownloadRequest *download)
+{
+    const quint32 id = download->id();
+    const QFileInfo part(m_client->downloadStarted(id, download->mimeType()));
+    download->setDownloadDirectory(part.absolutePath());
+    download->setDownloadFileName(part.fileName());
+    connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, id] {
+        m_client->downloadProgress(id, download->receivedBytes(), download->totalBytes());
+    });
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, id] {
+        if (!download->isFinished())
+            return;
+        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
+            m_client->downloadFinished(id, download->url(), download->suggestedFileName());
+        else
+            m_client->downloadFailed(id, download->interruptReasonString());
+    });
+    download->accept();
 }
 
 void QXAIWebEngineView::load(const QUrl &url)

@@ -6,6 +6,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 
 // What the page's message handlers post reaches the client through this
@@ -27,6 +28,8 @@ class QXAIWebEnginePage final : public QWebEnginePage {
     QXAIWebEnginePage(QWebEngineProfile *profile, QXAIWebViewClient *client);
 
   protected:
+    // A clicked link is a download, never a page change.
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
                             const QStringList &acceptedMimeTypes) override;
 
@@ -48,6 +51,12 @@ class QXAIWebEngineView final : public QWebEngineView, public QXAIWebView {
     void runJavaScript(const QString &script) override;
 
   private:
+    void downloadRequested(QWebEngineDownloadRequest *download);
+    // After each load: a response of a saved type that the engine displayed
+    // (images, markdown) is fetched again as a download and the page steps
+    // back to where it was.
+    void checkDisplayedType(bool ok);
+
     QXAIWebViewClient *m_client;
     QWebEngineProfile *m_profile;
     QXAIWebEnginePage *m_page;
