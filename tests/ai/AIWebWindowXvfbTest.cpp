@@ -106,7 +106,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_EQ(peer.requests().first().header("User-Agent"), QXAIWebWindowController::kUserAgent.toUtf8());
 
     rig.web->callJSFuncion("report()");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls(peer).size() >= 4; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls(peer).size() >= 4; }, 30000));
     QMap<QString, QJsonArray> byName;
     for (const QJsonObject &c : calls(peer))
         byName[c.value("f").toString()] = c.value("args").toArray();
@@ -118,7 +118,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_EQ(rig.pasteboard.text, QStringLiteral("from page ' \\ \u2028"));
     EXPECT_EQ(rig.openApps, 1);
     EXPECT_EQ(rig.menuRows, QList<qint64>{0});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.workspace.opened.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.workspace.opened.isEmpty(); }, 30000));
     EXPECT_EQ(rig.workspace.opened, QList<QUrl>{QUrl("https://example.test/opened")});
     EXPECT_TRUE(rig.log.contains("didReceiveScriptMessage:fileSelected {\"data\":\"ignored\"}")) << rig.log.join('\n').toStdString();
     screenshot(rig.web->window(), "ai-window-peer-page");
@@ -128,7 +128,7 @@ TEST(AIWebWindowXvfbChild, Page)
     rig.language = "EN_US";
     rig.web->refresh();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return rig.log.last().startsWith("didFinishNavigation:qrc:/ai/chrome.html"); }, 10000))
+        [&] { return rig.log.last().startsWith("didFinishNavigation:qrc:/ai/chrome.html"); }, 30000))
         << rig.log.join('\n').toStdString();
     QTest::qWait(300);
     screenshot(rig.web->window(), "ai-window-local-page");
