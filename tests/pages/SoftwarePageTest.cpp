@@ -48,11 +48,13 @@ struct SoftwarePageTest : PagesTest {
         user().setMouseIsConnect(true);
         QXOTAUpdateManager::Collaborators u;
         u.info = &user();
+        u.notifications = &NotificationCenter::defaultCenter();
         u.http = &requests;
         updates = std::make_unique<QXOTAUpdateManager>(u);
         commands = std::make_unique<QXHidCommandManager>(user(), poll, scheduler);
         QXOTAHidTransfer::Collaborators t;
         t.info = &user();
+        t.notifications = &NotificationCenter::defaultCenter();
         t.scheduler = &scheduler;
         t.sink = &receiver;
         t.commands = commands.get();
@@ -195,12 +197,16 @@ TEST_F(SoftwarePageTest, ContentIsBothRowsAndTheirGapsButAtLeast650High)
         HeightPage heights(about);
         heights.resize(700, 500);
         heights.view();
+        heights.show();
+        QTest::qWait(10);
         EXPECT_EQ(heights.contentView()->height(), content) << about;
         EXPECT_EQ(heights.languageView()->geometry(), QRect(44, 40, heights.contentView()->width() - 44, 99));
         EXPECT_EQ(heights.aboutView()->y(), 179);
     }
     // The real about row: the feature text's height and 234.
     loadPage();
+    page->show();
+    QTest::qWait(10);
     EXPECT_EQ(row().viewHeight(), row().height());
     EXPECT_GT(row().viewHeight(), 234);
     EXPECT_EQ(page->contentView()->height(), 650);
