@@ -137,7 +137,6 @@ void PreferencesViewController::configUI()
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
     m_contentView = new QWidget;
-    m_contentView->setAttribute(Qt::WA_TranslucentBackground);
 
     for (QXLabel **slot : {&m_modeLabel, &m_speedLabel, &m_brightnessLabel, &m_colorLabel, &m_useBehaviorLabel}) {
         *slot = makeLabel(m_contentView, 16, kDarkText);

@@ -53,7 +53,6 @@ void SoftwareManagerViewController::configUI()
 
     m_contentView = new QWidget;
     m_contentView->setObjectName(QStringLiteral("softwareContentView"));
-    m_contentView->setAttribute(Qt::WA_TranslucentBackground);
 
     m_languageView = new SystemLanguageView(m_contentView);
     const int languageHeight = int(m_languageView->viewHeight());
