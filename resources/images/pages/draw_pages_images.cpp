@@ -87,6 +87,39 @@ void changeLanguagePicture(QPainter &p)
     p.drawPolyline(QPolygonF({QPointF(32, 9), QPointF(38, 15), QPointF(32, 21)}));
 }
 
+// Preferences page: radio marks (chosen and not), the many-colour swatch and
+// the chosen-swatch tick.
+void radioPicture(QPainter &p, bool selected)
+{
+    const QColor teal(0, 175, 204);
+    p.setPen(QPen(selected ? teal : QColor(160, 160, 160), 1.4));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 6.3, 6.3);
+    if (selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(teal);
+        p.drawEllipse(QPointF(8, 8), 3.4, 3.4);
+    }
+}
+
+void colorfulPicture(QPainter &p)
+{
+    QConicalGradient wheel(QPointF(12, 12), 90);
+    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
+    for (int i = 0; i < 7; ++i)
+        wheel.setColorAt(i / 6.0, stops[i]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wheel);
+    p.drawRoundedRect(QRectF(0, 0, 24, 24), 2, 2);
+}
+
+void selectedColorPicture(QPainter &p)
+{
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(6.5, 12.5), QPointF(10.5, 16.5), QPointF(17.5, 8)}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -104,6 +137,10 @@ int main(int argc, char **argv)
 
     // Smart settings page.
     out.draw(QStringLiteral("2_changeLanguage_icon"), 56, 30, changeLanguagePicture);
+    out.draw(QStringLiteral("6_radio_sel"), 16, 16, [](QPainter &p) { radioPicture(p, true); });
+    out.draw(QStringLiteral("6_radio_nor"), 16, 16, [](QPainter &p) { radioPicture(p, false); });
+    out.draw(QStringLiteral("7_colorful_icon"), 24, 24, colorfulPicture);
+    out.draw(QStringLiteral("selected_color"), 24, 24, selectedColorPicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }

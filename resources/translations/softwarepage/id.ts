@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>系统语言设置</source>
+        <translation>Bahasa sistem</translation>
+    </message>
+    <message>
+        <source>关于AI鼠标</source>
+        <translation>Tentang mouse AI</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>Versi perangkat lunak: </translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>Versi firmware: </translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>Catatan versi </translation>
+    </message>
+    <message>
+        <source>语音打字，语音翻译，语音搜索，语音控制
+划词翻译，截图识别，截图翻译，按键宏定义</source>
+        <translation>Mengetik dengan suara, terjemahan suara, pencarian suara, kontrol suara
+Terjemahan teks terpilih, pengenalan tangkapan layar, terjemahan tangkapan layar, makro tombol</translation>
+    </message>
+    <message>
+        <source>升级设备固件</source>
+        <translation>Perbarui perangkat</translation>
+    </message>
+    <message>
+        <source>升级接收器固件</source>
+        <translation>Perbarui penerima</translation>
+    </message>
+    <message>
+        <source>取消升级</source>
+        <translation>Batalkan</translation>
+    </message>
+    <message>
+        <source>当前是最新版本</source>
+        <translation>Ini adalah versi terbaru</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>Pembaruan berhasil</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>Pembaruan gagal</translation>
+    </message>
+    <message>
+        <source>升级取消</source>
+        <translation>Pembaruan dibatalkan</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>常亮</source>
+        <translation>Menyala</translation>
+    </message>
+    <message>
+        <source>呼吸</source>
+        <translation>Bernapas</translation>
+    </message>
+    <message>
+        <source>跑马灯</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>速度等级</source>
+        <translation>Kecepatan</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Kecerahan</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>Warna</translation>
+    </message>
+    <message>
+        <source>使用习惯</source>
+        <translation>Tangan</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>Kiri</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>Kanan</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Rendah</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>暗</source>
+        <translation>Redup</translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation>Terang</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>系统语言设置</source>
+        <translation>ภาษาของระบบ</translation>
+    </message>
+    <message>
+        <source>关于AI鼠标</source>
+        <translation>เกี่ยวกับเมาส์ AI</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>เวอร์ชันซอฟต์แวร์: </translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>เวอร์ชันเฟิร์มแวร์: </translation>
+    </message>
+    <message>
+        <source>版本说明</source>
+        <translation>บันทึกเวอร์ชัน </translation>
+    </message>
+    <message>
+        <source>语音打字，语音翻译，语音搜索，语音控制
+划词翻译，截图识别，截图翻译，按键宏定义</source>
+        <translation>พิมพ์ด้วยเสียง แปลด้วยเสียง ค้นหาด้วยเสียง ควบคุมด้วยเสียง
+แปลข้อความที่เลือก จดจำภาพหน้าจอ แปลภาพหน้าจอ มาโครปุ่ม</translation>
+    </message>
+    <message>
+        <source>升级设备固件</source>
+        <translation>อัปเดตอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>升级接收器固件</source>
+        <translation>อัปเดตตัวรับ</translation>
+    </message>
+    <message>
+        <source>取消升级</source>
+        <translation>ยกเลิกอัปเดต</translation>
+    </message>
+    <message>
+        <source>当前是最新版本</source>
+        <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>升级成功</source>
+        <translation>อัปเดตสำเร็จ</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>升级取消</source>
+        <translation>ยกเลิกการอัปเดตแล้ว</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>โหมด</translation>
+    </message>
+    <message>
+        <source>常亮</source>
+        <translation>เปิดค้าง</translation>
+    </message>
+    <message>
+        <source>呼吸</source>
+        <translation>หายใจ</translation>
+    </message>
+    <message>
+        <source>跑马灯</source>
+        <translation>วิ่งไฟ</translation>
+    </message>
+    <message>
+        <source>速度等级</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>颜色选择</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>使用习惯</source>
+        <translation>มือที่ใช้</translation>
+    </message>
+    <message>
+        <source>左手</source>
+        <translation>มือซ้าย</translation>
+    </message>
+    <message>
+        <source>右手</source>
+        <translation>มือขวา</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>暗</source>
+        <translation>มืด</translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation>สว่าง</translation>
+    </message>
+</context>
+</TS>

@@ -1,8 +1,0 @@
-#include "app/SoftwareManagerViewController.h"
-
-#include "foundation/ROZLocalizedString.h"
-
-SoftwareManagerViewController::SoftwareManagerViewController(QWidget *parent)
-    : QXTitledPage(ROZ_NOOP("软件管理"), parent)
-{
-}
