@@ -5,7 +5,7 @@
 #include "app/PersonalitySettingViewController.h"
 #include "app/PreferencesViewController.h"
 #include "app/QXAppResources.h"
-#include "app/SmartDetectionViewController.h"
+#include "pages/SmartDetectionViewController.h"
 #include "app/SmartSettingViewController.h"
 #include "app/SoftwareManagerViewController.h"
 #include "foundation/QXUserInfoData.h"
