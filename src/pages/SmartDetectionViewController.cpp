@@ -41,7 +41,7 @@ QXButton *barButton(QWidget *parent)
     button->setBackgroundColor(kButtonBackground);
     button->setCornerRadius(4);
     button->setTitleColor(Qt::white);
-    button->setFont(QXFont::systemFontOfSize(14));
+    button->setFont(QXFont::systemFontOfSize(13));
     return button;
 }
 

@@ -141,13 +141,14 @@ void cloudPicture(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
     cloud.addEllipse(QRectF(6, 26, 26, 24));
     cloud.addEllipse(QRectF(18, 12, 30, 30));
     cloud.addEllipse(QRectF(34, 24, 26, 26));
     cloud.addRect(QRectF(18, 36, 30, 14));
     p.setPen(Qt::NoPen);
     p.setBrush(kAccent);
-    p.drawPath(cloud.simplified());
+    p.drawPath(cloud);
 }
 
 void drawDetectionImages(ImageOutput &out)
