@@ -4,7 +4,7 @@
 #include "account/mine/MineViewController.h"
 #include "app/PersonalitySettingViewController.h"
 #include "app/QXAppResources.h"
-#include "app/SmartDetectionViewController.h"
+#include "pages/SmartDetectionViewController.h"
 #include "foundation/QXUserInfoData.h"
 #include "pages/MouseSettingViewController.h"
 #include "pages/smart/SmartSettingViewController.h"

@@ -120,6 +120,96 @@ void selectedColorPicture(QPainter &p)
     p.drawPolyline(QPolygonF({QPointF(6.5, 12.5), QPointF(10.5, 16.5), QPointF(17.5, 8)}));
 }
 
+// ---- The smart detection page's chain: the nodes and the three links ----
+
+const QColor kLinkGood(52, 186, 120);
+const QColor kLinkBad(224, 72, 72);
+
+// A link from one corner of its box to the other; an error link is dashed
+// and crossed in the middle.
+void linkPicture(QPainter &p, const QLineF &line, bool error)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(error ? kLinkBad : kLinkGood, 2.5, error ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(line);
+    if (!error)
+        return;
+    const QPointF m = line.center();
+    p.setPen(QPen(kLinkBad, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(m + QPointF(-5, -5), m + QPointF(5, 5));
+    p.drawLine(m + QPointF(-5, 5), m + QPointF(5, -5));
+}
+
+void smallMousePicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(8, 4, 38, 68), 19, 21);
+    p.setPen(QPen(QColor(30, 32, 36), 1.2));
+    p.drawLine(QPointF(27, 5), QPointF(27, 28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(27, 40), 5, 5);
+}
+
+void computerPicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(4, 4, 72, 46), 4, 4);
+    p.setBrush(QColor(120, 200, 224));
+    p.drawRect(QRectF(8, 8, 64, 38));
+    p.setBrush(kGrey);
+    p.drawRect(QRectF(34, 50, 12, 8));
+    p.drawRoundedRect(QRectF(22, 57, 36, 5), 2, 2);
+}
+
+void globePicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kAccent, 3));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r(6, 6, 52, 52);
+    p.drawEllipse(r);
+    p.drawEllipse(QRectF(20, 6, 24, 52));
+    p.drawLine(QPointF(6, 32), QPointF(58, 32));
+    p.drawLine(QPointF(32, 6), QPointF(32, 58));
+}
+
+void cloudPicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addEllipse(QRectF(6, 26, 26, 24));
+    cloud.addEllipse(QRectF(18, 12, 30, 30));
+    cloud.addEllipse(QRectF(34, 24, 26, 26));
+    cloud.addRect(QRectF(18, 36, 30, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawPath(cloud);
+}
+
+void drawDetectionImages(ImageOutput &out)
+{
+    out.draw(QStringLiteral("5_mouse_icon"), 54, 76, smallMousePicture);
+    out.draw(QStringLiteral("5_client"), 80, 64, computerPicture);
+    out.draw(QStringLiteral("5_network_out_icon"), 64, 64, globePicture);
+    out.draw(QStringLiteral("5_network_in_icon"), 64, 64, cloudPicture);
+    for (const bool error : {false, true}) {
+        const QString suffix = error ? QStringLiteral("_error_icon") : QStringLiteral("_icon");
+        out.draw(QStringLiteral("5_line1") + suffix, 60, 12,
+                 [error](QPainter &p) { linkPicture(p, QLineF(2, 6, 58, 6), error); });
+        out.draw(QStringLiteral("5_line2") + suffix, 56, 40,
+                 [error](QPainter &p) { linkPicture(p, QLineF(2, 38, 54, 2), error); });
+        out.draw(QStringLiteral("5_line3") + suffix, 56, 40,
+                 [error](QPainter &p) { linkPicture(p, QLineF(2, 2, 54, 38), error); });
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,6 +224,7 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("1_mouse_big"), 200, 200, mousePicture);
     out.draw(QStringLiteral("1_shezhi"), 30, 30, gearPicture);
     out.draw(QStringLiteral("1_shuaxin"), 30, 30, refreshPicture);
+    drawDetectionImages(out);
 
     // Smart settings page.
     out.draw(QStringLiteral("2_changeLanguage_icon"), 56, 30, changeLanguagePicture);

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>一键检测</source>
+        <translation>ตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>重置驱动</source>
+        <translation>รีเซ็ตไดรเวอร์</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>เมาส์</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>公网</source>
+        <translation>อินเทอร์เน็ต</translation>
+    </message>
+    <message>
+        <source>Quellix</source>
+        <translation>Quellix</translation>
+    </message>
+    <message>
+        <source>当前设备和环境一切正常,请放心使用,如有问题请联系客服</source>
+        <translation>อุปกรณ์และสภาพแวดล้อมปกติ หากมีปัญหาโปรดติดต่อฝ่ายบริการ</translation>
+    </message>
+    <message>
+        <source>当前设备和环境异常,如有问题请联系客服</source>
+        <translation>อุปกรณ์หรือสภาพแวดล้อมผิดปกติ หากมีปัญหาโปรดติดต่อฝ่ายบริการ</translation>
+    </message>
+    <message>
+        <source>问题检测</source>
+        <translation>ตรวจหาปัญหา</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>ตรวจไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>เริ่มเมื่อเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>请求失败</source>
+        <translation>คำขอล้มเหลว</translation>
+    </message>
+    <message>
+        <source>低电提醒设置</source>
+        <translation>แจ้งเตือนแบตเตอรี่ต่ำ</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>语音播报</source>
+        <translation>ประกาศด้วยเสียง</translation>
+    </message>
+</context>
+</TS>
