@@ -1,6 +1,5 @@
 #include "app/QXMainWindow.h"
 
-#include "app/LaserPenSettingViewController.h"
 #include "account/mine/MineViewController.h"
 #include "app/PersonalitySettingViewController.h"
 #include "app/PreferencesViewController.h"
@@ -10,6 +9,7 @@
 #include "app/SoftwareManagerViewController.h"
 #include "foundation/QXUserInfoData.h"
 #include "pages/MouseSettingViewController.h"
+#include "pointer/LaserPenSettingViewController.h"
 #include "ui/ImageMM.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
