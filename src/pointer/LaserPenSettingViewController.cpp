@@ -306,7 +306,7 @@ void LaserPenSettingViewController::configUI()
     column->addWidget(m_voiceFunctionLabel);
     column->addSpacing(20);
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(0);
+    grid->setHorizontalSpacing(20); // past 160 where a label is longer
     grid->setVerticalSpacing(39 - 24);
     for (int i = 0; i < 4; ++i) {
         auto *cell = new QHBoxLayout;
@@ -325,7 +325,7 @@ void LaserPenSettingViewController::configUI()
         auto *holder = new QWidget(m_rightColumn);
         holder->setLayout(cell);
         holder->layout()->setContentsMargins(0, 0, 0, 0);
-        holder->setMinimumWidth(160);
+        holder->setMinimumWidth(160 - 20);
         grid->addWidget(holder, i / 2, i % 2, Qt::AlignLeft);
         m_voicefunctionBtnArr << radio;
         m_voiceLabelArr << label;
