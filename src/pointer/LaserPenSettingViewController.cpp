@@ -322,16 +322,14 @@ void LaserPenSettingViewController::configUI()
         cell->addWidget(radio);
         cell->addWidget(label);
         cell->addStretch(1);
-        auto *holder = new QWidget(m_rightColumn);
-        holder->setLayout(cell);
-        holder->layout()->setContentsMargins(0, 0, 0, 0);
-        holder->setMinimumWidth(160 - 20);
-        grid->addWidget(holder, i / 2, i % 2, Qt::AlignLeft);
+        grid->addLayout(cell, i / 2, i % 2);
         m_voicefunctionBtnArr << radio;
         m_voiceLabelArr << label;
         if (i == user().laserPenVoiceFunctionIndex())
             voiceRadioBtnClicked(radio);
     }
+    grid->setColumnMinimumWidth(0, 160 - 20);
+    grid->setColumnMinimumWidth(1, 160 - 20);
     grid->setColumnStretch(2, 1);
     column->addLayout(grid);
     column->addStretch(1);
@@ -346,6 +344,8 @@ void LaserPenSettingViewController::placeRightColumn()
     // The countdown switch sits 100 from the page's right edge.
     const int w = qMax(m_rightColumn->minimumSizeHint().width(), width() - x - 100);
     m_rightColumn->setGeometry(x, kPreviewY, w, qMax(height() - kPreviewY, 300));
+    // Lay out now, so that new texts are measured before anything is drawn.
+    m_rightColumn->layout()->activate();
 }
 
 void LaserPenSettingViewController::resizeEvent(QResizeEvent *event)
