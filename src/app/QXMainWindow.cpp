@@ -1,6 +1,5 @@
 #include "app/QXMainWindow.h"
 
-#include "app/LaserPenSettingViewController.h"
 #include "account/mine/MineViewController.h"
 #include "app/PersonalitySettingViewController.h"
 #include "app/QXAppResources.h"
@@ -11,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "pages/preferences/PreferencesViewController.h"
 #include "pages/software/SoftwareManagerViewController.h"
+#include "pointer/LaserPenSettingViewController.h"
 #include "ui/ImageMM.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"

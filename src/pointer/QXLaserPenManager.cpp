@@ -13,11 +13,14 @@
 #include "platform/CursorVisibility.h"
 #include "platform/Service.h"
 #include "platform/ShortcutBinder.h"
+#include "foundation/MMString.h"
 #include "pointer/DSFColorSampler.h"
+#include "pointer/QXCountDownWarningView.h"
 #include "pointer/QXDrawView.h"
 #include "pointer/QXPointerOverlay.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -89,6 +92,9 @@ QXLaserPenManager::~QXLaserPenManager()
     if (m_effectHidCursor)
         showCursor();
     endDraw();
+    invalidateWarningTimer();
+    if (m_isBlackScreen)
+        showCursor();
     scheduler().cancel(m_recentBackdropTimer);
     delete m_fullWindow.data();
 }
@@ -539,4 +545,108 @@ void QXLaserPenManager::endDraw()
     }
     ShortcutBinder &binder = m_c.shortcuts ? *m_c.shortcuts : ShortcutBinder::shared();
     binder.breakBindingForOwner(key(kEscShortcutKey), this);
+}
+
+// --- Countdown ------------------------------------------------------------------
+
+QXCountDownWarningView *QXLaserPenManager::countDownWarningView() const
+{
+    return m_countDownWarningView;
+}
+
+void QXLaserPenManager::showCountDownWarningCallBack(std::function<void()> block)
+{
+    m_countDownBlock = std::move(block);
+    startWarningTimer();
+}
+
+void QXLaserPenManager::enterBlackScreen()
+{
+    const bool wasBlack = m_isBlackScreen;
+    m_isBlackScreen = true;
+    m_countDownWarningView = nullptr;
+    QXPointerOverlay *overlay = createFullWindow(false);
+    overlay->setBlackScreen();
+    overlay->orderFront();
+    if (!wasBlack)
+        hideCursor();
+    if (m_countdownSwitch)
+        startWarningTimer();
+}
+
+void QXLaserPenManager::quitBlackScreen()
+{
+    const bool wasBlack = m_isBlackScreen;
+    m_isBlackScreen = false;
+    m_countDownWarningView = nullptr;
+    removeFullWindow();
+    // Shown once for the one hide of the black screen.
+    if (wasBlack)
+        showCursor();
+    hideCountDownWarning();
+}
+
+void QXLaserPenManager::hideCountDownWarning()
+{
+    if (m_fullWindow)
+        m_fullWindow->orderOut();
+    invalidateWarningTimer();
+}
+
+void QXLaserPenManager::invalidateWarningTimer()
+{
+    if (m_warningTimer == 0)
+        return;
+    scheduler().cancel(m_warningTimer);
+    m_warningTimer = 0;
+}
+
+void QXLaserPenManager::startWarningTimer()
+{
+    invalidateWarningTimer();
+    // A stored choice outside the four counts as the first, 15 minutes.
+    static constexpr qint64 kMinutes[3] = {15, 30, 60};
+    qint64 minutes = kMinutes[0];
+    if (m_warningTimeIndex >= 0 && m_warningTimeIndex < 3)
+        minutes = kMinutes[m_warningTimeIndex];
+    else if (m_warningTimeIndex == 3)
+        minutes = m_warningTime;
+    // The pointer's frame holds 16 bits; a longer count is cut to fit, and a
+    // count at or below zero ends at its first tick.
+    m_countDownNum = qBound<qint64>(0, minutes * 60, kMaxCountDownSeconds);
+    std::weak_ptr<bool> alive = m_alive;
+    m_warningTimer = scheduler().every(kCountDownTickMs, [this, alive] {
+        if (!alive.expired())
+            countDownTime();
+    });
+    countDownTime();
+}
+
+void QXLaserPenManager::countDownTime()
+{
+    QXPointerOverlay *overlay = m_fullWindow;
+    if (!m_countDownWarningView || m_countDownWarningView->window() != overlay) {
+        // A black overlay (the black screen's, or the count's own) serves;
+        // any other (an effect, the pen) is not written into: the count opens
+        // an overlay of its own.
+        if (!overlay || overlay->effect() != QXPointerOverlay::Effect::BlackScreen) {
+            overlay = createFullWindow(false);
+            overlay->setBlackScreen();
+        }
+        auto *view = new QXCountDownWarningView(overlay->rect(), overlay);
+        view->show();
+        m_countDownWarningView = view;
+    }
+    if (!overlay->isVisible())
+        overlay->orderFront();
+    commands().sendTelinkLaserPenCountdownData(m_countDownNum);
+    m_countDownWarningView->timeLabel()->setText(QStringLiteral("%1").arg(MMString::secondToStr(m_countDownNum)));
+    if (m_countDownNum <= 0) {
+        invalidateWarningTimer();
+        quitBlackScreen();
+        if (m_countDownBlock)
+            m_countDownBlock();
+        return;
+    }
+    m_countDownNum -= 1;
 }

@@ -15,6 +15,7 @@ class CursorVisibility;
 class Compositing;
 class DSFColorSampler;
 class MMEventMonitor;
+class QXCountDownWarningView;
 class QXDrawView;
 class QXHidCommandManager;
 class QXMouseCommandManager;
@@ -136,6 +137,28 @@ class QXLaserPenManager : public QXLaserPenService {
     void startDraw();
     void endDraw();
 
+    // Countdown: a black screen with the remaining time, the pointer told
+    // the remaining seconds every second; at zero the screen goes down and
+    // the end block runs.
+    // The longest count the pointer's 16-bit frame carries, in seconds.
+    static constexpr qint64 kMaxCountDownSeconds = 65535;
+    static constexpr qint64 kCountDownTickMs = 1000;
+    void setCountDownBlock(std::function<void()> block) { m_countDownBlock = std::move(block); }
+    bool hasCountDownBlock() const { return bool(m_countDownBlock); }
+    void showCountDownWarningCallBack(std::function<void()> block);
+    void enterBlackScreen();
+    void quitBlackScreen();
+    // Orders the overlay out, whatever it shows, and stops the count.
+    void hideCountDownWarning();
+    void startWarningTimer();
+    void invalidateWarningTimer();
+    // One second of the count.
+    void countDownTime();
+    bool isBlackScreen() const { return m_isBlackScreen; }
+    bool isCounting() const { return m_warningTimer != 0; }
+    qint64 countDownNum() const { return m_countDownNum; }
+    QXCountDownWarningView *countDownWarningView() const;
+
     // What is on screen now (tests and the benchmark look at it).
     QXPointerOverlay *fullWindow() const;
     QXDrawView *drawView() const;
@@ -194,4 +217,10 @@ class QXLaserPenManager : public QXLaserPenService {
     QImage m_recentBackdrop;
     quint64 m_recentBackdropTimer = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+    std::function<void()> m_countDownBlock;
+    bool m_isBlackScreen = false;
+    QPointer<QXCountDownWarningView> m_countDownWarningView;
+    quint64 m_warningTimer = 0;
+    qint64 m_countDownNum = 0;
 };

@@ -36,6 +36,12 @@ void QXPointerOverlay::setPen()
     update();
 }
 
+void QXPointerOverlay::setBlackScreen()
+{
+    m_effect = Effect::BlackScreen;
+    update();
+}
+
 QRectF QXPointerOverlay::effectSquare() const
 {
     return {m_at.x() - m_diameter / 2, m_at.y() - m_diameter / 2, m_diameter, m_diameter};
@@ -65,7 +71,9 @@ void QXPointerOverlay::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
-    if (!m_backdrop.isNull())
+    if (m_effect == Effect::BlackScreen)
+        p.fillRect(area, Qt::black);
+    else if (!m_backdrop.isNull())
         p.drawImage(area, m_backdrop,
                     QRect(area.topLeft() * m_backdrop.devicePixelRatio(), area.size() * m_backdrop.devicePixelRatio()));
     else if (m_effect == Effect::Pen)

@@ -14,7 +14,7 @@
 class QXPointerOverlay : public QXFloatingWindow {
     Q_OBJECT
   public:
-    enum class Effect { None, Spotlight, LightSpot, Pen };
+    enum class Effect { None, Spotlight, LightSpot, Pen, BlackScreen };
 
     // screenGeometry: the primary screen on the virtual desktop; backdrop:
     // null when a compositing manager shows the screen through.
@@ -28,6 +28,9 @@ class QXPointerOverlay : public QXFloatingWindow {
     // A pen view fills the window; the nearly clear background keeps the
     // window taking the clicks that land on the drawing.
     void setPen();
+    // Opaque black over the whole screen (the countdown): it needs neither a
+    // compositing manager nor a backdrop.
+    void setBlackScreen();
 
     // Places the effect at `at` (overlay coordinates: the global position
     // less the screen's origin). Repaints only the squares it left and

@@ -141,17 +141,17 @@ TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
         ASSERT_NE(page, nullptr) << tag;
         EXPECT_TRUE(page->isViewLoaded()) << tag;
         EXPECT_EQ(page->parentWidget(), window->rightView()) << tag;
-        // Pages still showing only their title; the device, smart settings and
-        // Mine pages have their own content.
+        // A page still showing only its title shows that title.
         if (auto *titled = qobject_cast<QXTitledPage *>(page))
             EXPECT_FALSE(titled->titleLabel()->text().isEmpty()) << tag;
-        else
-            EXPECT_TRUE(tag == 0 || tag == QXLeftMenu::TagSmartSetting || tag == QXLeftMenu::TagMine) << tag;
     }
     EXPECT_STREQ(window->page(0)->metaObject()->className(), "MouseSettingViewController");
     EXPECT_STREQ(window->page(4)->metaObject()->className(), "MineViewController");
     EXPECT_STREQ(window->page(7)->metaObject()->className(), "LaserPenSettingViewController");
     EXPECT_STREQ(window->page(1)->metaObject()->className(), "SmartSettingViewController");
+    EXPECT_STREQ(window->page(2)->metaObject()->className(), "SoftwareManagerViewController");
+    EXPECT_STREQ(window->page(5)->metaObject()->className(), "SmartDetectionViewController");
+    EXPECT_STREQ(window->page(6)->metaObject()->className(), "PreferencesViewController");
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetitlesRowsAndTheStatusMenu)

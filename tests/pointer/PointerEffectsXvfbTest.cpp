@@ -13,6 +13,7 @@
 #include "platform/linux/X11GlobalEventSource.h"
 #include "platform/linux/X11GlobalHotKeys.h"
 #include "pointer/DSFColorSampler.h"
+#include "pointer/QXCountDownWarningView.h"
 #include "pointer/QXDrawView.h"
 #include "pointer/QXPointerOverlay.h"
 
@@ -257,6 +258,43 @@ TEST_F(PointerEffectsXvfb, ThreeStrokesAndEscThroughARealKeyGrab)
 TEST_F(PointerEffectsXvfb, LoupeShowsThePatternEnlargedNotItself)
 {
     runChild("PointerEffectsXvfbChild.Loupe", true);
+}
+
+TEST_F(PointerEffectsXvfb, CountdownBlackScreenIsOpaqueWithoutACompositor)
+{
+    runChild("PointerEffectsXvfbChild.CountdownBlackScreen", false);
+}
+
+TEST(PointerEffectsXvfbChild, CountdownBlackScreen)
+{
+    QX_XVFB_CHILD_ONLY(kChildVariable);
+    XChild c;
+    ASSERT_FALSE(c.compositing.isCompositing());
+    QXLaserPenManager &m = c.make();
+    m.setLaserPenCountdownSwitch(true);
+    m.setWarningTimeIndex(3);
+    m.setWarningTime(1);
+    m.enterBlackScreen();
+    ASSERT_TRUE(m.isCounting());
+    ASSERT_TRUE(waitFor([] { return near(grabScreen().pixelColor(100, 100), Qt::black, 0); }));
+    const QImage screen = grabScreen();
+    save(screen, "countdown-black-screen");
+    // Black everywhere but the white figures in the middle.
+    for (QPoint at : {QPoint(5, 5), QPoint(1200, 1000), QPoint(640, 100)})
+        EXPECT_TRUE(pixelIs(screen, at, Qt::black, 0));
+    const QRect label((screen.width() - 600) / 2, (screen.height() - 180) / 2, 600, 200);
+    int white = 0;
+    for (int y = label.top(); y <= label.bottom(); y += 2)
+        for (int x = label.left(); x <= label.right(); x += 2)
+            white += screen.pixelColor(x, y).lightness() > 200;
+    EXPECT_GT(white, 100) << "the remaining time in white";
+    EXPECT_EQ(c.cursor.hiddenCount(), 1);
+
+    // One minute later the count ends and the screen comes back.
+    c.rig.device.scheduler.advance(60 * 1000);
+    EXPECT_FALSE(m.isBlackScreen());
+    ASSERT_TRUE(waitFor([] { return near(grabScreen().pixelColor(100, 100), patternAt(100, 100)); }));
+    EXPECT_EQ(c.cursor.hiddenCount(), 0);
 }
 
 TEST(PointerEffectsXvfbChild, SpotlightAndLightSpotWithACompositor)

@@ -27,5 +27,53 @@
         <source>没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面</source>
         <translation>コンポジットマネージャーがありません：ポインターの効果は開始時の画面の静止画として表示されます</translation>
     </message>
+    <message>
+        <source>倒计时和警告</source>
+        <translation>カウントダウンと警告</translation>
+    </message>
+    <message>
+        <source>15分钟</source>
+        <translation>15分</translation>
+    </message>
+    <message>
+        <source>30分钟</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>60分钟</source>
+        <translation>60分</translation>
+    </message>
+    <message>
+        <source>自定义倒计时长</source>
+        <translation>カスタム時間（分）</translation>
+    </message>
+    <message>
+        <source>语音键功能</source>
+        <translation>音声キーの機能</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>语音打字</source>
+        <translation>音声入力</translation>
+    </message>
+    <message>
+        <source>语音翻译</source>
+        <translation>音声翻訳</translation>
+    </message>
+    <message>
+        <source>语音搜索</source>
+        <translation>音声検索</translation>
+    </message>
+    <message>
+        <source>切换到麦克风模式</source>
+        <translation>マイクモードに切り替えました</translation>
+    </message>
+    <message>
+        <source>切换到搜索模式</source>
+        <translation>検索モードに切り替えました</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,53 @@
         <source>没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面</source>
         <translation>没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面</translation>
     </message>
+    <message>
+        <source>倒计时和警告</source>
+        <translation>倒计时和警告</translation>
+    </message>
+    <message>
+        <source>15分钟</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <source>30分钟</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>60分钟</source>
+        <translation>60分钟</translation>
+    </message>
+    <message>
+        <source>自定义倒计时长</source>
+        <translation>自定义倒计时长</translation>
+    </message>
+    <message>
+        <source>语音键功能</source>
+        <translation>语音键功能</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>语音打字</source>
+        <translation>语音打字</translation>
+    </message>
+    <message>
+        <source>语音翻译</source>
+        <translation>语音翻译</translation>
+    </message>
+    <message>
+        <source>语音搜索</source>
+        <translation>语音搜索</translation>
+    </message>
+    <message>
+        <source>切换到麦克风模式</source>
+        <translation>切换到麦克风模式</translation>
+    </message>
+    <message>
+        <source>切换到搜索模式</source>
+        <translation>切换到搜索模式</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,53 @@
         <source>没有合成管理器：演示笔的效果显示为效果开始时屏幕的静止画面</source>
         <translation>沒有合成管理器：簡報筆的效果顯示為效果開始時螢幕的靜止畫面</translation>
     </message>
+    <message>
+        <source>倒计时和警告</source>
+        <translation>倒數計時和警告</translation>
+    </message>
+    <message>
+        <source>15分钟</source>
+        <translation>15分鐘</translation>
+    </message>
+    <message>
+        <source>30分钟</source>
+        <translation>30分鐘</translation>
+    </message>
+    <message>
+        <source>60分钟</source>
+        <translation>60分鐘</translation>
+    </message>
+    <message>
+        <source>自定义倒计时长</source>
+        <translation>自訂倒數時長</translation>
+    </message>
+    <message>
+        <source>语音键功能</source>
+        <translation>語音鍵功能</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>语音打字</source>
+        <translation>語音打字</translation>
+    </message>
+    <message>
+        <source>语音翻译</source>
+        <translation>語音翻譯</translation>
+    </message>
+    <message>
+        <source>语音搜索</source>
+        <translation>語音搜尋</translation>
+    </message>
+    <message>
+        <source>切换到麦克风模式</source>
+        <translation>切換到麥克風模式</translation>
+    </message>
+    <message>
+        <source>切换到搜索模式</source>
+        <translation>切換到搜尋模式</translation>
+    </message>
 </context>
 </TS>
