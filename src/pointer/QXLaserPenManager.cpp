@@ -1,6 +1,7 @@
 #include "pointer/QXLaserPenManager.h"
 
 #include "device/HIDDevice.h"
+#include "device/QXDeviceLink.h"
 #include "device/QXHidCommandManager.h"
 #include "device/QXMouseCommandManager.h"
 #include "device/QXReceiverTable.h"
@@ -294,9 +295,8 @@ void QXLaserPenManager::changeLaserPenStatus(bool keepIndex)
     HidDeviceIds ids{};
     if (m_c.receiverIds)
         ids = m_c.receiverIds();
-    else
-        ids = HidDeviceIds{quint16(HIDDevice::sharedInstance().currentVid()),
-                           quint16(HIDDevice::sharedInstance().currentPid())};
+    else if (QXDeviceLink *link = QXDeviceLink::existing()) // no link yet: no receiver either
+        ids = HidDeviceIds{quint16(link->hidDevice().currentVid()), quint16(link->hidDevice().currentPid())};
     if (!(ids.productId == 0x62AB || ids.vendorId == 0x248A || ids.productId == 0x63AB))
         return;
 
