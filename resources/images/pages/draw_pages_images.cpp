@@ -78,6 +78,15 @@ void refreshPicture(QPainter &p)
     p.drawPolygon(QPolygonF({QPointF(17.5, 2.5), QPointF(24.5, 7.5), QPointF(16.5, 11)}));
 }
 
+// The command editor's browse button: three dots.
+void moreDotsPicture(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(12.5 + 7 * i, 17), 2, 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,6 +101,8 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("1_mouse_big"), 200, 200, mousePicture);
     out.draw(QStringLiteral("1_shezhi"), 30, 30, gearPicture);
     out.draw(QStringLiteral("1_shuaxin"), 30, 30, refreshPicture);
+    // Command editor sheet
+    out.draw(QStringLiteral("2_more_icon"), 39, 34, moreDotsPicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }
