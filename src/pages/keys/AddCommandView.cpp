@@ -137,6 +137,18 @@ AddCommandView::AddCommandView(Collaborators collaborators, QWidget *parent)
 AddCommandView::~AddCommandView() = default;
 
 AddCommandView *AddCommandView::openVoiceCommand(QWidget *host, const QXVoiceCommandItemPtr &item,
+                                                 FinishBlock finished)
+{
+    return openVoiceCommand(host, item, std::move(finished), Collaborators{});
+}
+
+AddCommandView *AddCommandView::openKeyTarget(QWidget *host, const KeySettingSubModelPtr &option, qint64 typeIndex,
+                                              FinishBlock finished)
+{
+    return openKeyTarget(host, option, typeIndex, std::move(finished), Collaborators{});
+}
+
+AddCommandView *AddCommandView::openVoiceCommand(QWidget *host, const QXVoiceCommandItemPtr &item,
                                                  FinishBlock finished, Collaborators collaborators)
 {
     auto *sheet = new AddCommandView(collaborators, host);

@@ -40,12 +40,15 @@ class AddCommandView : public QXBaseView {
     // null) or for editing item. `finished(true)` after the command was
     // saved, `finished(false)` after the cloud refused it; not called on
     // cancel.
+    static AddCommandView *openVoiceCommand(QWidget *host, const QXVoiceCommandItemPtr &item, FinishBlock finished);
     static AddCommandView *openVoiceCommand(QWidget *host, const QXVoiceCommandItemPtr &item, FinishBlock finished,
-                                            Collaborators collaborators = {});
+                                            Collaborators collaborators);
     // Opens a sheet over host for a key function's target of the given type
     // index; `finished(true)` once the target is in the option's attr0.
     static AddCommandView *openKeyTarget(QWidget *host, const KeySettingSubModelPtr &option, qint64 typeIndex,
-                                         FinishBlock finished, Collaborators collaborators = {});
+                                         FinishBlock finished);
+    static AddCommandView *openKeyTarget(QWidget *host, const KeySettingSubModelPtr &option, qint64 typeIndex,
+                                         FinishBlock finished, Collaborators collaborators);
 
     // Key-target mode; comes before setModel.
     void setIsFromMouseSetting(bool flag);
