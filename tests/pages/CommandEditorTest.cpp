@@ -37,7 +37,7 @@ namespace {
 QVariantMap option(const char *name, const char *cmd, QVariantMap extra = {})
 {
     QVariantMap map{{"name", name}, {"cmd", cmd},    {"first", "0"},      {"cmdId", QString("c-") + cmd},
-                    {"keyId", "k-1"}, {"opId", "o-1"}, {"attr0", "old"}, {"idStr", QString("id-") + cmd}};
+                    {"keyId", "k-1"}, {"opId", "o-1"}, {"attr0", "old"}, {"id", QString("id-") + cmd}};
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         map.insert(it.key(), it.value());
     return map;
@@ -171,7 +171,7 @@ TEST_F(KeyTargetEditorTest, ARecordedShortcutIsSavedAgainAsShortcutJsonAndEmptie
     record(sheet->shortcutsView(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     defaults().setValue("56_SN-01", "cached");
     QPointer<AddCommandView> watched(sheet);
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
 
     const QList<HttpPeerRequest> sent = requestsTo("/addCustomerKey", 2);
     ASSERT_EQ(sent.size(), 2);
@@ -188,7 +188,7 @@ TEST_F(KeyTargetEditorTest, CancelLeavesThePicksOwnSaveAsTheOnlyOne)
     AddCommandView *sheet = pickTarget(1);
     ASSERT_NE(sheet, nullptr);
     QPointer<AddCommandView> watched(sheet);
-    QTest::mouseClick(sheet->cancelBtn(), Qt::LeftButton);
+    sheet->cancelBtn()->click();
     QTest::qWait(200);
     EXPECT_TRUE(watched.isNull());
     const QList<HttpPeerRequest> sent = requestsTo("/addCustomerKey", 1);
@@ -207,13 +207,13 @@ TEST_F(KeyTargetEditorTest, ABrowsedFileIsStoredAsItsDecodedUrlWithItsPathUnderT
     EXPECT_EQ(sheet->pathTextField()->text(), "old") << "the option's target is shown";
     ASSERT_TRUE(sheet->moreBtn()->isVisibleTo(sheet));
 
-    QTest::mouseClick(sheet->moreBtn(), Qt::LeftButton);
+    sheet->moreBtn()->click();
     ASSERT_EQ(chooser.openPanels.size(), 1);
     EXPECT_EQ(chooser.openPanels.first(), std::make_pair(QStringLiteral("打开"), true));
     const QString text = QStringLiteral("file://") + file;
     EXPECT_EQ(sheet->pathTextField()->text(), text) << "plain spaces and letters, no escapes";
 
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     const KeySettingSubModelPtr chosen = voiceRow()->keyModel()->childs().at(2);
     EXPECT_EQ(chosen->attr0(), text);
     EXPECT_EQ(defaults().value(text).toString(), file) << "the opener finds the file by the target's text";
@@ -245,7 +245,7 @@ TEST_P(KeyTargetSheet, SavesOnlyACompleteTargetAndRemembersOnlyExistingItems)
                                                           {nullptr, &binder});
     EXPECT_EQ(sheet->shortcutsView()->associatedUserDefaultsKey(), c.idStr);
     sheet->pathTextField()->setText(c.typed);
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     if (!c.saved) {
         EXPECT_EQ(alertTitles(), QStringList{"信息不能为空"});
         EXPECT_TRUE(finished.isEmpty());
@@ -276,7 +276,7 @@ TEST_F(CommandEditorTest, WithoutAnIdStrARecordedShortcutIsStoredNowhereButSaved
                                                           {nullptr, &binder});
     record(sheet->shortcutsView(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(defaults().contains(QString())) << "no entry under an empty key";
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     EXPECT_EQ(finished, QList<bool>{true});
     EXPECT_EQ(QJsonDocument::fromJson(option->attr0().toUtf8()).object().value("keyCode").toInt(), 40);
 }
@@ -336,7 +336,7 @@ TEST_F(VoiceCommandEditorTest, ANewCommandIsCreatedAndItsFileBookmarkedAfterTheC
     sheet->pathTextField()->setText("file:///tmp");
     QPointer<AddCommandView> watched(sheet);
     peer.enqueue(ok());
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     EXPECT_EQ(finished, QList<bool>{true});
     EXPECT_EQ(sentCalls(), QStringList{"saveDeviceCmd:打开 tmp"});
@@ -351,14 +351,14 @@ TEST_F(VoiceCommandEditorTest, RefusedBeforeSendingAreADuplicateWordAndAMissingS
     AddCommandView *sheet = open(nullptr);
     sheet->wordTextField()->setText("签名");
     sheet->pathTextField()->setText("此致");
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     sheet->wordTextField()->setText("新的");
     sheet->typeBtn()->showSelectIndex(3, true);
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     sheet->wordTextField()->clear();
     sheet->typeBtn()->showSelectIndex(2, true);
     sheet->pathTextField()->setText("a.example");
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
 
     EXPECT_EQ(alertTitles(), (QStringList{"指令词已存在", "信息不能为空", "信息不能为空"}));
     EXPECT_EQ(alerts.shown.first().informativeText, "请重新填写完整后再创建");
@@ -378,7 +378,7 @@ TEST_F(VoiceCommandEditorTest, AnEditIsADeleteThenACreateWithoutTheDuplicateChec
     sheet->wordTextField()->setText("打开报告"); // another command's word
     peer.enqueue(ok());
     peer.enqueue(ok());
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     EXPECT_EQ(finished, QList<bool>{true});
     EXPECT_EQ(sentCalls(), (QStringList{"deleteDeviceCmd:签名", "saveDeviceCmd:打开报告"}));
@@ -392,7 +392,7 @@ TEST_F(VoiceCommandEditorTest, AFailedDeleteKeepsTheSheetAndAFailedCreateRestore
     sheet->pathTextField()->setText("顺祝商祺");
     sheet->wordTextField()->setText("签名");
     peer.enqueue(refused("no such command"));
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.shown.isEmpty(); }, 5000));
     EXPECT_EQ(alerts.shown.first(), (FakeAlerts::Alert{"编辑失败", "no such command", "知道了"}));
     EXPECT_TRUE(finished.isEmpty());
@@ -401,7 +401,7 @@ TEST_F(VoiceCommandEditorTest, AFailedDeleteKeepsTheSheetAndAFailedCreateRestore
     peer.enqueue(ok());
     peer.enqueue(refused("busy"));
     peer.enqueue(ok());
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     ASSERT_TRUE(peer.waitForRequests(4));
     QTest::qWait(100);
@@ -421,8 +421,8 @@ TEST_F(VoiceCommandEditorTest, CancelDuringAnEditLetsItFinish)
     peer.enqueue(ok());
     peer.enqueue(ok());
     QPointer<AddCommandView> watched(sheet);
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
-    QTest::mouseClick(sheet->cancelBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
+    sheet->cancelBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(finished, QList<bool>{true}) << "the host still learns that the list changed";
@@ -434,7 +434,7 @@ TEST_F(VoiceCommandEditorTest, ATargetThatIsNotAShortcutGivesAnEmptyRecorder)
     AddCommandView *sheet = open(commands->customizeCmdListArray().at(1));
     sheet->typeBtn()->showSelectIndex(3, true);
     EXPECT_EQ(sheet->shortcutsView()->shortcutValue(), std::nullopt);
-    QTest::mouseClick(sheet->createBtn(), Qt::LeftButton);
+    sheet->createBtn()->click();
     EXPECT_EQ(alertTitles(), QStringList{"信息不能为空"});
 
     const QXVoiceCommandItemPtr shortcut =

@@ -425,6 +425,8 @@ void AddCommandView::requestCreateCustomizeCmd(const QXVoiceCommandItemPtr &item
 
 void AddCommandView::finishAndRemove(bool saved)
 {
+    if (!m_pending->finish)
+        m_pending->finish = m_finish;
     m_pending->finishWith(saved);
     hide();
     deleteLater();
