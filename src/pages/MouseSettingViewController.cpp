@@ -17,6 +17,7 @@
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
 #include "foundation/ROZLocalizedString.h"
+#include "pages/keys/AddCommandView.h"
 #include "pages/QXPagesNotifications.h"
 #include "pages/QXPagesResources.h"
 #include "pages/keys/KeySettingView.h"
@@ -77,6 +78,14 @@ MouseSettingViewController::MouseSettingViewController(Collaborators collaborato
 {
     QXPagesResources::initialize();
     m_auxiliarySetModel = MouseSettingModel::createMouseAuxiliarySetModel();
+    // A function that needs a target opens the command editor over the
+    // whole page.
+    if (!m_collaborators.rows.openEditor) {
+        m_collaborators.rows.openEditor = [this](const KeySettingSubModelPtr &option, qint64 typeIndex,
+                                                 std::function<void(bool)> finish) {
+            AddCommandView::openKeyTarget(view(), option, typeIndex, std::move(finish));
+        };
+    }
     // The entries of the last applied layout, possibly from an earlier run.
     m_mouseSettingArr = MouseSettingModel::listFromJsonText(
         UserDefaults::standard().stringForKey(QLatin1String(kMouseSettingArrKey)).toUtf8());

@@ -41,7 +41,8 @@ class MouseSettingViewController : public QXBaseViewController {
         std::function<void()> checkFirmware;
         // Lighting on or off; null: the shared command manager sends it.
         std::function<void(bool)> setLighting;
-        // Handed to every key row.
+        // Handed to every key row; a null openEditor opens the command
+        // editor sheet over the page.
         KeyRowServices rows;
     };
 

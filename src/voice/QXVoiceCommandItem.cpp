@@ -39,7 +39,7 @@ qint64 QXVoiceCommandItem::typeIndex() const
 
 void QXVoiceCommandItem::setTypeIndex(qint64 index)
 {
-    if (index == typeIndex())
+    if (index == typeIndex() && !m_cmdType.isEmpty())
         return;
     m_cmdType = index >= 0 && size_t(index) < kTypes.size() ? QString(kTypes[size_t(index)]) : QStringLiteral("");
 }

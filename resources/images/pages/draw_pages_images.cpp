@@ -210,6 +210,15 @@ void drawDetectionImages(ImageOutput &out)
     }
 }
 
+// The command editor's browse button: three dots.
+void moreDotsPicture(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGrey);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(12.5 + 7 * i, 17), 2, 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,6 +241,8 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("6_radio_nor"), 16, 16, [](QPainter &p) { radioPicture(p, false); });
     out.draw(QStringLiteral("7_colorful_icon"), 24, 24, colorfulPicture);
     out.draw(QStringLiteral("selected_color"), 24, 24, selectedColorPicture);
+    // Command editor sheet
+    out.draw(QStringLiteral("2_more_icon"), 39, 34, moreDotsPicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }

@@ -4,7 +4,10 @@
 
 #include <QList>
 
-// Records every panel and answers with `answer` (empty: the user cancelled).
+#include <utility>
+
+// Records every panel and answers with `answer` or `openAnswer` (empty: the
+// user cancelled).
 class FakeFolderChooser : public FolderChooser {
   public:
     struct Panel {
@@ -15,6 +18,16 @@ class FakeFolderChooser : public FolderChooser {
     };
     QList<Panel> shown;
     QString answer;
+
+    // The open panels: their prompt and whether files could be chosen.
+    QList<std::pair<QString, bool>> openPanels;
+    QString openAnswer;
+
+    QString chooseFileOrFolder(const QString &prompt, bool filesAllowed) override
+    {
+        openPanels.append({prompt, filesAllowed});
+        return openAnswer;
+    }
 
     QString chooseFolder(const QString &title, const QString &message, const QString &startFolder) override
     {
