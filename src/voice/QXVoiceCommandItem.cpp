@@ -39,8 +39,13 @@ qint64 QXVoiceCommandItem::typeIndex() const
 
 void QXVoiceCommandItem::setTypeIndex(qint64 index)
 {
-    if (index == typeIndex() && !m_cmdType.isEmpty())
+    if (index == typeIndex())
         return;
+    writeTypeIndex(index);
+}
+
+void QXVoiceCommandItem::writeTypeIndex(qint64 index)
+{
     m_cmdType = index >= 0 && size_t(index) < kTypes.size() ? QString(kTypes[size_t(index)]) : QStringLiteral("");
 }
 

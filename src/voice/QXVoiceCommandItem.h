@@ -47,6 +47,9 @@ class QXVoiceCommandItem : public QObject {
     // from a table is not turned into "file".
     qint64 typeIndex() const;
     void setTypeIndex(qint64 index);
+    // Names the type even when the computed index already matches: a new
+    // item, whose empty type reads as index 0, must still send its name.
+    void writeTypeIndex(qint64 index);
     bool isHotWord() const { return typeIndex() == Phrase; }
 
     // The phrase a match compares: customCmd, or cmdWord when that is empty.

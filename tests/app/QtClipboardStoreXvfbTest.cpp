@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
 #include "X11ClipboardPeer.h"
@@ -163,6 +164,11 @@ TEST(QtClipboardStoreXvfbTest, PutsBackAnotherApplicationsImageAndFileListByteFo
 
     // The store replaced the clipboard and then put the snapshot back: the
     // clipboard is the child's now, with the other application's formats.
+    // The other application's thread sees the selection clear on its next
+    // poll, which may come after the child's mark on a busy machine.
+    const QDeadlineTimer lostBy(10000);
+    while (!other.lostTheClipboard() && !lostBy.hasExpired())
+        QThread::msleep(10);
     other.stopServing();
     EXPECT_TRUE(other.lostTheClipboard());
     EXPECT_FALSE(other.ownsTheClipboardNow());

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>إعادة تعيين وظائف المفاتيح</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>المسار المنفذ</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>كلمة الأمر</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>إضافة أمر مخصص</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>يرجى ملء جميع الحقول قبل الإنشاء</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>يرجى إعادة ملء جميع الحقول قبل الإنشاء</translation>
+    </message>
 </context>
 </TS>

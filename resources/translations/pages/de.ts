@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Tastenfunktionen zurücksetzen</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Befehlswort</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Eigenen Befehl hinzufügen</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Bitte erst alle Felder ausfüllen</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Bitte alle Felder erneut ausfüllen</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Reset key functions</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Command word</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Add custom command</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Please fill in every field first</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Please fill in every field again</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Restablecer funciones de teclas</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Palabra de comando</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Añadir comando propio</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Rellena todos los campos primero</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Vuelve a rellenar todos los campos</translation>
+    </message>
 </context>
 </TS>

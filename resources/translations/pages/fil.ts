@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>I-reset ang mga function ng key</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>I-save</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Gumawa</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Buksan</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Salitang utos</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Magdagdag ng sariling utos</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Uri</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Punan muna ang lahat ng field</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Punan muli ang lahat ng field</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Réinitialiser les fonctions des touches</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Mot de commande</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Ajouter une commande</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Remplissez d'abord tous les champs</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Remplissez à nouveau tous les champs</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Atur ulang fungsi tombol</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Buat</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Kata perintah</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Tambah perintah khusus</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Isi semua kolom terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Isi ulang semua kolom</translation>
+    </message>
 </context>
 </TS>

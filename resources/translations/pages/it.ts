@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Ripristina funzioni dei tasti</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Parola di comando</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Aggiungi comando personale</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Compila prima tutti i campi</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Compila di nuovo tutti i campi</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>キー機能をリセット</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>実行パス</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>コマンドワード</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>カスタムコマンドを追加</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>すべて入力してから作成してください</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>もう一度すべて入力してから作成してください</translation>
+    </message>
 </context>
 </TS>

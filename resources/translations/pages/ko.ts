@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>키 기능 초기화</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>실행 경로</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>명령어</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>사용자 명령 추가</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>모두 입력한 후 만드세요</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>다시 모두 입력한 후 만드세요</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Tetapkan semula fungsi kekunci</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Cipta</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Sasaran</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Kata arahan</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Tambah arahan tersuai</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Isi semua medan dahulu</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Isi semula semua medan</translation>
+    </message>
 </context>
 </TS>

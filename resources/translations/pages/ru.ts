@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Сбросить функции клавиш</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Добавить команду</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Сначала заполните все поля</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Заполните все поля заново</translation>
+    </message>
 </context>
 </TS>

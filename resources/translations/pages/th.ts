@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>รีเซ็ตฟังก์ชันปุ่ม</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>เส้นทางที่เรียกใช้</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>คำสั่ง</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>เพิ่มคำสั่งเอง</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>กรุณากรอกให้ครบก่อนสร้าง</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>กรุณากรอกใหม่ให้ครบก่อนสร้าง</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Tuş işlevlerini sıfırla</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Komut sözcüğü</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Özel komut ekle</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Önce tüm alanları doldurun</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Tüm alanları yeniden doldurun</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>Đặt lại chức năng phím</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>Đích</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>Từ lệnh</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>Thêm lệnh riêng</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Hãy điền đủ trước khi tạo</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>Hãy điền lại đủ trước khi tạo</translation>
+    </message>
 </context>
 </TS>

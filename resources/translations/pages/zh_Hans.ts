@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>重置按键功能</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>执行路径</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>指令词</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>添加个性化指令</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>请填写完整后再创建</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>请重新填写完整后再创建</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>重置按键功能</source>
         <translation>重置按鍵功能</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>执行路径</source>
+        <translation>執行路徑</translation>
+    </message>
+    <message>
+        <source>指令词</source>
+        <translation>指令詞</translation>
+    </message>
+    <message>
+        <source>添加个性化指令</source>
+        <translation>新增個人化指令</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>請填寫完整後再建立</translation>
+    </message>
+    <message>
+        <source>请重新填写完整后再创建</source>
+        <translation>請重新填寫完整後再建立</translation>
+    </message>
 </context>
 </TS>

@@ -168,7 +168,7 @@ AddCommandView *AddCommandView::openKeyTarget(QWidget *host, const KeySettingSub
     sheet->setIsFromMouseSetting(true);
     sheet->setKeySubModel(option);
     auto item = std::make_shared<QXVoiceCommandItem>();
-    item->setTypeIndex(typeIndex);
+    item->writeTypeIndex(typeIndex);
     item->setCustomName(QString(QLatin1String("")));
     sheet->setModel(item);
     sheet->setGeometry(host->rect());
@@ -365,7 +365,7 @@ void AddCommandView::createBtnClicked()
     }
     auto item = std::make_shared<QXVoiceCommandItem>();
     item->setCustomCmd(m_wordTextField->text());
-    item->setTypeIndex(type);
+    item->writeTypeIndex(type);
     item->setCustomName(target);
     requestCreateCustomizeCmd(item);
 }
