@@ -2,7 +2,7 @@
 
 #include "app/LaserPenSettingViewController.h"
 #include "account/mine/MineViewController.h"
-#include "app/PersonalitySettingViewController.h"
+#include "pages/personal/PersonalitySettingViewController.h"
 #include "app/PreferencesViewController.h"
 #include "app/QXAppResources.h"
 #include "app/SmartDetectionViewController.h"
