@@ -141,11 +141,11 @@ TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
         ASSERT_NE(page, nullptr) << tag;
         EXPECT_TRUE(page->isViewLoaded()) << tag;
         EXPECT_EQ(page->parentWidget(), window->rightView()) << tag;
-        // Pages still showing only their title; the device and Mine pages have their own content.
+        // Pages still showing only their title; the device, personalization and Mine pages have their own content.
         if (auto *titled = qobject_cast<QXTitledPage *>(page))
             EXPECT_FALSE(titled->titleLabel()->text().isEmpty()) << tag;
         else
-            EXPECT_TRUE(tag == 0 || tag == QXLeftMenu::TagMine) << tag;
+            EXPECT_TRUE(tag == 0 || tag == QXLeftMenu::TagPersonalitySetting || tag == QXLeftMenu::TagMine) << tag;
     }
     EXPECT_STREQ(window->page(0)->metaObject()->className(), "MouseSettingViewController");
     EXPECT_STREQ(window->page(4)->metaObject()->className(), "MineViewController");
