@@ -1,11 +1,12 @@
 #include "app/QXMainWindow.h"
 
 #include "account/mine/MineViewController.h"
-#include "app/PersonalitySettingViewController.h"
+#include "pages/personal/PersonalitySettingViewController.h"
 #include "app/QXAppResources.h"
 #include "pages/SmartDetectionViewController.h"
 #include "foundation/QXUserInfoData.h"
 #include "pages/MouseSettingViewController.h"
+#include "pages/keys/AddCommandView.h"
 #include "pages/smart/SmartSettingViewController.h"
 #include "app/AppDelegate.h"
 #include "pages/preferences/PreferencesViewController.h"
@@ -81,9 +82,15 @@ void QXMainWindow::createPages()
         if (AppDelegate *delegate = AppDelegate::shared())
             delegate->snipAction();
     };
+    // Add and edit on the personalization page open the command editor over it.
+    PersonalitySettingViewController::Collaborators personal;
+    personal.openCommandEditor = [](QWidget *host, const QXVoiceCommandItemPtr &command,
+                                    std::function<void(bool saved)> finished) {
+        AddCommandView::openVoiceCommand(host, command, std::move(finished));
+    };
     m_pages = {
         new MouseSettingViewController(device), new SmartSettingViewController(smart), new SoftwareManagerViewController,
-        new PersonalitySettingViewController,   new MineViewController,         new SmartDetectionViewController,
+        new PersonalitySettingViewController(personal), new MineViewController,         new SmartDetectionViewController,
         new PreferencesViewController,          new LaserPenSettingViewController};
     auto *stack = static_cast<QGridLayout *>(m_rightView->layout());
     for (QXBaseViewController *page : m_pages) {

@@ -146,6 +146,7 @@ TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
             EXPECT_FALSE(titled->titleLabel()->text().isEmpty()) << tag;
     }
     EXPECT_STREQ(window->page(0)->metaObject()->className(), "MouseSettingViewController");
+    EXPECT_STREQ(window->page(3)->metaObject()->className(), "PersonalitySettingViewController");
     EXPECT_STREQ(window->page(4)->metaObject()->className(), "MineViewController");
     EXPECT_STREQ(window->page(7)->metaObject()->className(), "LaserPenSettingViewController");
     EXPECT_STREQ(window->page(1)->metaObject()->className(), "SmartSettingViewController");

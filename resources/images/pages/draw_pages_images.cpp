@@ -219,6 +219,64 @@ void moreDotsPicture(QPainter &p)
         p.drawEllipse(QPointF(12.5 + 7 * i, 17), 2, 2);
 }
 
+// The personalization page: the command types' icons (file, folder, web
+// site, shortcut, text, hot word) on a rounded tile, and the rows' edit and
+// delete buttons.
+void commandTypePicture(QPainter &p, int type)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 165, 192));
+    p.drawRoundedRect(QRectF(1, 1, 22, 22), 5, 5);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (type) {
+    case 1: // a page with a folded corner
+        p.drawPolygon(QPolygonF({QPointF(7, 5), QPointF(14, 5), QPointF(17, 8), QPointF(17, 19), QPointF(7, 19)}));
+        break;
+    case 2: // a folder
+        p.drawPolygon(QPolygonF({QPointF(5, 7), QPointF(10, 7), QPointF(12, 9), QPointF(19, 9), QPointF(19, 17),
+                                 QPointF(5, 17)}));
+        break;
+    case 3: // a globe
+        p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+        p.drawEllipse(QPointF(12, 12), 3, 6.5);
+        p.drawLine(QPointF(5.5, 12), QPointF(18.5, 12));
+        break;
+    case 4: // a key cap
+        p.drawRoundedRect(QRectF(5, 7, 14, 10), 2, 2);
+        p.drawLine(QPointF(8, 14), QPointF(16, 14));
+        break;
+    case 5: // lines of text
+        for (int y : {7, 11, 15})
+            p.drawLine(QPointF(6, y), QPointF(y == 15 ? 13 : 18, y));
+        break;
+    default: // a speech bubble
+        p.drawRoundedRect(QRectF(5, 6, 14, 10), 3, 3);
+        p.drawLine(QPointF(9, 16), QPointF(8, 19));
+        break;
+    }
+}
+
+void editPicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kGrey, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(QPolygonF({QPointF(13, 25), QPointF(14, 21), QPointF(24, 11), QPointF(28, 15), QPointF(18, 25)}));
+    p.drawLine(QPointF(12, 28), QPointF(28, 28));
+}
+
+void deletePicture(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(232, 72, 72), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(12, 14), QPointF(28, 14));
+    p.drawLine(QPointF(17, 14), QPointF(18, 11));
+    p.drawLine(QPointF(18, 11), QPointF(22, 11));
+    p.drawLine(QPointF(22, 11), QPointF(23, 14));
+    p.drawPolygon(QPolygonF({QPointF(14, 14), QPointF(15, 29), QPointF(25, 29), QPointF(26, 14)}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -243,6 +301,12 @@ int main(int argc, char **argv)
     out.draw(QStringLiteral("selected_color"), 24, 24, selectedColorPicture);
     // Command editor sheet
     out.draw(QStringLiteral("2_more_icon"), 39, 34, moreDotsPicture);
+
+    for (int type = 1; type <= 6; ++type)
+        out.draw(QStringLiteral("4_commandType%1_icon").arg(type), 24, 24,
+                 [type](QPainter &p) { commandTypePicture(p, type); });
+    out.draw(QStringLiteral("4_command_edit_gray_icon"), 40, 40, editPicture);
+    out.draw(QStringLiteral("4_command_delete_icon"), 40, 40, deletePicture);
 
     return out.finish(QStringLiteral("pages_images"), QStringLiteral("pages"));
 }

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>يرجى إعادة ملء جميع الحقول قبل الإنشاء</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>الكلمات الساخنة</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>إضافة أمر</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>حذف الأمر الصوتي</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>بعد الحذف سيتوقف هذا الأمر الصوتي عن العمل!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>فشل الحذف</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>انقر هنا لإضافة كلمات ساخنة، كلمة في كل سطر</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>فشل الإنشاء</translation>
+    </message>
 </context>
 </TS>

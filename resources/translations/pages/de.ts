@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Bitte alle Felder erneut ausfüllen</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Hotwords</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Befehl hinzufügen</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Sprachbefehl löschen</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Nach dem Löschen funktioniert dieser Sprachbefehl nicht mehr!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Hier klicken, um Hotwords hinzuzufügen, eines pro Zeile</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Erstellen fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

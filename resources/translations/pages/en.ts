@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Please fill in every field again</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Add command</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Delete the voice command</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Once deleted, this voice command stops working!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Click here to add hot words, one per line</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Create failed</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Vuelve a rellenar todos los campos</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Añadir comando</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>¿Eliminar el comando de voz</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Una vez eliminado, este comando de voz dejará de funcionar.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Haga clic aquí para añadir palabras clave, una por línea</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Error al crear</translation>
+    </message>
 </context>
 </TS>

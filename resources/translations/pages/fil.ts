@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Punan muli ang lahat ng field</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Mga hot word</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Magdagdag ng utos</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Burahin ang voice command</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Kapag binura, hindi na gagana ang voice command na ito!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Hindi nabura</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>I-click dito para magdagdag ng mga hot word, isa bawat linya</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Hindi nagawa</translation>
+    </message>
 </context>
 </TS>

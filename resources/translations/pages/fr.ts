@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Remplissez à nouveau tous les champs</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Mots clés</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Ajouter une commande</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Supprimer la commande vocale</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Une fois supprimée, cette commande vocale ne fonctionnera plus !</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Cliquez ici pour ajouter des mots clés, un par ligne</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Échec de la création</translation>
+    </message>
 </context>
 </TS>

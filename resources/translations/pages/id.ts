@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Isi ulang semua kolom</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Kata kunci</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Tambah perintah</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Hapus perintah suara</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Setelah dihapus, perintah suara ini tidak akan berfungsi lagi!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Gagal menghapus</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Klik di sini untuk menambah kata kunci, satu per baris</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Gagal membuat</translation>
+    </message>
 </context>
 </TS>

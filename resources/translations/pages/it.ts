@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Compila di nuovo tutti i campi</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Parole chiave</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Aggiungi comando</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Eliminare il comando vocale</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Una volta eliminato, questo comando vocale non funzionerà più!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Fai clic qui per aggiungere parole chiave, una per riga</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Creazione non riuscita</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>もう一度すべて入力してから作成してください</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>ホットワード</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>コマンドを追加</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>音声コマンドを削除しますか：</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>削除すると、この音声コマンドは無効になります！</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>ここをクリックしてホットワードを追加（1行に1つ）</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>作成に失敗しました</translation>
+    </message>
 </context>
 </TS>

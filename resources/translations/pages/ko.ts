@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>다시 모두 입력한 후 만드세요</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>핫워드</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>명령 추가</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>음성 명령을 삭제하시겠습니까</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>삭제하면 이 음성 명령은 더 이상 작동하지 않습니다!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>삭제 실패</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>여기를 클릭하여 핫워드를 추가하세요(한 줄에 하나씩)</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>생성 실패</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Заполните все поля заново</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Горячие слова</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Добавить команду</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Удалить голосовую команду</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>После удаления эта голосовая команда перестанет работать!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Нажмите здесь, чтобы добавить горячие слова, по одному в строке</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Не удалось создать</translation>
+    </message>
 </context>
 </TS>

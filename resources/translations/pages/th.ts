@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>กรุณากรอกใหม่ให้ครบก่อนสร้าง</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>คำสำคัญ</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>เพิ่มคำสั่ง</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>ลบคำสั่งเสียง</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>เมื่อลบแล้ว คำสั่งเสียงนี้จะใช้งานไม่ได้!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>ลบไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>คลิกที่นี่เพื่อเพิ่มคำสำคัญ บรรทัดละหนึ่งคำ</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>สร้างไม่สำเร็จ</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Tüm alanları yeniden doldurun</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Anahtar sözcükler</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Komut ekle</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Sesli komutu sil</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Silindikten sonra bu sesli komut artık çalışmaz!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Silinemedi</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Anahtar sözcük eklemek için buraya tıklayın, her satıra bir tane</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Oluşturulamadı</translation>
+    </message>
 </context>
 </TS>

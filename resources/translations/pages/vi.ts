@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>Hãy điền lại đủ trước khi tạo</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>Từ khóa nóng</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>Thêm lệnh</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Xóa lệnh thoại</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Sau khi xóa, lệnh thoại này sẽ không còn hoạt động!</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Xóa thất bại</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>Nhấp vào đây để thêm từ khóa nóng, mỗi dòng một từ</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Tạo thất bại</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>请重新填写完整后再创建</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>热词</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>添加指令</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>确定要删除语音指令</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>删除后该语音指令将失效！</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>点击此处添加热词,每行一个</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>创建失败</translation>
+    </message>
 </context>
 </TS>

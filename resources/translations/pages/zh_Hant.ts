@@ -59,5 +59,33 @@
         <source>请重新填写完整后再创建</source>
         <translation>請重新填寫完整後再建立</translation>
     </message>
+    <message>
+        <source>热词</source>
+        <translation>熱詞</translation>
+    </message>
+    <message>
+        <source>添加指令</source>
+        <translation>添加指令</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>確定要刪除語音指令</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>刪除後該語音指令將失效！</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>刪除失敗</translation>
+    </message>
+    <message>
+        <source>点击此处添加热词,每行一个</source>
+        <translation>點擊此處添加熱詞，每行一個</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>創建失敗</translation>
+    </message>
 </context>
 </TS>

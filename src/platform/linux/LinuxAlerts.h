@@ -16,6 +16,8 @@ public:
 
     void showInformational(const QString &message, const QString &informativeText,
                            const QString &buttonTitle) override;
+    void showTwoButtons(const QString &message, const QString &informativeText, const QString &firstButton,
+                        const QString &secondButton, std::function<void(int)> answered) override;
 
 private:
     std::function<QWidget *()> m_mainWindow;
