@@ -139,8 +139,11 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
         });
     }
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, timer, &clock, done] {
-        if (timer != 0)
+    // The main scheduler can be replaced (and the old one gone) while a reply
+    // is out; its timer then went with it and must not be touched.
+    const bool onMainClock = m_scheduler == nullptr;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, timer, &clock, onMainClock, done] {
+        if (timer != 0 && (!onMainClock || &Scheduler::main() == &clock))
             clock.cancel(timer);
         Outcome outcome;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -5,6 +5,9 @@
 #include "app/QXMainWindow.h"
 #include "app/QXTitledPage.h"
 #include "mmkit/NotificationCenter.h"
+#include "pages/keys/AddCommandView.h"
+#include "pages/personal/PersonalitySettingViewController.h"
+#include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
 
@@ -153,6 +156,17 @@ TEST_F(MainWindowTest, PagesAreRealWidgetsShowingTheirTitles)
     EXPECT_STREQ(window->page(2)->metaObject()->className(), "SoftwareManagerViewController");
     EXPECT_STREQ(window->page(5)->metaObject()->className(), "SmartDetectionViewController");
     EXPECT_STREQ(window->page(6)->metaObject()->className(), "PreferencesViewController");
+}
+
+TEST_F(MainWindowTest, AddingAPersonalCommandOpensTheCommandEditorOverThePage)
+{
+    auto *personal = qobject_cast<PersonalitySettingViewController *>(window->page(QXLeftMenu::TagPersonalitySetting));
+    ASSERT_NE(personal, nullptr);
+    EXPECT_EQ(personal->findChild<AddCommandView *>(), nullptr);
+    personal->commandWordView()->addCommandBtn()->click();
+    auto *editor = personal->findChild<AddCommandView *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isHidden());
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetitlesRowsAndTheStatusMenu)
