@@ -1,6 +1,10 @@
 #include "platform/linux/LinuxWorkspace.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -39,4 +43,24 @@ bool LinuxWorkspace::launchApplication(const QString &desktopEntryPath)
 bool LinuxWorkspace::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool LinuxWorkspace::revealFile(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return openUrl(QUrl::fromLocalFile(folder));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [this, watcher, folder] {
+        if (watcher->isError())
+            openUrl(QUrl::fromLocalFile(folder));
+        watcher->deleteLater();
+    });
+    return true;
 }
