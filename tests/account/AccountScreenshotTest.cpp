@@ -5,6 +5,11 @@
 #include "AccountRig.h"
 #include "common/RowName.h"
 
+#include "account/center/QXCollectionView.h"
+#include "account/center/QXLoginView.h"
+#include "account/center/QXModifyPasswordView.h"
+#include "account/center/QXRechargeView.h"
+#include "account/center/QXUserInfoView.h"
 #include "account/mine/MineHeaderView.h"
 #include "account/mine/MineViewController.h"
 #include "account/sheets/ForgetPasswordView.h"
@@ -15,6 +20,7 @@
 #include "mmkit/NotificationCenter.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXSecureTextField.h"
 #include "ui/QXUiNotifications.h"
 
 #include <QDir>
@@ -129,3 +135,42 @@ TEST_P(AccountScreenshotTest, HeaderSignedOutAndInFitsAndIsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreenshotTest, ::testing::ValuesIn(kLanguages),
                          [](const auto &row) { return rowName(row.index, row.param.code); });
+
+// The personal-centre panels, each alone on the centre's dark ground.
+TEST_P(AccountScreenshotTest, CentrePanelsFitAndAreSaved)
+{
+    // A panel whose grid scrolls has tiles out of view: each is checked alone.
+    const auto shoot = [](QWidget *panel, const QSize &size, const QString &name, bool scrolls = false) {
+        QWidget ground;
+        ground.setAutoFillBackground(true);
+        QPalette palette = ground.palette();
+        palette.setColor(QPalette::Window, QColor(28, 28, 29));
+        ground.setPalette(palette);
+        ground.resize(size + QSize(40, 40));
+        panel->setParent(&ground);
+        panel->setGeometry(20, 20, size.width(), size.height());
+        ground.show();
+        if (auto *recharge = qobject_cast<QXRechargeView *>(panel); recharge && scrolls) {
+            for (int i = 0; i < recharge->collectionView()->numberOfItems(); ++i)
+                expectTextsFit(*recharge->collectionView()->cellForItemAtIndex(i));
+        } else {
+            expectTextsFit(*panel);
+        }
+        save(ground, name);
+    };
+    auto *login = new QXLoginView;
+    login->phoneNumTextField()->setText(QStringLiteral("13800138000"));
+    shoot(login, QSize(700, 400), QStringLiteral("centre-login"));
+    auto *passwordMode = new QXLoginView;
+    passwordMode->changeLoginMode(passwordMode->passwordBtn());
+    passwordMode->authCodeTextField()->setText(QStringLiteral("secret"));
+    shoot(passwordMode, QSize(700, 400), QStringLiteral("centre-login-password"));
+    shoot(new QXUserInfoView, QSize(700, 70), QStringLiteral("centre-member"));
+    auto *password = new QXModifyPasswordView;
+    password->textField1()->setText(QStringLiteral("old"));
+    shoot(password, QSize(560, 320), QStringLiteral("centre-password"));
+    auto *recharge = new QXRechargeView;
+    recharge->collectionView()->selectItemAtIndex(4, false);
+    shoot(recharge, QSize(375, 460), QStringLiteral("centre-recharge"), true);
+    shoot(new QXRechargeView, QSize(700, 420), QStringLiteral("centre-recharge-wide"));
+}

@@ -111,6 +111,20 @@ void drawTranscriptionImages(Output &out)
     });
 }
 
+// The radio marks of the recharge rows; the same picture as the settings
+// pages' radio marks, so whichever folder the lookup finds first looks alike.
+void radio(QPainter &p, bool selected)
+{
+    p.setPen(QPen(selected ? kAccent : QColor(160, 160, 160), 1.4));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 6.3, 6.3);
+    if (selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawEllipse(QPointF(8, 8), 3.4, 3.4);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,6 +182,9 @@ int main(int argc, char **argv)
         p.drawLine(QPointF(12, 1), QPointF(12, 11));
         p.drawLine(QPointF(2, 11), QPointF(22, 11));
     });
+
+    draw(out, QStringLiteral("6_radio_sel"), 16, 16, [](QPainter &p) { radio(p, true); });
+    draw(out, QStringLiteral("6_radio_nor"), 16, 16, [](QPainter &p) { radio(p, false); });
 
     QFile qrc(out.dir.filePath(QStringLiteral("account_images.qrc")));
     if (out.failed || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

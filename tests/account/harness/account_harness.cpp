@@ -4,7 +4,14 @@
 // (QX_ApiBaseURL_Key), so a local server can stand in for it.
 //
 //   account_harness
+//   account_harness --panel login|member|password|recharge
+//       one personal-centre panel alone, on the centre's dark ground
 
+#include "account/center/QXLoginView.h"
+#include "account/center/QXModifyPasswordView.h"
+#include "account/center/QXPanelKit.h"
+#include "account/center/QXRechargeView.h"
+#include "account/center/QXUserInfoView.h"
 #include "account/mine/MineViewController.h"
 #include "foundation/QXToolManager.h"
 #include "mmkit/MMManagerForLog.h"
@@ -19,6 +26,43 @@
 #include "ui/QXUiServices.h"
 
 #include <QApplication>
+#include <QVBoxLayout>
+
+#include <memory>
+
+// The panel named on the command line in a window of its own, or none.
+static QWidget *panelWindow(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--panel"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return nullptr;
+    const QString name = arguments.at(at + 1);
+    QWidget *panel = nullptr;
+    QSize size(700, 420);
+    if (name == QLatin1String("login")) {
+        panel = new QXLoginView;
+    } else if (name == QLatin1String("member")) {
+        panel = new QXUserInfoView;
+        size = QSize(700, 70);
+    } else if (name == QLatin1String("password")) {
+        panel = new QXModifyPasswordView;
+        size = QSize(560, 320);
+    } else if (name == QLatin1String("recharge")) {
+        panel = new QXRechargeView;
+        size = QSize(375, 420);
+    } else {
+        fprintf(stderr, "unknown panel %s (login, member, password, recharge)\n", qPrintable(name));
+        return nullptr;
+    }
+    auto *window = new QWidget;
+    QXPanelKit::paintGround(window, QColor(28, 28, 29));
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(panel);
+    window->resize(size + QSize(40, 40));
+    window->setWindowTitle(QStringLiteral("Quellix ") + name);
+    return window;
+}
 
 int main(int argc, char **argv)
 {
@@ -26,12 +70,19 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("quellix"));
     static UserDefaults defaults(UserDefaults::defaultFilePath());
     UserDefaults::setStandard(&defaults);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         fprintf(stderr, "No display: running on Qt's offscreen platform\n");
     }
     QApplication app(argc, argv);
+
+    if (std::unique_ptr<QWidget> panel(panelWindow(app.arguments())); panel) {
+        panel->show();
+        return app.exec();
+    }
+    if (app.arguments().contains(QStringLiteral("--panel")))
+        return 2;
 
     MineViewController page;
     static LinuxAlerts alerts([&page] { return static_cast<QWidget *>(&page); });

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>验证码登录</source>
+        <translation>เข้าสู่ระบบด้วยรหัส</translation>
+    </message>
+    <message>
+        <source>密码登录</source>
+        <translation>เข้าสู่ระบบด้วยรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>หมายเลขโทรศัพท์</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>กรอกหมายเลขโทรศัพท์</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>รับรหัส</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>กรอกรหัสยืนยัน</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>กรอกรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>扫一扫</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>เพื่อเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>ชื่อเล่น</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>เปลี่ยนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>可用时长(分钟):</source>
+        <translation>เวลาที่ใช้ได้ (นาที):</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>请输入原始密码</source>
+        <translation>กรอกรหัสผ่านปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>请输入新密码</source>
+        <translation>กรอกรหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>请再次输入新密码</source>
+        <translation>กรอกรหัสผ่านใหม่อีกครั้ง</translation>
+    </message>
+</context>
+</TS>
