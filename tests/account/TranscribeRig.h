@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QProcess>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -408,7 +409,10 @@ TEST_F(TransferAudioView, ThePanelLeavesTheListenersWhenItGoes)
     EXPECT_TRUE(rows().at(0)->status() == 0) << "nobody is left to record the end";
 }
 
-// The real media module decodes the MP3 fixture, where a decoder backend works.
+// The real media module decodes the MP3 fixture: with the default multimedia
+// backend when it can, else in a child process on the other backend.
+constexpr char kOtherBackendChild[] = "QUELLIX_TRANSFER_MP3_CHILD";
+
 TEST_F(TransferAudioView, AnMp3IsSentAs16kPcm)
 {
     LazyAudioMedia real;
@@ -424,9 +428,26 @@ TEST_F(TransferAudioView, AnMp3IsSentAs16kPcm)
             decoded = pcm && !pcm->samples.isEmpty();
         });
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << "the decoder never answered";
-        if (!decoded)
+        if (!decoded && !qEnvironmentVariableIsEmpty(kOtherBackendChild))
             GTEST_SKIP() << "no multimedia backend decodes MP3 on this machine (the GStreamer backend needs "
                             "gstreamer1.0-plugins-base and -good)";
+        if (!decoded) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kOtherBackendChild, "1");
+            env.insert("QT_MEDIA_BACKEND", env.value("QT_MEDIA_BACKEND") == "ffmpeg" ? "gstreamer" : "ffmpeg");
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=TransferAudioView.AnMp3IsSentAs16kPcm")});
+            ASSERT_TRUE(child.waitForFinished(90000));
+            const QByteArray output = child.readAll();
+            if (output.contains("[  SKIPPED ]"))
+                GTEST_SKIP() << output.constData();
+            EXPECT_EQ(child.exitCode(), 0) << output.constData();
+            EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+            return;
+        }
     }
     Service<AudioMedia>::install(&real);
     makeView();
