@@ -11,6 +11,7 @@
 #include "voice/QXAsrRecognizer.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QThread>
 
@@ -88,6 +89,12 @@ void QXTransferAudioCellView::setModel(const QXTransferAudioModel &model)
     const bool running = model.status() == QXTransferAudioModel::Running;
     m_openBtn->setHidden(running);
     progressBtn()->setHidden(!running);
+}
+
+void QXTransferAudioCellView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(112, 112, 112));
 }
 
 void QXTransferAudioCellView::openBtnClicked()

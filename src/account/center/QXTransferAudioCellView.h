@@ -34,6 +34,10 @@ class QXTransferAudioCellView : public QWidget, public QXSpeechManagerRecognitio
 
     void speechManagerRecognitionUpdateTransferProgress(double progress, QXTransferAudioModel *job) override;
 
+  protected:
+    // The list's solid horizontal rule under the row.
+    void paintEvent(QPaintEvent *event) override;
+
   private:
     QXAsrRecognizer &m_recognizer;
     QXTextField *m_nameTextField = nullptr;

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -45,15 +46,26 @@ QString lastPart(const QString &pathText)
     return pathText.section(QLatin1Char('/'), -1);
 }
 
-// A rounded frame with a thin grey border, drawn by its style sheet alone.
+// A rounded frame with a thin grey border on a clear ground.
+class RoundedFrame : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kFrameBorder, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
 QWidget *makeFrame(QWidget *parent, const QString &name)
 {
-    auto *frame = new QWidget(parent);
+    auto *frame = new RoundedFrame(parent);
     frame->setObjectName(name);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: transparent; border: 1px solid rgb(112,112,112); "
-                                        "border-radius: 8px; }")
-                             .arg(name));
     return frame;
 }
 
@@ -258,17 +270,11 @@ QTableWidget *QXTransferAudioView::tableView()
         m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_tableView->setSelectionMode(QAbstractItemView::NoSelection);
         m_tableView->setFocusPolicy(Qt::NoFocus);
-        m_tableView->setShowGrid(true);
-        m_tableView->setGridStyle(Qt::SolidLine);
+        m_tableView->setShowGrid(false); // each row draws its rule
         m_tableView->setFrameShape(QFrame::NoFrame);
-        m_tableView->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(%1,%2,%3); "
-                                                  "gridline-color: rgb(%4,%5,%6); border: none; }")
-                                       .arg(kTableBackground.red())
-                                       .arg(kTableBackground.green())
-                                       .arg(kTableBackground.blue())
-                                       .arg(kFrameBorder.red())
-                                       .arg(kFrameBorder.green())
-                                       .arg(kFrameBorder.blue()));
+        QPalette palette = m_tableView->palette();
+        palette.setColor(QPalette::Base, kTableBackground);
+        m_tableView->setPalette(palette);
     }
     return m_tableView;
 }
