@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+LinuxWorkspace::LinuxWorkspace() : m_bus(QDBusConnection::sessionBus()) {}
+
+LinuxWorkspace::LinuxWorkspace(const QDBusConnection &bus) : m_bus(bus) {}
+
 QString LinuxWorkspace::applicationPathForId(const QString &applicationId) const
 {
     if (applicationId.isEmpty())
@@ -48,15 +52,14 @@ bool LinuxWorkspace::openUrl(const QUrl &url)
 bool LinuxWorkspace::revealFile(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return openUrl(QUrl::fromLocalFile(folder));
     QDBusMessage call =
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
                                        QStringLiteral("/org/freedesktop/FileManager1"),
                                        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [this, watcher, folder] {
         if (watcher->isError())
             openUrl(QUrl::fromLocalFile(folder));
