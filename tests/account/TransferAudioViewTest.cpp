@@ -76,7 +76,7 @@ TEST_F(TransferAudioView, TheListShowsJobsWhoseTextFileExists)
     QFile::remove(gone);
     view->getTransferList();
     ASSERT_EQ(view->tableView()->rowCount(), 1);
-    EXPECT_EQ(cell(0)->nameTextField()->text(), kept);
+    EXPECT_EQ(cell(0)->model().path(), kept);
     EXPECT_EQ(rows().size(), 2u) << "the row of the deleted transcript stays in the table";
 }
 
@@ -393,6 +393,30 @@ TEST(TransferAudioCell, ProgressMovesOnlyTheRingOfItsOwnJob)
     }
     EXPECT_TRUE(recognizer.listeners.isEmpty()) << "a row leaves the listeners when it goes";
     Scheduler::setMain(nullptr);
+}
+
+TEST(TransferAudioCell, ALongPathIsCutInTheMiddleAndRevealedWhole)
+{
+    FakeRecognizer recognizer;
+    FakeWorkspace workspace;
+    Service<Workspace>::install(&workspace);
+    QXTransferAudioCellView cell(recognizer);
+    QXTransferAudioModel record;
+    const QString path = "/home/someone/.local/share/quellix/TransferAudio/" + QString(60, 'x') + "/interview.txt";
+    record.setPath(path);
+    record.setStatus(1);
+    cell.setModel(record);
+    cell.resize(300, 30);
+    cell.show();
+    QTest::qWait(1);
+    const QString shown = cell.nameTextField()->text();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("interview.txt")) << shown.toStdString();
+    EXPECT_EQ(cell.nameTextField()->toolTip(), path);
+    cell.openBtn()->click();
+    EXPECT_EQ(workspace.revealed, QStringList{path});
+    Service<Workspace>::install(nullptr);
 }
 
 TEST_F(TransferAudioView, ThePanelLeavesTheListenersWhenItGoes)

@@ -84,8 +84,7 @@ void QXTransferAudioCellView::setModel(const QXTransferAudioModel &model)
     m_model.setUpdateTime(model.updateTime());
     m_model.setResult(model.result());
     m_model.setStatus(model.status());
-    m_nameTextField->setText(model.path());
-    m_nameTextField->setCursorPosition(0);
+    showName();
     const bool running = model.status() == QXTransferAudioModel::Running;
     m_openBtn->setHidden(running);
     progressBtn()->setHidden(!running);
@@ -97,10 +96,26 @@ void QXTransferAudioCellView::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(112, 112, 112));
 }
 
+void QXTransferAudioCellView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showName();
+}
+
+void QXTransferAudioCellView::showName()
+{
+    const QString path = m_model.path();
+    const int room = m_nameTextField->contentsRect().width() - 4; // the line edit's own side margins
+    m_nameTextField->setText(room > 0 ? m_nameTextField->fontMetrics().elidedText(path, Qt::ElideMiddle, room) : path);
+    m_nameTextField->setCursorPosition(0);
+    m_nameTextField->setToolTip(path);
+}
+
 void QXTransferAudioCellView::openBtnClicked()
 {
+    // The record's path: the field may show it shortened.
     if (Service<Workspace>::isInstalled())
-        Service<Workspace>::get().revealFile(m_nameTextField->text());
+        Service<Workspace>::get().revealFile(m_model.path());
 }
 
 void QXTransferAudioCellView::speechManagerRecognitionUpdateTransferProgress(double progress,

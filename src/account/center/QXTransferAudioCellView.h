@@ -37,8 +37,12 @@ class QXTransferAudioCellView : public QWidget, public QXSpeechManagerRecognitio
   protected:
     // The list's solid horizontal rule under the row.
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
+    // The path, cut in the middle when the field is too narrow for it.
+    void showName();
+
     QXAsrRecognizer &m_recognizer;
     QXTextField *m_nameTextField = nullptr;
     QXButton *m_openBtn = nullptr;
