@@ -419,18 +419,25 @@ TEST(TransferAudioCell, ALongPathIsCutInTheMiddleAndRevealedWhole)
     Service<Workspace>::install(nullptr);
 }
 
-TEST_F(TransferAudioView, ThePanelLeavesTheListenersWhenItGoes)
+TEST_F(TransferAudioView, ThePanelAndItsRowsLeaveTheListenersWhenTheyGo)
 {
     makeView();
     const QString audio = writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k()));
     browse(audio);
     view->startTransferBtn()->click();
     ASSERT_TRUE(jobStarted());
+    QXTransferAudioView *panel = view.get();
+    QXTransferAudioCellView *row = cell(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(asr->isStatusListener(panel));
+    EXPECT_TRUE(asr->isStatusListener(row));
     view.reset();
-    // Reports and the end of the session reach nothing that has gone.
+    EXPECT_FALSE(asr->isStatusListener(panel));
+    EXPECT_FALSE(asr->isStatusListener(row));
+    // The session goes on and ends without anyone to tell.
     ASSERT_TRUE(streamToTheEnd());
     asr->cancelAsr();
-    EXPECT_TRUE(rows().at(0)->status() == 0) << "nobody is left to record the end";
+    EXPECT_EQ(rows().at(0)->status(), 0);
 }
 
 // The real media module decodes the MP3 fixture: with the default multimedia
