@@ -185,6 +185,8 @@ TEST_F(TransferAudioView, AOneSecondWavIsStreamedAsSamplesAndTheLastReplyEndsThe
     EXPECT_EQ(stored[0]->result(), "hello world");
     EXPECT_EQ(stored[0]->path(), transcript);
     EXPECT_TRUE(QDateTime::fromString(stored[0]->updateTime(), "yyyy-MM-dd HH:mm:ss").isValid());
+    EXPECT_LE(std::abs(stored[0]->idStr().toLongLong() - QDateTime::currentSecsSinceEpoch()), 60)
+        << "idStr is the creation time in seconds: " << stored[0]->idStr().toStdString();
     ASSERT_EQ(view->tableView()->rowCount(), 1);
     EXPECT_FALSE(cell(0)->openBtn()->isHidden());
     EXPECT_TRUE(cell(0)->progressBtn()->isHidden());
@@ -376,6 +378,10 @@ TEST(TransferAudioCell, ProgressMovesOnlyTheRingOfItsOwnJob)
         record.setIdStr("100");
         record.setStatus(0);
         cell.setModel(record);
+        PCProgressView *ring = cell.progressBtn();
+        EXPECT_EQ(ring->progressLineWidth(), 2);
+        EXPECT_EQ(ring->backgroundLineWidth(), 2);
+        EXPECT_EQ(ring->progressLineColor(), QColor(0, 122, 255));
         QXTransferAudioModel other;
         other.setIdStr("101");
         QXTransferAudioModel unnamed;
