@@ -248,6 +248,24 @@ TEST_F(TransferAudioView, ARefusedConnectionEndsTheJobFailedAndStartWorksAgain)
     EXPECT_TRUE(alerts.shown.isEmpty());
 }
 
+TEST_F(TransferAudioView, AServiceThatHangsUpWithoutTheLastResultFailsTheJob)
+{
+    makeView();
+    const QString audio = writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k()));
+    peer.replyAfterFrames(1, WebSocketAsrPeer::reply("FIN", "heard"));
+    browse(audio);
+    view->startTransferBtn()->click();
+    ASSERT_TRUE(jobStarted());
+    ASSERT_TRUE(streamToTheEnd());
+    peer.hangUp();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(rows().at(0)->status(), 2);
+    EXPECT_EQ(readAll(transferFolder() + "/talk.txt"), QString("识别结果\nheard").toUtf8());
+    browse(audio);
+    view->startTransferBtn()->click();
+    EXPECT_TRUE(jobStarted()) << "Start works again";
+}
+
 TEST_F(TransferAudioView, ACancelledSessionKeepsTheTextSoFarAndMarksTheJobFailed)
 {
     makeView();
