@@ -6,6 +6,7 @@
 #include "platform/AccessibleText.h"
 #include "platform/AudioMedia.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FileChooser.h"
 #include "platform/FolderChooser.h"
 #include "platform/GlobalHotKeys.h"
 #include "platform/HidBackend.h"
@@ -28,6 +29,7 @@
 #include "platform/linux/AtspiAccessibleText.h"
 #include "platform/LazyAudioMedia.h"
 #include "platform/linux/LinuxAudioPlayer.h"
+#include "platform/linux/LinuxFileChooser.h"
 #include "platform/linux/LinuxFolderChooser.h"
 #include "platform/linux/LinuxKeyboardEvents.h"
 #include "platform/linux/LinuxLocalEventSource.h"
@@ -62,6 +64,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     static LinuxLoginItems loginItems;
     static LinuxFolderChooser folderChooser(mainWindow);
     static LinuxSaveChooser saveChooser(mainWindow);
+    static LinuxFileChooser fileChooser(mainWindow); // the transcription panel's open and save panels
     static LinuxAlerts alerts(std::move(mainWindow));
     static LinuxAudioPlayer audioPlayer;
     static LinuxLocalEventSource localEvents;
@@ -83,6 +86,7 @@ void installLinuxPlatform(std::function<QWidget *()> mainWindow)
     Service<Alerts>::install(&alerts);
     Service<FolderChooser>::install(&folderChooser);
     Service<SaveChooser>::install(&saveChooser);
+    Service<FileChooser>::install(&fileChooser);
     Service<AudioPlayer>::install(&audioPlayer);
     Service<GlobalHotKeys>::install(&hotKeys);
     Service<HidBackend>::install(&hid);

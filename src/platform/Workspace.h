@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QUrl>
 
@@ -13,4 +14,10 @@ public:
     virtual QString applicationPathForId(const QString &applicationId) const = 0;
     virtual bool launchApplication(const QString &desktopEntryPath) = 0;
     virtual bool openUrl(const QUrl &url) = 0;
+    // Shows the file selected in the desktop's file manager. Where nothing
+    // takes that request, opens the folder that holds the file instead.
+    virtual bool revealFile(const QString &path)
+    {
+        return openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    }
 };

@@ -52,6 +52,12 @@ void PCProgressView::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The button's picture, at its own size, in the middle under the rings.
+    if (!icon().isNull()) {
+        QRect target(QPoint(0, 0), iconSize());
+        target.moveCenter(rect().center());
+        painter.drawPixmap(target, icon().pixmap(iconSize(), devicePixelRatioF()));
+    }
     painter.translate(0.5, 0.5);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(m_drawnBackgroundColor, m_drawnBackgroundWidth));

@@ -87,6 +87,10 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     void removeStatusListener(QXSpeechManagerRecognitionStatusChangeProtocol *listener) override;
     bool isWebSocketOpen() const override;
     bool isOfflineEngineFinishing() const override;
+    bool isStatusListener(const QXSpeechManagerRecognitionStatusChangeProtocol *listener) const
+    {
+        return m_listeners.contains(listener);
+    }
 
     // The socket of the current session; null when there is none.
     QWebSocket *webSocket() const;

@@ -35,6 +35,12 @@ void WebSocketAsrPeer::close()
     m_server->close();
 }
 
+void WebSocketAsrPeer::hangUp()
+{
+    if (m_current)
+        m_current->close();
+}
+
 void WebSocketAsrPeer::accept()
 {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {

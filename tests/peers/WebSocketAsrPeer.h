@@ -42,6 +42,8 @@ class WebSocketAsrPeer {
     bool waitForConnections(int count, int timeoutMs = 5000);
     // Stops accepting connections: new ones are refused.
     void close();
+    // Closes the current connection from the service's side.
+    void hangUp();
 
   private:
     void accept();

@@ -82,6 +82,35 @@ void toggle(QPainter &p, bool on)
     p.drawEllipse(QPointF(on ? 27.5 : 11.5, 14.5), 7.5, 7.5);
 }
 
+// The transcription list's pictures: the button that shows a transcript in
+// the file manager, and the pause mark inside the upload ring.
+void drawTranscriptionImages(Output &out)
+{
+    draw(out, QStringLiteral("person_open_icon"), 20, 20, [](QPainter &p) {
+        QPainterPath folder;
+        folder.moveTo(2, 5);
+        folder.lineTo(8, 5);
+        folder.lineTo(10, 7);
+        folder.lineTo(18, 7);
+        folder.lineTo(18, 16);
+        folder.lineTo(2, 16);
+        folder.closeSubpath();
+        p.setPen(pen(QColor(220, 220, 220), 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(folder);
+        p.setPen(pen(kAccent, 1.6));
+        p.drawLine(QPointF(7, 12), QPointF(13, 12));
+        p.drawLine(QPointF(11, 10), QPointF(13, 12));
+        p.drawLine(QPointF(11, 14), QPointF(13, 12));
+    });
+    draw(out, QStringLiteral("person_btn_zanting"), 8, 8, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 122, 255));
+        p.drawRect(QRectF(1.5, 1, 1.8, 6));
+        p.drawRect(QRectF(4.7, 1, 1.8, 6));
+    });
+}
+
 // The radio marks of the recharge rows; the same picture as the settings
 // pages' radio marks, so whichever folder the lookup finds first looks alike.
 void radio(QPainter &p, bool selected)
@@ -111,6 +140,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    drawTranscriptionImages(out);
     draw(out, QStringLiteral("6_close_icon"), 36, 36, [](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 200, 200));

@@ -10,6 +10,7 @@ public:
     QMap<QString, QString> installed; // application id -> entry path
     QStringList launched;
     QList<QUrl> opened;
+    QStringList revealed;
 
     QString applicationPathForId(const QString &applicationId) const override
     {
@@ -23,6 +24,11 @@ public:
     bool openUrl(const QUrl &url) override
     {
         opened << url;
+        return true;
+    }
+    bool revealFile(const QString &path) override
+    {
+        revealed << path;
         return true;
     }
 };

@@ -1,10 +1,18 @@
 #include "platform/linux/LinuxWorkspace.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+LinuxWorkspace::LinuxWorkspace() : m_bus(QDBusConnection::sessionBus()) {}
+
+LinuxWorkspace::LinuxWorkspace(const QDBusConnection &bus) : m_bus(bus) {}
 
 QString LinuxWorkspace::applicationPathForId(const QString &applicationId) const
 {
@@ -39,4 +47,23 @@ bool LinuxWorkspace::launchApplication(const QString &desktopEntryPath)
 bool LinuxWorkspace::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool LinuxWorkspace::revealFile(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_bus.isConnected())
+        return openUrl(QUrl::fromLocalFile(folder));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [this, watcher, folder] {
+        if (watcher->isError())
+            openUrl(QUrl::fromLocalFile(folder));
+        watcher->deleteLater();
+    });
+    return true;
 }

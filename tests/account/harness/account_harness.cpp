@@ -6,6 +6,9 @@
 //   account_harness
 //   account_harness --panel login|member|password|recharge
 //       one personal-centre panel alone, on the centre's dark ground
+//   account_harness --center
+//       the personal centre (800 x 600): its transcription panel streams to
+//       the recognition service of QX_AsrServerURL_Key
 
 #include "account/center/QXLoginView.h"
 #include "account/center/QXModifyPasswordView.h"
@@ -24,6 +27,21 @@
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "ui/QXUiServices.h"
+
+#include "account/center/QXPersonCenterView.h"
+#include "device/QXDeviceCommandTarget.h"
+#include "device/QXMouseCommandManager.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/Scheduler.h"
+#include "platform/AudioMedia.h"
+#include "platform/FileChooser.h"
+#include "platform/LazyAudioMedia.h"
+#include "platform/linux/LinuxFileChooser.h"
+#include "ui/QXPopupWindowTool.h"
+#include "voice/QXAudioQueueCapture.h"
+#include "voice/QXVoicePopupOnTool.h"
+#include "voice/QXWebApiAsrService.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -64,6 +82,50 @@ static QWidget *panelWindow(const QStringList &arguments)
     return window;
 }
 
+// The personal centre over a recognizer of its own: the websocket service
+// only, no device and no microphone (a file job needs neither).
+static int runCenter(QApplication &app)
+{
+    static QXNullDeviceCommandTarget noDevice;
+    static QXMouseCommandManager facade(QXUserInfoData::sharedInstance(), noDevice, noDevice, Scheduler::main());
+    static QXVoicePopupOnTool popup(QXPopupWindowTool::sharedInstance());
+    static QXAudioQueueCapture capture;
+    QXWebApiAsrService::Collaborators c;
+    c.info = &QXUserInfoData::sharedInstance();
+    c.languages = &QXLanguageManager::sharedInstance();
+    c.scheduler = &Scheduler::main();
+    c.popup = &popup;
+    c.capture = &capture;
+    c.facade = &facade;
+    QXWebApiAsrService recognizer(c);
+
+    QWidget window;
+    QXPanelKit::paintGround(&window, QColor(28, 28, 29));
+    static LinuxAlerts alerts([&window] { return &window; });
+    static LinuxWorkspace workspace;
+    static LinuxFileChooser chooser([&window] { return &window; });
+    static LazyAudioMedia media;
+    Service<Alerts>::install(&alerts);
+    Service<Workspace>::install(&workspace);
+    Service<FileChooser>::install(&chooser);
+    Service<AudioMedia>::install(&media);
+    QXUiServices::setMainWindowProvider([&window] { return &window; });
+    auto *center = new QXPersonCenterView(QXTransferAudioView::Collaborators{&recognizer, nullptr}, &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(center);
+    window.resize(800, 600);
+    window.setWindowTitle(QStringLiteral("Quellix personal centre"));
+    window.show();
+    const int result = app.exec();
+    delete center;
+    Service<AudioMedia>::install(nullptr);
+    Service<FileChooser>::install(nullptr);
+    Service<Workspace>::install(nullptr);
+    Service<Alerts>::install(nullptr);
+    return result;
+}
+
 int main(int argc, char **argv)
 {
     MMManagerForLog::load();
@@ -83,6 +145,8 @@ int main(int argc, char **argv)
     }
     if (app.arguments().contains(QStringLiteral("--panel")))
         return 2;
+    if (app.arguments().contains(QStringLiteral("--center")))
+        return runCenter(app);
 
     MineViewController page;
     static LinuxAlerts alerts([&page] { return static_cast<QWidget *>(&page); });

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>浏览</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Simpan sebagai</translation>
+    </message>
+    <message>
+        <source>开始转写</source>
+        <translation>Mulai transkripsi</translation>
+    </message>
+    <message>
+        <source>请输入音频路径…</source>
+        <translation>Masukkan jalur audio…</translation>
+    </message>
+    <message>
+        <source>默认存储路径为</source>
+        <translation>Lokasi simpan bawaan: </translation>
+    </message>
+    <message>
+        <source>正在转写,请稍后...</source>
+        <translation>Sedang mentranskripsi, harap tunggu...</translation>
+    </message>
+    <message>
+        <source>转写音频</source>
+        <translation>Transkripsi audio</translation>
+    </message>
+    <message>
+        <source>转写记录</source>
+        <translation>Riwayat transkripsi</translation>
+    </message>
+    <message>
+        <source>个人词库</source>
+        <translation>Kamus pribadi</translation>
+    </message>
+    <message>
+        <source>充值记录</source>
+        <translation>Riwayat isi ulang</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>浏览</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>开始转写</source>
+        <translation>文字起こし開始</translation>
+    </message>
+    <message>
+        <source>请输入音频路径…</source>
+        <translation>音声ファイルのパスを入力…</translation>
+    </message>
+    <message>
+        <source>默认存储路径为</source>
+        <translation>既定の保存先:</translation>
+    </message>
+    <message>
+        <source>正在转写,请稍后...</source>
+        <translation>文字起こし中です。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>转写音频</source>
+        <translation>音声の文字起こし</translation>
+    </message>
+    <message>
+        <source>转写记录</source>
+        <translation>文字起こし履歴</translation>
+    </message>
+    <message>
+        <source>个人词库</source>
+        <translation>個人辞書</translation>
+    </message>
+    <message>
+        <source>充值记录</source>
+        <translation>チャージ履歴</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>浏览</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>开始转写</source>
+        <translation>开始转写</translation>
+    </message>
+    <message>
+        <source>请输入音频路径…</source>
+        <translation>请输入音频路径…</translation>
+    </message>
+    <message>
+        <source>默认存储路径为</source>
+        <translation>默认存储路径为</translation>
+    </message>
+    <message>
+        <source>正在转写,请稍后...</source>
+        <translation>正在转写,请稍后...</translation>
+    </message>
+    <message>
+        <source>转写音频</source>
+        <translation>转写音频</translation>
+    </message>
+    <message>
+        <source>转写记录</source>
+        <translation>转写记录</translation>
+    </message>
+    <message>
+        <source>个人词库</source>
+        <translation>个人词库</translation>
+    </message>
+    <message>
+        <source>充值记录</source>
+        <translation>充值记录</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>浏览</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
+    </message>
+    <message>
+        <source>开始转写</source>
+        <translation>開始轉寫</translation>
+    </message>
+    <message>
+        <source>请输入音频路径…</source>
+        <translation>請輸入音訊路徑…</translation>
+    </message>
+    <message>
+        <source>默认存储路径为</source>
+        <translation>預設儲存路徑為</translation>
+    </message>
+    <message>
+        <source>正在转写,请稍后...</source>
+        <translation>正在轉寫,請稍後...</translation>
+    </message>
+    <message>
+        <source>转写音频</source>
+        <translation>轉寫音訊</translation>
+    </message>
+    <message>
+        <source>转写记录</source>
+        <translation>轉寫記錄</translation>
+    </message>
+    <message>
+        <source>个人词库</source>
+        <translation>個人詞庫</translation>
+    </message>
+    <message>
+        <source>充值记录</source>
+        <translation>儲值記錄</translation>
+    </message>
+</context>
+</TS>
