@@ -7,6 +7,7 @@
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXReplyReader.h"
 #include "cloud/QXSceneCatalogue.h"
+#include "common/ProcessMaps.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
@@ -328,12 +329,7 @@ TEST(ReplyReader, IntegerValues)
 // fails it ("host not found"), with the same error, and without TLS set up.
 TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsANetworkFailure)
 {
-    const auto tlsLoaded = [] {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("plugins/tls/");
-    };
-    // Only a process of its own (as ctest runs each test) starts without it.
-    const bool loadedBefore = tlsLoaded();
+    const bool loadedBefore = tlsBackendLoaded();
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
                                       QStringLiteral("https://api.quellix.invalid/api"));
     const CallbackRecord record = send(std::make_shared<QXGetXunFeiKeyScene>());
@@ -342,7 +338,7 @@ TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsANetworkFailure)
               (QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure}));
     EXPECT_TRUE(peer.requests().isEmpty());
     if (!loadedBefore)
-        EXPECT_FALSE(tlsLoaded());
+        EXPECT_FALSE(tlsBackendLoaded());
 }
 
 // A proxy can carry a request for a host this machine cannot resolve, so the
