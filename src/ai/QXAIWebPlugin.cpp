@@ -5,9 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 
 #include <unistd.h>
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace QXAIWebPlugin {
 
@@ -23,6 +30,21 @@ QXAIWebViewFactory *&loaded()
 {
     static QXAIWebViewFactory *factory = nullptr;
     return factory;
+}
+
+void shareGlContexts()
+{
+    if (qt_gl_global_share_context() != nullptr || qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
+        return;
+    // What the application-wide attribute would have made at start: a context
+    // every later one shares with, made once no window uses one yet (the
+    // rest of the application draws without GL). Lives as long as the engine.
+    auto *context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create())
+        QXToolManager::writeLog(QStringLiteral("No shared GL context for the web engine"));
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 } // namespace
@@ -42,6 +64,7 @@ QXAIWebViewFactory *factory()
         return loaded();
     tried = true;
     prepareEnvironment();
+    shareGlContexts();
     const QString path = pathOverride().isEmpty()
                              ? QDir(QCoreApplication::applicationDirPath()).filePath(kFileName)
                              : pathOverride();

@@ -1,5 +1,7 @@
 #include "app/QXMainWindow.h"
 
+#include "account/QXAccountNotifications.h"
+#include "account/QXMemberSecrets.h"
 #include "account/mine/MineViewController.h"
 #include "pages/personal/PersonalitySettingViewController.h"
 #include "app/QXAppResources.h"
@@ -9,6 +11,8 @@
 #include "pages/keys/AddCommandView.h"
 #include "pages/smart/SmartSettingViewController.h"
 #include "app/AppDelegate.h"
+#include "device/QXOTANotifications.h"
+#include "mmkit/NotificationCenter.h"
 #include "pages/preferences/PreferencesViewController.h"
 #include "pages/software/SoftwareManagerViewController.h"
 #include "pointer/LaserPenSettingViewController.h"
@@ -20,6 +24,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,12 +71,14 @@ QXMainWindow::QXMainWindow(QXUserInfoData &info, std::function<void()> addStatus
     m_leftView->installEventFilter(this);
 }
 
-QXMainWindow::~QXMainWindow() = default;
-
-void QXMainWindow::createPages()
+QXMainWindow::~QXMainWindow()
 {
-    if (m_pages[0] != nullptr)
-        return;
+    for (const PageEntry &entry : m_entries)
+        NotificationCenter::defaultCenter().removeObserver(&entry);
+}
+
+std::vector<QXMainWindow::PageEntry> QXMainWindow::pageTable()
+{
     MouseSettingViewController::Collaborators device;
     device.openPermissions = [this] {
         if (m_openPermissions)
@@ -88,40 +96,103 @@ void QXMainWindow::createPages()
                                     std::function<void(bool saved)> finished) {
         AddCommandView::openVoiceCommand(host, command, std::move(finished));
     };
-    m_pages = {
-        new MouseSettingViewController(device), new SmartSettingViewController(smart), new SoftwareManagerViewController,
-        new PersonalitySettingViewController(personal), new MineViewController,         new SmartDetectionViewController,
-        new PreferencesViewController,          new LaserPenSettingViewController};
-    auto *stack = static_cast<QGridLayout *>(m_rightView->layout());
-    for (QXBaseViewController *page : m_pages) {
-        // Reading the view loads the page, whether or not it is ever shown.
-        stack->addWidget(page->view(), 0, 0);
-        page->hide();
+    // Built at start: the device page loads the device's configuration and
+    // follows every device-information arrival; the personalization page
+    // fetches the command lists; the smart-detection page runs its checks.
+    // Woken: the about row shows its update buttons once a firmware download
+    // ends; the Mine page fetches the member's record after any sign-in; the
+    // pointer page steps the voice-key function on a double click.
+    return {
+        {QXLeftMenu::TagMouseSetting, true, {}, [device] { return new MouseSettingViewController(device); }},
+        {QXLeftMenu::TagSmartSetting, false, {}, [smart] { return new SmartSettingViewController(smart); }},
+        {QXLeftMenu::TagSoftwareManager, false, {QXOTANotifications::kUpdateOTAStatusNotification},
+         [] { return new SoftwareManagerViewController; }},
+        {QXLeftMenu::TagPersonalitySetting, true, {}, [personal] { return new PersonalitySettingViewController(personal); }},
+        {QXLeftMenu::TagMine, false, {kLoginSuccessNotification}, [] { return new MineViewController; }},
+        {QXLeftMenu::TagSmartDetection, true, {}, [] { return new SmartDetectionViewController; }},
+        {QXLeftMenu::TagPreferences, false, {}, [] { return new PreferencesViewController; }},
+        {QXLeftMenu::TagLaserPenSetting, false,
+         {QString::fromLatin1(LaserPenSettingViewController::kLaserPenVoiceKeyDoubleClickedNSNotification)},
+         [] { return new LaserPenSettingViewController; }},
+    };
+}
+
+void QXMainWindow::createPages()
+{
+    if (!m_entries.empty())
+        return;
+    m_entries = pageTable();
+    // The remembered password comes back from the secret store now, before
+    // any sign-in sheet asks for it, whether or not the Mine page is built.
+    QXMemberSecrets::restoreAtStart();
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    for (const PageEntry &entry : m_entries) {
+        if (entry.atStart) {
+            buildPage(entry.viewTag);
+            continue;
+        }
+        for (const QString &name : entry.wakeOn) {
+            center.addObserver(&entry, name,
+                               [this, tag = entry.viewTag](const Notification &note) { wakePage(tag, note); });
+        }
     }
 }
 
-QXBaseViewController *QXMainWindow::page(qint64 viewTag) const
+QXBaseViewController *QXMainWindow::buildPage(qint64 viewTag)
 {
-    return viewTag >= 0 && viewTag < QXLeftMenu::kPageCount ? m_pages[size_t(viewTag)] : nullptr;
+    if (viewTag < 0 || viewTag >= QXLeftMenu::kPageCount)
+        return nullptr;
+    QXBaseViewController *&slot = m_pages[size_t(viewTag)];
+    if (slot != nullptr)
+        return slot;
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [viewTag](const PageEntry &e) { return e.viewTag == viewTag; });
+    if (entry == m_entries.end())
+        return nullptr;
+    NotificationCenter::defaultCenter().removeObserver(&*entry);
+    slot = entry->make();
+    auto *stack = static_cast<QGridLayout *>(m_rightView->layout());
+    // Reading the view loads the page, whether or not it is ever shown.
+    stack->addWidget(slot->view(), 0, 0);
+    slot->setVisible(viewTag == m_shownTag);
+    return slot;
 }
 
-MouseSettingViewController *QXMainWindow::mouseSettingVC() const
+void QXMainWindow::wakePage(qint64 viewTag, const Notification &note)
 {
-    return static_cast<MouseSettingViewController *>(m_pages[QXLeftMenu::TagMouseSetting]);
+    QXBaseViewController *built = buildPage(viewTag);
+    if (built == nullptr)
+        return;
+    // The page and its rows observe under their own addresses.
+    std::vector<const void *> owners{built};
+    for (QObject *child : built->findChildren<QObject *>())
+        owners.push_back(child);
+    NotificationCenter::defaultCenter().deliverTo(owners, note);
 }
 
-MineViewController *QXMainWindow::mineVC() const
+QXBaseViewController *QXMainWindow::page(qint64 viewTag)
 {
-    return static_cast<MineViewController *>(m_pages[QXLeftMenu::TagMine]);
+    return buildPage(viewTag);
+}
+
+bool QXMainWindow::isPageBuilt(qint64 viewTag) const
+{
+    return viewTag >= 0 && viewTag < QXLeftMenu::kPageCount && m_pages[size_t(viewTag)] != nullptr;
+}
+
+MouseSettingViewController *QXMainWindow::mouseSettingVC()
+{
+    return static_cast<MouseSettingViewController *>(page(QXLeftMenu::TagMouseSetting));
+}
+
+MineViewController *QXMainWindow::mineVC()
+{
+    return static_cast<MineViewController *>(page(QXLeftMenu::TagMine));
 }
 
 qint64 QXMainWindow::visiblePageTag() const
 {
-    for (int tag = 0; tag < QXLeftMenu::kPageCount; ++tag) {
-        if (m_pages[size_t(tag)] && !m_pages[size_t(tag)]->isHidden())
-            return tag;
-    }
-    return -1;
+    return m_shownTag;
 }
 
 void QXMainWindow::configLeftItem()
@@ -182,10 +253,16 @@ void QXMainWindow::itemClicked(QXTabItem *sender)
 
 void QXMainWindow::showPage(qint64 viewTag)
 {
-    if (viewTag < 0 || viewTag >= QXLeftMenu::kPageCount || m_pages[0] == nullptr)
+    if (viewTag < 0 || viewTag >= QXLeftMenu::kPageCount || m_entries.empty())
         return;
-    for (int tag = 0; tag < QXLeftMenu::kPageCount; ++tag)
-        m_pages[size_t(tag)]->setVisible(tag == viewTag);
+    m_shownTag = viewTag;
+    // A hidden window builds the page when it is shown.
+    if (isVisible())
+        buildPage(viewTag);
+    for (QXBaseViewController *page : m_pages) {
+        if (page)
+            page->setVisible(page == m_pages[size_t(viewTag)]);
+    }
     if (viewTag == QXLeftMenu::TagMine)
         mineVC()->getUserInfo();
 }
@@ -244,6 +321,13 @@ bool QXMainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_leftView && event->type() == QEvent::Resize)
         layoutLeftPane();
     return QWidget::eventFilter(watched, event);
+}
+
+void QXMainWindow::showEvent(QShowEvent *event)
+{
+    // Before the first paint, so the selected page is never seen missing.
+    buildPage(m_shownTag);
+    QWidget::showEvent(event);
 }
 
 void QXMainWindow::closeEvent(QCloseEvent *event)

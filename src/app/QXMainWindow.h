@@ -3,12 +3,15 @@
 #include "app/QXLeftMenu.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
+struct Notification;
 class QXBaseViewController;
 class QXTabItem;
 class QXUserInfoData;
@@ -16,7 +19,11 @@ class MineViewController;
 class MouseSettingViewController;
 
 // The settings window: a left pane with one menu row per page and a right
-// pane holding all eight pages on top of each other, exactly one visible.
+// pane holding the eight pages on top of each other, exactly one visible.
+// A page that has work of its own from start-up on (fetches, or observers
+// that act beyond drawing it) is built by createPages; any other page is
+// built on first use: when the window shows it, when a notification it acts
+// on arrives (it then hears that notification), or when asked for by tag.
 // The rows follow the connected device and are rebuilt from scratch on every
 // change of device information, UI language or server configuration, each
 // rebuild selecting the first page again. Closing the window only hides it.
@@ -38,14 +45,27 @@ class QXMainWindow : public QWidget {
     QWidget *rightView() const { return m_rightView; }
     QLabel *logoImageView() const { return m_logoImageView; }
 
-    // Creates the eight pages once, in view-tag order of creation
-    // (0, 1, 2, 3, 4, 5, 6, 7), loading each.
+    // How the right pane gets one page: made and loaded by make, at start or
+    // on first use. wakeOn: notifications that build a page not yet built.
+    struct PageEntry {
+        qint64 viewTag = -1;
+        bool atStart = false;
+        QStringList wakeOn;
+        std::function<QXBaseViewController *()> make;
+    };
+
+    // Sets up the eight pages once and builds, in view-tag order, those due
+    // at start.
     void createPages();
-    // The page of a view tag, or nullptr before createPages().
-    QXBaseViewController *page(qint64 viewTag) const;
-    MouseSettingViewController *mouseSettingVC() const;
-    MineViewController *mineVC() const;
-    // The visible page's view tag, or -1 when none is visible.
+    // The page of a view tag, built now if it was not yet; nullptr before
+    // createPages() or for a tag without a page.
+    QXBaseViewController *page(qint64 viewTag);
+    // Whether the page of a view tag exists, without building it.
+    bool isPageBuilt(qint64 viewTag) const;
+    MouseSettingViewController *mouseSettingVC();
+    MineViewController *mineVC();
+    // The view tag of the page the right pane shows (built when the window
+    // is shown), or -1 when none is selected.
     qint64 visiblePageTag() const;
 
     // What the device page's settings button runs: bring the permissions
@@ -74,8 +94,14 @@ class QXMainWindow : public QWidget {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
+    std::vector<PageEntry> pageTable();
+    QXBaseViewController *buildPage(qint64 viewTag);
+    // The first notification a page not yet built acts on: build the page,
+    // then let it hear that notification.
+    void wakePage(qint64 viewTag, const Notification &note);
     void layoutLeftPane();
     // Widens the left pane to its longest row title in the current language.
     void fitLeftPaneToTitles();
@@ -88,7 +114,9 @@ class QXMainWindow : public QWidget {
     QWidget *m_rightView = nullptr;
     QLabel *m_logoImageView = nullptr;
     QLabel *m_lowElectricImageView = nullptr;
+    std::vector<PageEntry> m_entries;
     std::array<QXBaseViewController *, QXLeftMenu::kPageCount> m_pages{};
+    qint64 m_shownTag = -1;
     QList<QXLeftMenuRow> m_btnConfigArr;
     QList<QXTabItem *> m_btnArr;
     qint64 m_selectIndex = 0;

@@ -35,9 +35,9 @@ int quellixMain(int argc, char **argv)
     installLinuxPlatformEarly();
     QXUncaughtExceptionHandler::installSegmentationHandler();
 
-    // The AI window's web plugin starts the web engine on first use, after
-    // the application exists; the engine needs shared GL contexts from here.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here: it makes a GL context at start
+    // (on X, the whole GL driver: tens of MB and a thread per core) that only
+    // the AI window's web engine uses; its plugin loader makes it then.
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
 

@@ -2,12 +2,14 @@
 
 #include "cloud/QXCloudCodec.h"
 #include "cloud/QXCloudURLs.h"
+#include "cloud/QXHostReach.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/MainThread.h"
 #include "mmkit/Scheduler.h"
 
+#include <QHostInfo>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,7 +112,78 @@ QString QXHttpRequestManager::chipProductId()
 
 // ---- Transport ----
 
+// One request on its way: its reply once made, its time-out, and whether its
+// outcome went out (exactly one does).
+struct QXHttpRequestManager::Call {
+    std::function<void(const Outcome &)> done;
+    QPointer<QNetworkReply> reply;
+    Scheduler *clock = nullptr;
+    bool onMainClock = false;
+    Scheduler::TimerId timer = 0;
+    bool timedOut = false;
+    bool finished = false;
+};
+
+namespace {
+
+QXNetError networkFailure()
+{
+    return QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure};
+}
+
+QXNetError timedOutFailure()
+{
+    return QXNetError{rozAppLocalizedString(QStringLiteral("请求超时")), QXNetError::TimedOut};
+}
+
+} // namespace
+
+void QXHttpRequestManager::finish(const std::shared_ptr<Call> &call, const Outcome &outcome)
+{
+    if (call->finished)
+        return;
+    call->finished = true;
+    // The main scheduler can be replaced (and the old one gone) while a reply
+    // is out; its timer then went with it and must not be touched.
+    if (call->timer != 0 && (!call->onMainClock || &Scheduler::main() == call->clock))
+        call->clock->cancel(call->timer);
+    MainThread::post([done = call->done, outcome] { done(outcome); });
+}
+
 void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::function<void(const Outcome &)> done)
+{
+    auto call = std::make_shared<Call>();
+    call->done = std::move(done);
+    call->clock = &scheduler();
+    call->onMainClock = m_scheduler == nullptr;
+    if (transfer->timeoutSeconds > 0) {
+        call->timer = call->clock->after(qint64(transfer->timeoutSeconds) * 1000, [this, call] {
+            call->timer = 0;
+            call->timedOut = true;
+            if (call->reply && call->reply->isRunning())
+                call->reply->abort(); // its finished signal reports the time-out
+            else if (!call->reply)
+                finish(call, Outcome{timedOutFailure()}); // still looking the host up
+        });
+    }
+    const QUrl url = transfer->request.url();
+    if (!QXHostReach::wantsLookup(url)) {
+        start(transfer, call);
+        return;
+    }
+    // The name first: a host that cannot be found fails as the request would,
+    // without loading TLS for it.
+    QHostInfo::lookupHost(url.host(), &urlSessionManager(), [this, transfer, call, url](const QHostInfo &info) {
+        if (call->finished)
+            return;
+        if (!QXHostReach::mayReach(info, url))
+            finish(call, Outcome{networkFailure()});
+        else
+            start(transfer, call);
+    });
+}
+
+void QXHttpRequestManager::start(const std::shared_ptr<Transfer> &transfer, const std::shared_ptr<Call> &call)
 {
     QNetworkAccessManager &session = urlSessionManager();
     QNetworkReply *reply = nullptr;
@@ -125,47 +198,28 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
     } else {
         reply = session.sendCustomRequest(transfer->request, transfer->method, transfer->body);
     }
+    call->reply = reply;
 
-    Scheduler &clock = scheduler();
-    auto timedOut = std::make_shared<bool>(false);
-    Scheduler::TimerId timer = 0;
-    if (transfer->timeoutSeconds > 0) {
-        QPointer<QNetworkReply> guarded(reply);
-        timer = clock.after(qint64(transfer->timeoutSeconds) * 1000, [guarded, timedOut] {
-            if (guarded && guarded->isRunning()) {
-                *timedOut = true;
-                guarded->abort();
-            }
-        });
-    }
-
-    // The main scheduler can be replaced (and the old one gone) while a reply
-    // is out; its timer then went with it and must not be touched.
-    const bool onMainClock = m_scheduler == nullptr;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, timer, &clock, onMainClock, done] {
-        if (timer != 0 && (!onMainClock || &Scheduler::main() == &clock))
-            clock.cancel(timer);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, call] {
         Outcome outcome;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (*timedOut) {
-            outcome.failure = QXNetError{rozAppLocalizedString(QStringLiteral("请求超时")), QXNetError::TimedOut};
+        if (call->timedOut) {
+            outcome.failure = timedOutFailure();
         } else if (!status.isValid()) {
-            outcome.failure =
-                QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure};
+            outcome.failure = networkFailure();
         } else {
             outcome.status = status.toInt();
             const bool success = outcome.status >= 200 && outcome.status <= 299;
             // A 2xx reply that broke off is not read: its body is not whole.
             if (success && reply->error() != QNetworkReply::NoError) {
-                outcome.failure =
-                    QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure};
+                outcome.failure = networkFailure();
             } else {
                 outcome.contentType = reply->rawHeader(QByteArrayLiteral("Content-Type"));
                 outcome.body = reply->readAll();
             }
         }
         reply->deleteLater();
-        MainThread::post([done, outcome] { done(outcome); });
+        finish(call, outcome);
     });
 }
 

@@ -77,6 +77,9 @@ class QXHttpRequestManager {
 
     // Sends one transfer and hands its outcome, once, to done on the main thread.
     void send(const std::shared_ptr<Transfer> &transfer, std::function<void(const Outcome &)> done);
+    struct Call;
+    void start(const std::shared_ptr<Transfer> &transfer, const std::shared_ptr<Call> &call);
+    void finish(const std::shared_ptr<Call> &call, const Outcome &outcome);
     // send, then the HTTP-level checks and the JSON parse of the reply.
     void sendForJson(const std::shared_ptr<Transfer> &transfer, const QStringList &accepted, JsonDone done);
     void startScene(const std::shared_ptr<QXNetSceneInterface> &scene, const QXNetCallback &callback);

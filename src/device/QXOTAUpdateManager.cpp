@@ -1,6 +1,7 @@
 #include "device/QXOTAUpdateManager.h"
 
 #include "cloud/QXCloudURLs.h"
+#include "cloud/QXHostReach.h"
 #include "cloud/QXHttpRequestManager.h"
 #include "cloud/QXSceneCatalogue.h"
 #include "device/QXOTAAppUpdateAlertBox.h"
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -28,15 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-// Whether a request for url goes through a proxy, by the settings the
-// network access manager itself consults.
-bool reachedThroughProxy(const QUrl &url)
-{
-    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
-    return std::any_of(proxies.begin(), proxies.end(),
-                       [](const QNetworkProxy &proxy) { return proxy.type() != QNetworkProxy::NoProxy; });
-}
 
 QXOTAAppUpdateAlertBox &defaultAlert()
 {
@@ -385,14 +375,12 @@ void QXOTAUpdateManager::checkAppVersion()
                 versionFileFinished(reply);
         });
     };
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    if (!QXHostReach::wantsLookup(url)) {
         request();
         return;
     }
     QHostInfo::lookupHost(url.host(), QCoreApplication::instance(), [request, url](const QHostInfo &info) {
-        // A proxy may reach a host this machine cannot resolve: ask the same
-        // proxy settings the request would use before giving up on it.
-        if (info.error() == QHostInfo::HostNotFound && !reachedThroughProxy(url)) {
+        if (!QXHostReach::mayReach(info, url)) {
             QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(url.host()));
             return;
         }

@@ -31,7 +31,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -109,11 +108,11 @@ void QXToolManager::writeLog(const QString &message)
         }
         const QString header =
             QStringLiteral("hostName:%1\nmacAdress:%2\nsystemVersion:%3\n\n").arg(host, macAdress(), version);
-        QSaveFile headerFile(path);
-        if (headerFile.open(QIODevice::WriteOnly)) {
+        // Made with its header in one write, and only if no other writer made
+        // it meanwhile; a log is not worth a wait for the disk (a sync).
+        QFile headerFile(path);
+        if (headerFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             headerFile.write(header.toUtf8());
-            headerFile.commit();
-        }
     }
     // The crash handler writes to a descriptor opened beforehand; keep it on
     // the file of the day.

@@ -41,13 +41,23 @@ void NotificationCenter::post(const QString &name, const QVariant &object, const
     deliver(note);
 }
 
+void NotificationCenter::deliverTo(const std::vector<const void *> &owners, const Notification &note)
+{
+    deliver(note, [&owners](const void *owner) { return std::find(owners.begin(), owners.end(), owner) != owners.end(); });
+}
+
 void NotificationCenter::deliver(const Notification &note)
+{
+    deliver(note, [](const void *) { return true; });
+}
+
+void NotificationCenter::deliver(const Notification &note, const std::function<bool(const void *)> &accepts)
 {
     // Handlers may add or remove observers while we deliver; walk a snapshot of
     // the ids and skip any entry that is gone by the time its turn comes.
     std::vector<quint64> ids;
     for (const Entry &e : m_entries) {
-        if (e.name == note.name)
+        if (e.name == note.name && accepts(e.owner))
             ids.push_back(e.id);
     }
     for (quint64 id : ids) {

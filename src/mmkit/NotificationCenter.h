@@ -31,11 +31,16 @@ public:
     void removeObserver(const void *owner, const QString &name);
 
     void post(const QString &name, const QVariant &object = {}, const QVariantMap &userInfo = {});
+    // Hands an already posted note to the observers of these owners alone, on
+    // the calling (main) thread: for observers added while it was delivered,
+    // which that delivery passes over.
+    void deliverTo(const std::vector<const void *> &owners, const Notification &note);
 
     int observerCount(const QString &name) const;
 
 private:
     void deliver(const Notification &note);
+    void deliver(const Notification &note, const std::function<bool(const void *)> &accepts);
 
     struct Entry {
         quint64 id;

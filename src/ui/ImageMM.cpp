@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -78,8 +79,15 @@ QPixmap imageNamed(const QString &name)
     // Decoded into an image first: QPixmap::load keeps its own cache entry,
     // and setting the scale on that pixmap afterwards would copy every
     // picture, holding it twice.
-    QImage image;
-    if (path.isEmpty() || !image.load(path, "PNG"))
+    if (path.isEmpty())
+        return {};
+    // Our pictures are all PNG, which Qt reads itself: without format
+    // detection the reader does not load every image-format plugin (and
+    // their libraries) to ask each whether it knows the file.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
         return {};
     image.setDevicePixelRatio(kResourceScale);
     pixmap = QPixmap::fromImage(std::move(image));

@@ -43,6 +43,13 @@ struct MinePageTest : ::testing::Test {
         page->view();
         page->show();
     }
+    // What the application's start does for this page: the secret store is
+    // asked at start, then the page is built.
+    void start()
+    {
+        QXMemberSecrets::restoreAtStart();
+        build();
+    }
     MineHeaderView *header() { return page->headerView(); }
 
     QList<QWidget *> sheets() const
@@ -214,7 +221,7 @@ TEST_F(MinePageTest, RememberedPasswordComesBackFromTheSecretStoreAtStart)
     UserDefaults::standard().setValue(QStringLiteral("passwordKey"), kPassword);
     UserDefaults::standard().synchronize();
     QXUserInfoData::resetSharedInstanceForTesting();
-    build();
+    start();
     AccountRig::drain();
     EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("passwordKey")));
     EXPECT_FALSE(everythingOnDisk().contains(kPassword.toUtf8()));
@@ -224,7 +231,7 @@ TEST_F(MinePageTest, RememberedPasswordComesBackFromTheSecretStoreAtStart)
     page.reset();
     QXUserInfoData::resetSharedInstanceForTesting();
     rig.secrets.calls.clear();
-    build();
+    start();
     ASSERT_TRUE(AccountRig::waitFor([&] { return rig.info().password() == kPassword; }));
     EXPECT_EQ(rig.secrets.calls, QStringList{"read u@x.io"});
     LoginView *login = openSignIn();

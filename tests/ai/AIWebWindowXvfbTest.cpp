@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -19,6 +20,10 @@
 #include "platform/XvfbServer.h"
 
 #ifdef QUELLIX_AIWEB_PLUGIN
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace {
 
@@ -91,6 +96,9 @@ TEST(AIWebWindowXvfbChild, Page)
     rig.info->setChatGPTURL(peer.baseUrl() + "/chat");
     rig.web->initSubViews();
     EXPECT_FALSE(QXAIWebPlugin::isLoaded());
+    // No GL context until the web engine needs one: a window that draws
+    // without GL leaves the GL driver unloaded.
+    EXPECT_EQ(qt_gl_global_share_context(), nullptr);
 
     // Asked before the page exists: it waits, and arrives unchanged.
     const QString spoken = QStringLiteral("it's '); x=1; (' back\\slash\nnew line\u2028sep \"q\" %1");
@@ -99,6 +107,9 @@ TEST(AIWebWindowXvfbChild, Page)
 
     rig.web->showWindow();
     ASSERT_TRUE(QXAIWebPlugin::isLoaded());
+    ASSERT_NE(qt_gl_global_share_context(), nullptr);
+    EXPECT_TRUE(qt_gl_global_share_context()->isValid());
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     ASSERT_NE(rig.web->webView(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls(peer).size() >= 3; }, 30000)) << calls(peer).size();
     ASSERT_FALSE(peer.requests().isEmpty());

@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
+#include "account/QXAccountNotifications.h"
 #include "account/mine/MineViewController.h"
+#include "device/QXOTANotifications.h"
 #include "app/QXLeftMenu.h"
 #include "app/QXMainWindow.h"
 #include "app/QXTitledPage.h"
@@ -8,6 +10,9 @@
 #include "pages/keys/AddCommandView.h"
 #include "pages/personal/PersonalitySettingViewController.h"
 #include "ui/QXButton.h"
+#include "mmkit/UserDefaults.h"
+#include "pages/software/SoftwareManagerViewController.h"
+#include "pointer/LaserPenSettingViewController.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
 
@@ -167,6 +172,86 @@ TEST_F(MainWindowTest, AddingAPersonalCommandOpensTheCommandEditorOverThePage)
     auto *editor = personal->findChild<AddCommandView *>();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->isHidden());
+}
+
+// Pages with work of their own from start-up on exist at once; the others
+// wait until the window shows them.
+TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
+{
+    setDevice(56, 1, false);
+    window->configLeftItem();
+    for (qint64 tag : {0, 3, 5})
+        EXPECT_TRUE(window->isPageBuilt(tag)) << tag;
+    for (qint64 tag : {1, 2, 4, 6, 7})
+        EXPECT_FALSE(window->isPageBuilt(tag)) << tag;
+
+    // Selecting a row of the hidden window only notes the page.
+    window->manualSelectedItemWithIndex(4); // preferences, tag 6
+    EXPECT_EQ(window->visiblePageTag(), 6);
+    EXPECT_FALSE(window->isPageBuilt(6));
+    EXPECT_TRUE(window->page(0)->isHidden());
+
+    // Showing the window builds it, shown and loaded, the others hidden.
+    window->show();
+    ASSERT_TRUE(window->isPageBuilt(6));
+    EXPECT_TRUE(window->page(6)->isViewLoaded());
+    EXPECT_TRUE(window->page(6)->isVisible());
+    EXPECT_FALSE(window->page(0)->isVisible());
+
+    // In a shown window a click builds the page it selects.
+    window->manualSelectedItemWithIndex(1); // smart settings, tag 1
+    ASSERT_TRUE(window->isPageBuilt(1));
+    EXPECT_TRUE(window->page(1)->isVisible());
+    EXPECT_FALSE(window->page(6)->isVisible());
+    EXPECT_FALSE(window->isPageBuilt(2));
+    window->hide();
+}
+
+// A page not yet built still acts on the notifications it acts on from
+// start-up on: the first one builds it, and the page hears that one.
+TEST_F(MainWindowTest, APageNotYetBuiltActsOnItsFirstNotification)
+{
+    window->configLeftItem();
+    struct Case {
+        qint64 tag;
+        QString notification;
+        std::function<void()> check;
+    } cases[] = {
+        {2, QXOTANotifications::kUpdateOTAStatusNotification,
+         [this] {
+             // A finished firmware download brings up the update buttons.
+             auto *software = static_cast<SoftwareManagerViewController *>(window->page(2));
+             EXPECT_FALSE(software->aboutView()->updateBtn()->isHidden());
+         }},
+        {7, QString::fromLatin1(LaserPenSettingViewController::kLaserPenVoiceKeyDoubleClickedNSNotification),
+         [this] {
+             // A double click on the voice key steps to the next function.
+             EXPECT_EQ(info().laserPenVoiceFunctionIndex(), 1);
+         }},
+        {4, kLoginSuccessNotification, nullptr},
+    };
+    for (const Case &c : cases) {
+        EXPECT_FALSE(window->isPageBuilt(c.tag)) << c.tag;
+        NotificationCenter::defaultCenter().post(c.notification);
+        ASSERT_TRUE(window->isPageBuilt(c.tag)) << c.tag;
+        EXPECT_FALSE(window->page(c.tag)->isVisible()) << c.tag;
+        if (c.check)
+            c.check();
+    }
+    // Heard once: the next double click steps once more, not twice.
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(LaserPenSettingViewController::kLaserPenVoiceKeyDoubleClickedNSNotification));
+    EXPECT_EQ(info().laserPenVoiceFunctionIndex(), 2);
+}
+
+// Reading the remembered sign-in back is start-up work, not the Mine page's.
+TEST_F(MainWindowTest, StartUpMovesALeftoverPasswordOutOfTheSettingsWithoutTheMinePage)
+{
+    QXMainWindow fresh(info(), {});
+    UserDefaults::standard().setValue(QStringLiteral("passwordKey"), QStringLiteral("left over"));
+    fresh.createPages();
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("passwordKey")));
+    EXPECT_FALSE(fresh.isPageBuilt(QXLeftMenu::TagMine));
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetitlesRowsAndTheStatusMenu)

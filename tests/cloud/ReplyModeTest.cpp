@@ -7,11 +7,14 @@
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXReplyReader.h"
 #include "cloud/QXSceneCatalogue.h"
+#include "common/ProcessMaps.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/Scheduler.h"
 #include "mmkit/UserDefaults.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QNetworkProxy>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -320,4 +323,36 @@ TEST(ReplyReader, IntegerValues)
     for (const auto &row : rows)
         EXPECT_EQ(QXReplyReader::integerValue(row.value), row.expected)
             << QJsonDocument(QJsonArray{row.value}).toJson().constData();
+}
+
+// An https host whose name cannot be found fails as the network stack itself
+// fails it ("host not found"), with the same error, and without TLS set up.
+TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsANetworkFailure)
+{
+    const bool loadedBefore = tlsBackendLoaded();
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
+                                      QStringLiteral("https://api.quellix.invalid/api"));
+    const CallbackRecord record = send(std::make_shared<QXGetXunFeiKeyScene>());
+    EXPECT_FALSE(record.ok);
+    EXPECT_EQ(QXNetError::fromResult(record.result),
+              (QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure}));
+    EXPECT_TRUE(peer.requests().isEmpty());
+    if (!loadedBefore)
+        EXPECT_FALSE(tlsBackendLoaded());
+}
+
+// A proxy can carry a request for a host this machine cannot resolve, so the
+// request goes out through it rather than ending at the failed lookup.
+TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsStillAskedForThroughAProxy)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
+                                      QStringLiteral("https://api.quellix.invalid/api"));
+    CallbackLog log;
+    manager.httpRequestWithScene(std::make_shared<QXGetXunFeiKeyScene>(), log.callback());
+    const bool asked = peer.waitForRequests(1);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(peer.requests().first().method, "CONNECT");
+    EXPECT_EQ(peer.requests().first().target, "api.quellix.invalid:443");
 }

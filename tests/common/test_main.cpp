@@ -9,8 +9,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    // The AI window's web plugin may start the web engine later on.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As in the application, the AI window's web plugin loader shares GL
+    // contexts for the web engine when it first loads the plugin.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quellix-tests"));
     return RUN_ALL_TESTS();

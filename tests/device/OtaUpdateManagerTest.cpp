@@ -2,6 +2,7 @@
 // the loopback HTTP peer.
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
+#include "common/ProcessMaps.h"
 #include "common/TestFolders.h"
 #include "device/QXOTAAppUpdateAlert.h"
 #include "device/QXOTAUpdateManager.h"
@@ -418,12 +419,7 @@ TEST_F(OtaAppVersionTest, AMissingVersionFileOffersNothing)
 // TLS for it: the log says so and the TLS library is not loaded.
 TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls)
 {
-    const auto tlsLoaded = [] {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("plugins/tls/");
-    };
-    // Only a process of its own (as ctest runs each test) starts without it.
-    const bool loadedBefore = tlsLoaded();
+    const bool loadedBefore = tlsBackendLoaded();
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
                                       "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
     manager->checkAppVersion();
@@ -434,7 +430,7 @@ TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls
     EXPECT_TRUE(alert.asked.isEmpty());
     EXPECT_TRUE(peer.requests().isEmpty());
     if (!loadedBefore)
-        EXPECT_FALSE(tlsLoaded());
+        EXPECT_FALSE(tlsBackendLoaded());
 }
 
 // A proxy can carry a request for a host this machine cannot resolve, so

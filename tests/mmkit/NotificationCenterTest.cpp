@@ -55,3 +55,25 @@ TEST(NotificationCenter, PostFromAnotherThreadIsDeliveredOnTheMainThread)
     QCoreApplication::processEvents();
     EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
 }
+
+// An observer added while its notification is delivered misses that delivery;
+// deliverTo hands it the note, and no other observer hears it twice.
+TEST(NotificationCenter, DeliverToReachesOnlyTheNamedOwners)
+{
+    NotificationCenter center;
+    int waker = 0, late = 0, other = 0;
+    QStringList seen;
+    center.addObserver(&other, "kA", [&](const Notification &n) { seen << "other:" + n.object.toString(); });
+    center.addObserver(&waker, "kA", [&](const Notification &n) {
+        center.addObserver(&late, "kA", [&](const Notification &m) { seen << "late:" + m.object.toString(); });
+        center.addObserver(&late, "kB", [&](const Notification &) { seen << "late:kB"; });
+        center.deliverTo({&late}, n);
+    });
+    center.post("kA", QStringLiteral("1"));
+    EXPECT_EQ(seen, (QStringList{"other:1", "late:1"}));
+
+    center.removeObserver(&waker);
+    seen.clear();
+    center.post("kA", QStringLiteral("2"));
+    EXPECT_EQ(seen, (QStringList{"other:2", "late:2"}));
+}

@@ -1,6 +1,5 @@
 #include "account/mine/MineViewController.h"
 
-#include "account/QXMemberSecrets.h"
 #include "account/mine/MineContentView.h"
 #include "account/mine/MineHeaderView.h"
 #include "account/sheets/QXSheetKit.h"
@@ -16,9 +15,6 @@ void MineViewController::viewDidLoad()
 {
     QXBaseViewController::viewDidLoad();
     configUI();
-    // The page is built once at start: the remembered password comes back
-    // from the secret store now, before any sign-in sheet asks for it.
-    QXMemberSecrets::restoreAtStart();
 }
 
 MineHeaderView *MineViewController::headerView()

@@ -1,0 +1,30 @@
+#include "cloud/QXHostReach.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+
+#include <algorithm>
+
+namespace QXHostReach {
+
+bool wantsLookup(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") && !url.host().isEmpty() && QHostAddress(url.host()).isNull();
+}
+
+bool reachedThroughProxy(const QUrl &url)
+{
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    return std::any_of(proxies.begin(), proxies.end(),
+                       [](const QNetworkProxy &proxy) { return proxy.type() != QNetworkProxy::NoProxy; });
+}
+
+bool mayReach(const QHostInfo &info, const QUrl &url)
+{
+    // A proxy may reach a host this machine cannot resolve.
+    return info.error() != QHostInfo::HostNotFound || reachedThroughProxy(url);
+}
+
+} // namespace QXHostReach

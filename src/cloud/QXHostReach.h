@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+
+class QHostInfo;
+
+// Whether a request for an address can get anywhere, asked before paying
+// for it: an https request loads the TLS libraries when it is made, about
+// 5 MB and a good part of a start-up, even for a host that cannot be found.
+namespace QXHostReach {
+
+// Whether the address needs a name looked up before a request for it is
+// worth making: https to a host given by name, not by number.
+bool wantsLookup(const QUrl &url);
+
+// Whether a request for url goes through a proxy, by the settings the
+// network access manager itself consults.
+bool reachedThroughProxy(const QUrl &url);
+
+// After the lookup of url's host: false only when the name was not found and
+// no proxy would carry the request, so it would fail as "host not found".
+bool mayReach(const QHostInfo &info, const QUrl &url);
+
+} // namespace QXHostReach
