@@ -49,7 +49,9 @@ void QXShowTipWindow::startTipTimer()
 
 void QXShowTipWindow::invalidateTipTimer()
 {
-    if (m_tipTimer != 0 && m_timerScheduler != nullptr)
+    // A replaced main scheduler took its timers with it (and may be gone).
+    const bool timerClockLives = m_scheduler != nullptr || m_timerScheduler == &Scheduler::main();
+    if (m_tipTimer != 0 && m_timerScheduler != nullptr && timerClockLives)
         m_timerScheduler->cancel(m_tipTimer);
     m_tipTimer = 0;
 }
