@@ -8,6 +8,8 @@
 #include "app/QXTitledPage.h"
 #include "mmkit/NotificationCenter.h"
 #include "pages/keys/AddCommandView.h"
+#include "pages/MouseSettingViewController.h"
+#include "pages/SmartDetectionViewController.h"
 #include "pages/personal/PersonalitySettingViewController.h"
 #include "ui/QXButton.h"
 #include "mmkit/UserDefaults.h"
@@ -184,6 +186,12 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
         EXPECT_TRUE(window->isPageBuilt(tag)) << tag;
     for (qint64 tag : {1, 2, 4, 6, 7})
         EXPECT_FALSE(window->isPageBuilt(tag)) << tag;
+    // Of those, the device and detection pages do their start-up work
+    // without their widgets, which wait for the first show.
+    auto *device = window->mouseSettingVC();
+    auto *detection = static_cast<SmartDetectionViewController *>(window->page(QXLeftMenu::TagSmartDetection));
+    EXPECT_FALSE(device->areViewsBuilt());
+    EXPECT_FALSE(detection->areViewsBuilt());
 
     // Selecting a row of the hidden window only notes the page.
     window->manualSelectedItemWithIndex(4); // preferences, tag 6
@@ -204,6 +212,15 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
     EXPECT_TRUE(window->page(1)->isVisible());
     EXPECT_FALSE(window->page(6)->isVisible());
     EXPECT_FALSE(window->isPageBuilt(2));
+    EXPECT_FALSE(device->areViewsBuilt());
+
+    // The device page gets its widgets, shown, when the window turns to it.
+    window->manualSelectedItemWithIndex(0);
+    ASSERT_EQ(window->visiblePageTag(), QXLeftMenu::TagMouseSetting);
+    EXPECT_TRUE(device->areViewsBuilt());
+    EXPECT_TRUE(device->refreshBtn()->isVisible());
+    EXPECT_TRUE(device->resetKeyFunctionBtn()->isVisible());
+    EXPECT_FALSE(detection->areViewsBuilt()) << "no row shows the detection page";
     window->hide();
 }
 
