@@ -186,12 +186,13 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
         EXPECT_TRUE(window->isPageBuilt(tag)) << tag;
     for (qint64 tag : {1, 2, 4, 6, 7})
         EXPECT_FALSE(window->isPageBuilt(tag)) << tag;
-    // Of those, the device and detection pages do their start-up work
+    // Of those, the device, personalization and detection pages do their start-up work
     // without their widgets, which wait for the first show.
     auto *device = window->mouseSettingVC();
     auto *detection = static_cast<SmartDetectionViewController *>(window->page(QXLeftMenu::TagSmartDetection));
     EXPECT_FALSE(device->areViewsBuilt());
     EXPECT_FALSE(detection->areViewsBuilt());
+    EXPECT_TRUE(window->page(QXLeftMenu::TagPersonalitySetting)->findChildren<QWidget *>().isEmpty());
 
     // Selecting a row of the hidden window only notes the page.
     window->manualSelectedItemWithIndex(4); // preferences, tag 6
