@@ -306,6 +306,44 @@ TEST_F(MainWindowTest, ClosingOnlyHidesTheWindow)
     EXPECT_NE(window->page(0), nullptr);
 }
 
+namespace {
+
+// Each title of the left menu is whole, inside its row, and each row inside
+// the pane.
+void expectTitlesFit(QXMainWindow &window, const QString &language)
+{
+    const QRect pane = window.leftView()->rect();
+    for (QXTabItem *item : window.btnArr()) {
+        const QXLabel *title = item->titleLabel();
+        SCOPED_TRACE(language.toStdString() + ": " + title->text().toStdString());
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        EXPECT_TRUE(item->rect().contains(title->geometry())) << "title outside its row";
+        EXPECT_TRUE(pane.contains(item->geometry())) << "row outside the pane";
+    }
+}
+
+} // namespace
+
+// A hidden window measures its titles only as it is shown, whatever language
+// it was given meanwhile.
+TEST_F(MainWindowTest, AWindowShownAfterALanguageChangeFitsItsTitles)
+{
+    const QStringList codes = QXLanguageManager::uiLanguageCodes();
+    int widest = 0;
+    for (int language = 0; language < codes.size(); ++language) {
+        window->hide();
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        setDevice(56, 1, false);
+        window->configLeftItem();
+        window->show();
+        QCoreApplication::processEvents();
+        widest = qMax(widest, window->leftView()->width());
+        expectTitlesFit(*window, codes[language]);
+    }
+    EXPECT_GT(widest, QXMainWindow::kLeftWidth);
+    window->hide();
+}
+
 // Every row title fits the left pane whole, in each UI language, for both
 // top rows (device settings, pointer settings) and the preferences row.
 TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
@@ -320,15 +358,8 @@ TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
             setDevice(mouseType, 1, false);
             window->configLeftItem();
             QCoreApplication::processEvents();
-            const QRect pane = window->leftView()->rect();
-            widest = qMax(widest, pane.width());
-            for (QXTabItem *item : window->btnArr()) {
-                const QXLabel *title = item->titleLabel();
-                SCOPED_TRACE(codes[language].toStdString() + ": " + title->text().toStdString());
-                EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
-                EXPECT_TRUE(item->rect().contains(title->geometry())) << "title outside its row";
-                EXPECT_TRUE(pane.contains(item->geometry())) << "row outside the pane";
-            }
+            widest = qMax(widest, window->leftView()->width());
+            expectTitlesFit(*window, codes[language]);
         }
     }
     // Some language needs more than the narrowest pane.
