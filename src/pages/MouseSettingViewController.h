@@ -23,6 +23,7 @@ class QNetworkAccessManager;
 // cloud: loading it (from the local copy kept per product and serial number,
 // else from the cloud), applying it to the settings, the language lists and
 // the key layout that the key-action runner reads, and rebuilding itself.
+// That work runs from start-up; the widgets wait until the page is shown.
 class MouseSettingViewController : public QXBaseViewController {
     Q_OBJECT
   public:
