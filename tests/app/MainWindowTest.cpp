@@ -193,6 +193,10 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
     EXPECT_FALSE(device->areViewsBuilt());
     EXPECT_FALSE(detection->areViewsBuilt());
     EXPECT_TRUE(window->page(QXLeftMenu::TagPersonalitySetting)->findChildren<QWidget *>().isEmpty());
+    // The menu's pictures wait for the window too.
+    ASSERT_FALSE(window->btnArr().isEmpty());
+    for (QXTabItem *item : window->btnArr())
+        EXPECT_TRUE(item->imageView()->pixmap().isNull()) << item->imageName().toStdString();
 
     // Selecting a row of the hidden window only notes the page.
     window->manualSelectedItemWithIndex(4); // preferences, tag 6
@@ -202,6 +206,12 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
 
     // Showing the window builds it, shown and loaded, the others hidden.
     window->show();
+    for (QXTabItem *item : window->btnArr()) {
+        const QPixmap shown = item->imageView()->pixmap();
+        EXPECT_FALSE(shown.isNull()) << item->imageName().toStdString();
+        const QSizeF size = shown.deviceIndependentSize();
+        EXPECT_EQ(std::max(size.width(), size.height()), 24.0) << item->imageName().toStdString();
+    }
     ASSERT_TRUE(window->isPageBuilt(6));
     EXPECT_TRUE(window->page(6)->isViewLoaded());
     EXPECT_TRUE(window->page(6)->isVisible());

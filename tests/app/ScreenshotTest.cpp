@@ -60,6 +60,8 @@ TEST_F(ScreenshotTest, MainWindowOfAMouseWithPreferences)
     window.createPages();
     window.configLeftItem();
     window.lowElectricImageView()->show();
+    window.show(); // a hidden window leaves its page and pictures unmade
+    QCoreApplication::processEvents();
     const QImage shot = window.grab().toImage();
     // The selected row in the accent colour, the left pane's grey, the white page.
     EXPECT_GT(countPixels(shot, QColor(0, 175, 204)), 200 * 40);
