@@ -20,6 +20,8 @@ QXLinuxPermissionProbe::QXLinuxPermissionProbe(QByteArray displayName, QString s
 
 bool QXLinuxPermissionProbe::hasX11Extensions(bool needInput)
 {
+    if (needInput ? m_inputExtensionsFound : m_displayFound)
+        return true;
     const QByteArray name = m_displayName.isEmpty() ? qgetenv("DISPLAY") : m_displayName;
     if (name.isEmpty())
         return false;
@@ -37,6 +39,8 @@ bool QXLinuxPermissionProbe::hasX11Extensions(bool needInput)
     }
     X11ErrorTrap::release(display);
     XCloseDisplay(display);
+    m_displayFound = true;
+    m_inputExtensionsFound = m_inputExtensionsFound || (needInput && ok);
     return ok;
 }
 

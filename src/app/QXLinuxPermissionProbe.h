@@ -29,6 +29,10 @@ class QXLinuxPermissionProbe : public QXPermissionProbe {
     bool hasX11Extensions(bool needInput);
 
     QByteArray m_displayName;
+    // A display that was found to carry what the checks need keeps it for
+    // the session; each check would otherwise open a connection of its own.
+    bool m_displayFound = false;
+    bool m_inputExtensionsFound = false;
     QString m_sysRoot;
     QString m_devRoot;
 };

@@ -299,6 +299,25 @@ QLabel *QXMainWindow::lowElectricImageView()
 
 void QXMainWindow::fitLeftPaneToTitles()
 {
+    if (!isVisible()) {
+        m_leftPaneFitPending = true;
+        return;
+    }
+    fitLeftPaneNow();
+}
+
+void QXMainWindow::setVisible(bool visible)
+{
+    if (visible && m_leftPaneFitPending) {
+        fitLeftPaneNow();
+        layoutLeftPane();
+    }
+    QWidget::setVisible(visible);
+}
+
+void QXMainWindow::fitLeftPaneNow()
+{
+    m_leftPaneFitPending = false;
     int width = kLeftWidth;
     for (QXTabItem *item : std::as_const(m_btnArr)) {
         const QXLabel *title = item->titleLabel();

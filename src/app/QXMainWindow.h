@@ -91,6 +91,9 @@ class QXMainWindow : public QWidget {
     // desktop without a status area quits then).
     void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
 
+    // Fits a left pane still waiting for it before the window shows.
+    void setVisible(bool visible) override;
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -104,7 +107,10 @@ class QXMainWindow : public QWidget {
     void wakePage(qint64 viewTag, const Notification &note);
     void layoutLeftPane();
     // Widens the left pane to its longest row title in the current language.
+    // Measuring the titles loads the font engines, so a hidden window only
+    // notes that its pane needs fitting and fits it as it is shown.
     void fitLeftPaneToTitles();
+    void fitLeftPaneNow();
     void showPage(qint64 viewTag);
 
     QXUserInfoData &m_info;
@@ -117,6 +123,7 @@ class QXMainWindow : public QWidget {
     std::vector<PageEntry> m_entries;
     std::array<QXBaseViewController *, QXLeftMenu::kPageCount> m_pages{};
     qint64 m_shownTag = -1;
+    bool m_leftPaneFitPending = false;
     QList<QXLeftMenuRow> m_btnConfigArr;
     QList<QXTabItem *> m_btnArr;
     qint64 m_selectIndex = 0;

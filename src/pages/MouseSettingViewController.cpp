@@ -20,6 +20,7 @@
 #include "pages/keys/AddCommandView.h"
 #include "pages/QXPagesNotifications.h"
 #include "pages/QXPagesResources.h"
+#include "pages/keys/KeySettingSubView.h"
 #include "pages/keys/KeySettingView.h"
 #include "platform/Service.h"
 #include "ui/ImageMM.h"
@@ -107,6 +108,14 @@ void MouseSettingViewController::viewDidLoad()
     configData();
     configUI();
     configTitle();
+}
+
+void MouseSettingViewController::loadLateViews()
+{
+    buildViews();
+    fillViews();
+    fillTitles();
+    showProductImage();
 }
 
 void MouseSettingViewController::configData()
@@ -348,7 +357,7 @@ void MouseSettingViewController::buildViews()
     m_rgbLabel->setTextColor(kText);
     m_rgbBtn = new QXButton(this);
     m_rgbBtn->setFixedSize(39, 29);
-    setSwitch(m_rgbBtn, false);
+    setSwitch(m_rgbBtn, m_rgbOn);
     connect(m_rgbBtn, &QXButton::clicked, this, [this] { rgbBtnClicked(); });
     m_refreshBtn = imageButton(QStringLiteral("1_shuaxin"), this);
     connect(m_refreshBtn, &QXButton::clicked, this, [this] { refreshBtnClicked(); });
@@ -407,12 +416,25 @@ void MouseSettingViewController::buildViews()
 void MouseSettingViewController::configUI()
 {
     QXUserInfoData &user = settings();
-    user.setIsHaveGPT(false);
-    buildViews();
-    m_rgbLabel->setText(QStringLiteral("RGB"));
     updateRgbRow(true);
-
     rebuildAuxiliaryGroup();
+    // Whether a key offers the AI conversation, which the AI button follows.
+    bool gpt = false;
+    for (const MouseSettingModelPtr &key : std::as_const(m_mouseSettingArr))
+        for (const KeySettingModelPtr &pressKind : key->childs())
+            gpt = gpt || KeySettingSubView::offersGpt(pressKind);
+    user.setIsHaveGPT(gpt);
+    if (m_contentView)
+        fillViews();
+}
+
+void MouseSettingViewController::fillViews()
+{
+    QXUserInfoData &user = settings();
+    m_rgbLabel->setText(QStringLiteral("RGB"));
+    const bool rgbShown = isRgbRowShown();
+    m_rgbLabel->setVisible(rgbShown);
+    m_rgbBtn->setVisible(rgbShown);
 
     // The key views, one under the other, each as high as its rows need.
     auto *rows = static_cast<QVBoxLayout *>(m_contentView->layout());
@@ -477,12 +499,18 @@ void MouseSettingViewController::rebuildAuxiliaryGroup()
     user.setMouseSettingArr(MouseSettingModel::toVariantList(m_mouseSettingArr));
 }
 
+bool MouseSettingViewController::isRgbRowShown() const
+{
+    return settings().productCode() == QLatin1String("41") || settings().isAmbientLightSwitch();
+}
+
 void MouseSettingViewController::updateRgbRow(bool switchLanguage)
 {
-    QXUserInfoData &user = settings();
-    const bool shown = user.productCode() == QLatin1String("41") || user.isAmbientLightSwitch();
-    m_rgbLabel->setVisible(shown);
-    m_rgbBtn->setVisible(shown);
+    const bool shown = isRgbRowShown();
+    if (m_rgbBtn) {
+        m_rgbLabel->setVisible(shown);
+        m_rgbBtn->setVisible(shown);
+    }
     if (!shown || !switchLanguage)
         return;
     UserDefaults &defaults = UserDefaults::standard();
@@ -503,19 +531,32 @@ void MouseSettingViewController::switchToEnglish()
 
 void MouseSettingViewController::configTitle()
 {
-    buildViews();
+    m_auxiliarySetModel->setName(rozAppLocalizedString(QStringLiteral("辅助设置")));
+    if (!m_contentView)
+        return;
+    fillTitles();
+    showProductImage();
+}
+
+void MouseSettingViewController::fillTitles()
+{
     m_rgbLabel->setText(rozAppLocalizedString(QStringLiteral("RGB")));
     m_enterAIBtn->setTitle(rozAppLocalizedString(QStringLiteral("进入AI智能创作")));
-    m_auxiliarySetModel->setName(rozAppLocalizedString(QStringLiteral("辅助设置")));
     m_resetKeyFunctionBtn->setTitle(rozAppLocalizedString(QStringLiteral("重置按键功能")));
     // At least 140 wide, wider where the language needs it.
     for (QXButton *button : {m_enterAIBtn, m_resetKeyFunctionBtn})
         button->setMinimumWidth(std::max(140, button->fontMetrics().horizontalAdvance(button->title()) + 24));
-    showProductImage();
 }
 
 void MouseSettingViewController::hadUSBInfoNotification()
 {
+    // Without rows the page keeps the DPI key in step with the device, as
+    // its rows do once built; a layout read again below starts afresh.
+    if (!m_contentView) {
+        for (const MouseSettingModelPtr &key : std::as_const(m_mouseSettingArr))
+            for (const KeySettingModelPtr &pressKind : key->childs())
+                KeySettingSubView::selectDeviceDpi(key, pressKind);
+    }
     m_isScrollTop = true;
     getCustomerKey();
     if (m_collaborators.checkFirmware) {
@@ -527,19 +568,20 @@ void MouseSettingViewController::hadUSBInfoNotification()
     if (settings().productCode() == QLatin1String("114") &&
         !UserDefaults::standard().boolForKey(QStringLiteral("isManualSelect_114")))
         switchToEnglish();
-    if (m_rgbBtn)
-        updateRgbRow(false);
+    updateRgbRow(false);
 }
 
 void MouseSettingViewController::updateLightingEffects()
 {
+    m_rgbOn = settings().rgbSwitch();
     if (m_rgbBtn)
-        setSwitch(m_rgbBtn, settings().rgbSwitch());
+        setSwitch(m_rgbBtn, m_rgbOn);
 }
 
 void MouseSettingViewController::rgbBtnClicked()
 {
     const bool on = m_rgbBtn->isChecked();
+    m_rgbOn = on;
     setSwitch(m_rgbBtn, on);
     settings().setRgbSwitch(on);
     if (m_collaborators.setLighting)

@@ -23,6 +23,7 @@ class QNetworkAccessManager;
 // cloud: loading it (from the local copy kept per product and serial number,
 // else from the cloud), applying it to the settings, the language lists and
 // the key layout that the key-action runner reads, and rebuilding itself.
+// That work runs from start-up; the widgets wait until the page is shown.
 class MouseSettingViewController : public QXBaseViewController {
     Q_OBJECT
   public:
@@ -89,25 +90,32 @@ class MouseSettingViewController : public QXBaseViewController {
     void permissionBtnClicked();
     void enterAIBtnClicked();
 
-    QWidget *contentView() const { return m_contentView; }
-    QScrollArea *scrollView() const { return m_scrollView; }
-    QLabel *mouseTypeImageView() const { return m_mouseTypeImageView; }
-    QXButton *rgbBtn() const { return m_rgbBtn; }
-    QXLabel *rgbLabel() const { return m_rgbLabel; }
-    QXButton *enterAIBtn() const { return m_enterAIBtn; }
-    QXButton *resetKeyFunctionBtn() const { return m_resetKeyFunctionBtn; }
-    QXButton *refreshBtn() const { return m_refreshBtn; }
-    QXButton *permissionBtn() const { return m_permissionBtn; }
-    QList<KeySettingView *> keyViews() const { return m_keyViews; }
+    // The page's widgets are built when it is first shown or one of them is
+    // asked for; until then the configuration is still loaded and applied.
+    bool areViewsBuilt() const { return m_contentView != nullptr; }
+    QWidget *contentView() { ensureViews(); return m_contentView; }
+    QScrollArea *scrollView() { ensureViews(); return m_scrollView; }
+    QLabel *mouseTypeImageView() { ensureViews(); return m_mouseTypeImageView; }
+    QXButton *rgbBtn() { ensureViews(); return m_rgbBtn; }
+    QXLabel *rgbLabel() { ensureViews(); return m_rgbLabel; }
+    QXButton *enterAIBtn() { ensureViews(); return m_enterAIBtn; }
+    QXButton *resetKeyFunctionBtn() { ensureViews(); return m_resetKeyFunctionBtn; }
+    QXButton *refreshBtn() { ensureViews(); return m_refreshBtn; }
+    QXButton *permissionBtn() { ensureViews(); return m_permissionBtn; }
+    QList<KeySettingView *> keyViews() { ensureViews(); return m_keyViews; }
     MouseSettingModelPtr auxiliarySetModel() const { return m_auxiliarySetModel; }
 
   protected:
     void viewDidLoad() override;
+    void loadLateViews() override;
 
   private:
     void applyFunctions(const QVariant &functions);
     void storeMouseSettingArr();
     void buildViews();
+    void fillViews();
+    void fillTitles();
+    bool isRgbRowShown() const;
     void updateRgbRow(bool switchLanguage);
     void switchToEnglish();
     void rebuildAuxiliaryGroup();
@@ -119,6 +127,7 @@ class MouseSettingViewController : public QXBaseViewController {
     QList<MouseSettingModelPtr> m_mouseSettingArr;
     QVariantList m_imagesArr;
     bool m_isScrollTop = true;
+    bool m_rgbOn = false; // what the lighting switch shows
 
     MouseSettingModelPtr m_auxiliarySetModel;
     KeySettingModelPtr m_dpiSettingModel;

@@ -95,12 +95,20 @@ NotificationCenter &SmartDetectionViewController::center() const
     return m_collaborators.notifications ? *m_collaborators.notifications : NotificationCenter::defaultCenter();
 }
 
+// The checks run from loading; the diagram is drawn when the page is first
+// shown or one of its widgets is asked for.
 void SmartDetectionViewController::viewDidLoad()
 {
     QXBaseViewController::viewDidLoad();
-    configUI();
-    configTitle();
     configData();
+}
+
+void SmartDetectionViewController::loadLateViews()
+{
+    configUI();
+    for (int line = 1; line <= 3; ++line)
+        setLine(line, m_lineError[line - 1]);
+    configTitle();
 }
 
 void SmartDetectionViewController::configUI()
@@ -139,6 +147,8 @@ void SmartDetectionViewController::configUI()
 
 void SmartDetectionViewController::configTitle()
 {
+    if (!m_topView)
+        return;
     m_detectionBtn->setTitle(rozAppLocalizedString(QStringLiteral("一键检测")));
     m_repairBtn->setTitle(rozAppLocalizedString(QStringLiteral("重置驱动")));
     m_functionLabel1->setText(rozAppLocalizedString(QStringLiteral("1.")));
@@ -164,6 +174,8 @@ void SmartDetectionViewController::configData()
 
 void SmartDetectionViewController::showStatusSentence()
 {
+    if (!m_topView)
+        return;
     m_statusLabel->setText(rozAppLocalizedString(m_abnormal ? abnormalSentenceKey() : normalSentenceKey()));
     layoutDiagram();
 }
@@ -182,6 +194,8 @@ bool SmartDetectionViewController::lineInError(int line) const
 void SmartDetectionViewController::setLine(int line, bool error)
 {
     m_lineError[line - 1] = error;
+    if (!m_topView)
+        return;
     m_lineImageView[line - 1]->setPixmap(
         ImageMM::imageNamed(QLatin1String(error ? kLineErrorImages[line - 1] : kLineImages[line - 1])));
 }

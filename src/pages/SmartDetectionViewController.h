@@ -16,7 +16,7 @@ class QXUserInfoData;
 // public internet and cloud joined by three lines that turn to an error image
 // when their check fails, under one status sentence. Loading the page runs
 // the checks, so they run at every start; device notifications re-check the
-// device alone.
+// device alone. Its widgets wait until it is first shown.
 class SmartDetectionViewController : public QXBaseViewController {
     Q_OBJECT
   public:
@@ -49,9 +49,12 @@ class SmartDetectionViewController : public QXBaseViewController {
     // Whether each line shows its error image (1: device, 2: internet, 3: cloud).
     bool lineInError(int line) const;
 
-    QXLabel *statusLabel() const { return m_statusLabel; }
-    QXButton *detectionBtn() const { return m_detectionBtn; }
-    QXButton *repairBtn() const { return m_repairBtn; }
+    // The widgets are built when the page is first shown or one of them is
+    // asked for.
+    bool areViewsBuilt() const { return m_topView != nullptr; }
+    QXLabel *statusLabel() { ensureViews(); return m_statusLabel; }
+    QXButton *detectionBtn() { ensureViews(); return m_detectionBtn; }
+    QXButton *repairBtn() { ensureViews(); return m_repairBtn; }
 
     static QString normalSentenceKey();
     static QString abnormalSentenceKey();
@@ -63,6 +66,7 @@ class SmartDetectionViewController : public QXBaseViewController {
   protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void loadLateViews() override;
 
   private:
     void detectionRun();

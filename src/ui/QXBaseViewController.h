@@ -26,7 +26,14 @@ class QXBaseViewController : public QWidget {
   protected:
     // Runs once, from the first view(); overrides call this first.
     virtual void viewDidLoad();
+    // A page whose widgets wait for its first show makes them here. It runs
+    // once: before the page is first painted, or from ensureViews().
+    virtual void loadLateViews() {}
+    // Makes the waiting widgets now; a page's widget accessors call this.
+    void ensureViews();
+    void showEvent(QShowEvent *event) override;
 
   private:
     bool m_loaded = false;
+    bool m_lateViewsLoaded = false;
 };

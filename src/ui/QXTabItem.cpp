@@ -44,10 +44,25 @@ QXLabel *QXTabItem::titleLabel()
 void QXTabItem::setImageName(const QString &name)
 {
     m_imageName = name;
-    const QPixmap image = ImageMM::imageNamed(name);
+    m_imageShown = false;
+    if (isVisible())
+        showImage();
+}
+
+void QXTabItem::showImage()
+{
+    m_imageShown = true;
+    const QPixmap image = ImageMM::imageNamed(m_imageName);
     imageView()->setPixmap(image.isNull() ? image
                                           : image.scaled(QSize(kIconSize, kIconSize) * image.devicePixelRatio(),
                                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void QXTabItem::showEvent(QShowEvent *event)
+{
+    if (!m_imageShown)
+        showImage();
+    QXButton::showEvent(event);
 }
 
 void QXTabItem::setTitleName(const QString &name)

@@ -13,6 +13,7 @@ class QXTabItem : public QXButton {
     explicit QXTabItem(QWidget *parent = nullptr);
 
     QString imageName() const { return m_imageName; }
+    // The picture is decoded once the row is on screen.
     void setImageName(const QString &name);
     QString titleName() const { return m_titleName; }
     void setTitleName(const QString &name);
@@ -24,12 +25,15 @@ class QXTabItem : public QXButton {
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void layoutParts();
+    void showImage();
 
     QString m_imageName;
     QString m_titleName;
+    bool m_imageShown = true; // the view shows m_imageName
     QLabel *m_imageView = nullptr;
     QXLabel *m_titleLabel = nullptr;
 };

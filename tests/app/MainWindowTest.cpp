@@ -8,6 +8,8 @@
 #include "app/QXTitledPage.h"
 #include "mmkit/NotificationCenter.h"
 #include "pages/keys/AddCommandView.h"
+#include "pages/MouseSettingViewController.h"
+#include "pages/SmartDetectionViewController.h"
 #include "pages/personal/PersonalitySettingViewController.h"
 #include "ui/QXButton.h"
 #include "mmkit/UserDefaults.h"
@@ -184,6 +186,17 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
         EXPECT_TRUE(window->isPageBuilt(tag)) << tag;
     for (qint64 tag : {1, 2, 4, 6, 7})
         EXPECT_FALSE(window->isPageBuilt(tag)) << tag;
+    // Of those, the device, personalization and detection pages do their start-up work
+    // without their widgets, which wait for the first show.
+    auto *device = window->mouseSettingVC();
+    auto *detection = static_cast<SmartDetectionViewController *>(window->page(QXLeftMenu::TagSmartDetection));
+    EXPECT_FALSE(device->areViewsBuilt());
+    EXPECT_FALSE(detection->areViewsBuilt());
+    EXPECT_TRUE(window->page(QXLeftMenu::TagPersonalitySetting)->findChildren<QWidget *>().isEmpty());
+    // The menu's pictures wait for the window too.
+    ASSERT_FALSE(window->btnArr().isEmpty());
+    for (QXTabItem *item : window->btnArr())
+        EXPECT_TRUE(item->imageView()->pixmap().isNull()) << item->imageName().toStdString();
 
     // Selecting a row of the hidden window only notes the page.
     window->manualSelectedItemWithIndex(4); // preferences, tag 6
@@ -193,6 +206,12 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
 
     // Showing the window builds it, shown and loaded, the others hidden.
     window->show();
+    for (QXTabItem *item : window->btnArr()) {
+        const QPixmap shown = item->imageView()->pixmap();
+        EXPECT_FALSE(shown.isNull()) << item->imageName().toStdString();
+        const QSizeF size = shown.deviceIndependentSize();
+        EXPECT_EQ(std::max(size.width(), size.height()), 24.0) << item->imageName().toStdString();
+    }
     ASSERT_TRUE(window->isPageBuilt(6));
     EXPECT_TRUE(window->page(6)->isViewLoaded());
     EXPECT_TRUE(window->page(6)->isVisible());
@@ -204,6 +223,15 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
     EXPECT_TRUE(window->page(1)->isVisible());
     EXPECT_FALSE(window->page(6)->isVisible());
     EXPECT_FALSE(window->isPageBuilt(2));
+    EXPECT_FALSE(device->areViewsBuilt());
+
+    // The device page gets its widgets, shown, when the window turns to it.
+    window->manualSelectedItemWithIndex(0);
+    ASSERT_EQ(window->visiblePageTag(), QXLeftMenu::TagMouseSetting);
+    EXPECT_TRUE(device->areViewsBuilt());
+    EXPECT_TRUE(device->refreshBtn()->isVisible());
+    EXPECT_TRUE(device->resetKeyFunctionBtn()->isVisible());
+    EXPECT_FALSE(detection->areViewsBuilt()) << "no row shows the detection page";
     window->hide();
 }
 
@@ -288,6 +316,44 @@ TEST_F(MainWindowTest, ClosingOnlyHidesTheWindow)
     EXPECT_NE(window->page(0), nullptr);
 }
 
+namespace {
+
+// Each title of the left menu is whole, inside its row, and each row inside
+// the pane.
+void expectTitlesFit(QXMainWindow &window, const QString &language)
+{
+    const QRect pane = window.leftView()->rect();
+    for (QXTabItem *item : window.btnArr()) {
+        const QXLabel *title = item->titleLabel();
+        SCOPED_TRACE(language.toStdString() + ": " + title->text().toStdString());
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        EXPECT_TRUE(item->rect().contains(title->geometry())) << "title outside its row";
+        EXPECT_TRUE(pane.contains(item->geometry())) << "row outside the pane";
+    }
+}
+
+} // namespace
+
+// A hidden window measures its titles only as it is shown, whatever language
+// it was given meanwhile.
+TEST_F(MainWindowTest, AWindowShownAfterALanguageChangeFitsItsTitles)
+{
+    const QStringList codes = QXLanguageManager::uiLanguageCodes();
+    int widest = 0;
+    for (int language = 0; language < codes.size(); ++language) {
+        window->hide();
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        setDevice(56, 1, false);
+        window->configLeftItem();
+        window->show();
+        QCoreApplication::processEvents();
+        widest = qMax(widest, window->leftView()->width());
+        expectTitlesFit(*window, codes[language]);
+    }
+    EXPECT_GT(widest, QXMainWindow::kLeftWidth);
+    window->hide();
+}
+
 // Every row title fits the left pane whole, in each UI language, for both
 // top rows (device settings, pointer settings) and the preferences row.
 TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
@@ -302,15 +368,8 @@ TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
             setDevice(mouseType, 1, false);
             window->configLeftItem();
             QCoreApplication::processEvents();
-            const QRect pane = window->leftView()->rect();
-            widest = qMax(widest, pane.width());
-            for (QXTabItem *item : window->btnArr()) {
-                const QXLabel *title = item->titleLabel();
-                SCOPED_TRACE(codes[language].toStdString() + ": " + title->text().toStdString());
-                EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
-                EXPECT_TRUE(item->rect().contains(title->geometry())) << "title outside its row";
-                EXPECT_TRUE(pane.contains(item->geometry())) << "row outside the pane";
-            }
+            widest = qMax(widest, window->leftView()->width());
+            expectTitlesFit(*window, codes[language]);
         }
     }
     // Some language needs more than the narrowest pane.

@@ -3,6 +3,7 @@
 #include "app/QXAuthorityManagementWindowController.h"
 #include "app/QXLinuxPermissionProbe.h"
 #include "mmkit/NotificationCenter.h"
+#include "platform/XvfbServer.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 
@@ -11,6 +12,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -264,4 +267,24 @@ TEST(LinuxPermissionProbeTest, InputMonitoringIsAccessToEveryReceiverNode)
     addNode("hidraw2", "0003:00003151:000022AB", false);
     EXPECT_EQ(probe.inaccessibleReceiverNodes(), QStringList{dev + "/hidraw2"});
     EXPECT_EQ(probe.inputMonitoring(), State::Missing);
+}
+
+// The accessibility and screen checks ask the X server; a display that was
+// found with what they need keeps it for the session, so later checks open
+// no connection of their own, while a display not found is asked again.
+TEST(LinuxPermissionProbeTest, AFoundDisplayIsKeptAndAMissingOneAskedAgain)
+{
+    std::optional<XvfbServer> server(std::in_place);
+    QX_REQUIRE_XVFB(*server);
+    QXLinuxPermissionProbe found(server->displayName(), QString(), QString());
+    EXPECT_EQ(found.accessibility(), State::Granted);
+    EXPECT_EQ(found.screenRecording(), State::Granted);
+    QXLinuxPermissionProbe later(server->displayName(), QString(), QString());
+    const QByteArray name = server->displayName();
+    server.reset(); // the display is gone from here on
+
+    EXPECT_EQ(found.accessibility(), State::Granted);
+    EXPECT_EQ(found.screenRecording(), State::Granted);
+    EXPECT_EQ(later.accessibility(), State::Missing) << "never found, so asked, and " << name.toStdString() << " is gone";
+    EXPECT_EQ(later.screenRecording(), State::Missing);
 }

@@ -11,6 +11,7 @@
 #include "ui/QXUiNotifications.h"
 #include "ui/QXTabItem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -59,6 +60,8 @@ TEST_F(ScreenshotTest, MainWindowOfAMouseWithPreferences)
     window.createPages();
     window.configLeftItem();
     window.lowElectricImageView()->show();
+    window.show(); // a hidden window leaves its page and pictures unmade
+    QCoreApplication::processEvents();
     const QImage shot = window.grab().toImage();
     // The selected row in the accent colour, the left pane's grey, the white page.
     EXPECT_GT(countPixels(shot, QColor(0, 175, 204)), 200 * 40);
@@ -76,12 +79,14 @@ TEST_F(ScreenshotTest, MainWindowInChineseEnglishAndTheLongestLanguage)
     QXMainWindow window(info(), {});
     window.resize(900, 620);
     window.createPages();
+    window.show(); // a hidden window leaves its titles unmeasured
     const QStringList codes = QXLanguageManager::uiLanguageCodes();
     int longest = 0;
     int longestWidth = 0;
     for (int language = 0; language < codes.size(); ++language) {
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
         window.configLeftItem();
+        QCoreApplication::processEvents();
         if (window.leftView()->width() > longestWidth) {
             longestWidth = window.leftView()->width();
             longest = language;
@@ -92,6 +97,7 @@ TEST_F(ScreenshotTest, MainWindowInChineseEnglishAndTheLongestLanguage)
         window.configLeftItem();
         // What a language change posts, so the pages' headings follow too.
         NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+        QCoreApplication::processEvents(); // the shown window lays itself out again
         const QImage shot = window.grab().toImage();
         for (QXTabItem *item : window.btnArr()) {
             const QXLabel *title = item->titleLabel();

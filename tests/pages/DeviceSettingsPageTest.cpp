@@ -7,6 +7,8 @@
 #include "cloud/QXSceneCatalogue.h"
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
+#include "device/QXDeviceStateNotifications.h"
+#include "foundation/ROZLocalizedString.h"
 #include "pages/MouseSettingViewController.h"
 #include "pages/keys/KeySettingSubView.h"
 #include "pages/keys/KeySettingView.h"
@@ -239,6 +241,66 @@ TEST_F(DeviceSettingsPageTest, TheAIButtonShowsForTheAIChatFunction)
     load(configuration({}));
     EXPECT_FALSE(user().isHaveGPT()) << "every rebuild counts again";
     EXPECT_FALSE(page->enterAIBtn()->isVisible());
+}
+
+// At start the page is loaded but seldom shown: it applies its layout, the AI
+// flag, the forced English and the device's DPI step from start-up on, and
+// makes its widgets only when first shown.
+TEST_F(DeviceSettingsPageTest, UntilFirstShownThePageWorksWithoutWidgets)
+{
+    user().setProductCode("41");
+    user().setRgbSwitch(false);
+    user().mouseInfoItem().setDpi(0);
+    QVariantMap config = configuration({});
+    QVariantList keys = config.value("keyInfos").toList();
+    keys << QVariantMap{{"key", "AI_key"},
+                        {"name", "AI键"},
+                        {"childs", QVariantList{pressKind("单击", "sk", {option("AI对话", "Action_GPT")})}}}
+         << QVariantMap{{"key", "dpi_set"},
+                        {"name", "DPI"},
+                        {"childs", QVariantList{pressKind("", "sk",
+                                                          {option("800", "Action_IT", "1"), option("1600", "Action_IT"),
+                                                           option("3200", "Action_IT")})}}};
+    config.insert("keyInfos", keys);
+    load(config);
+
+    EXPECT_FALSE(page->areViewsBuilt());
+    EXPECT_TRUE(page->findChildren<QWidget *>().isEmpty());
+    EXPECT_EQ(user().mouseSettingArr().size(), page->mouseSettingArr().size());
+    QStringList applied;
+    for (const MouseSettingModelPtr &key : page->mouseSettingArr())
+        applied << key->key();
+    EXPECT_EQ(applied.mid(0, 4), (QStringList{"Action_Voice", "Action_Side", "AI_key", "dpi_set"}));
+    EXPECT_TRUE(user().isHaveGPT());
+    EXPECT_EQ(QXLanguageManager::sharedInstance().uiLanguageIndex(), 2u) << "product 41 starts in English";
+
+    // The device reports a DPI step and its lighting; the next layout read
+    // has to go to the cloud, so the one in hand is the one kept meanwhile.
+    defaults().setValue(MouseSettingViewController::modelInfoCacheKey(user().productCode(), "SN-01"), QString());
+    user().mouseInfoItem().setDpi(2);
+    NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
+    user().setRgbSwitch(true);
+    NotificationCenter::defaultCenter().post(QXDeviceStateNotifications::kUpdateLightingEffectsNotification);
+    MouseSettingModelPtr dpiKey;
+    for (const MouseSettingModelPtr &key : page->mouseSettingArr())
+        if (key->key() == "dpi_set")
+            dpiKey = key;
+    ASSERT_NE(dpiKey, nullptr);
+    EXPECT_EQ(dpiKey->childs().first()->selectIndex(), 2);
+    EXPECT_FALSE(page->areViewsBuilt());
+
+    page->show();
+    ASSERT_TRUE(page->areViewsBuilt());
+    const QList<KeySettingView *> views = page->findChildren<KeySettingView *>();
+    ASSERT_EQ(views.size(), page->mouseSettingArr().size());
+    for (KeySettingView *view : views)
+        EXPECT_TRUE(view->isVisible()) << view->model()->key().toStdString();
+    EXPECT_TRUE(page->rgbBtn()->isVisible());
+    EXPECT_TRUE(page->rgbBtn()->isChecked()) << "the lighting reported before the first show";
+    EXPECT_EQ(page->rgbLabel()->text(), rozAppLocalizedString(QStringLiteral("RGB")));
+    EXPECT_TRUE(page->enterAIBtn()->isVisible());
+    EXPECT_TRUE(page->refreshBtn()->isVisible());
+    EXPECT_EQ(row("dpi_set", 0)->popUpBtn()->selectIndex(), 2);
 }
 
 TEST_F(DeviceSettingsPageTest, ADpiPickGoesToTheDeviceOnlyAndAReportRatePickIsSavedToo)

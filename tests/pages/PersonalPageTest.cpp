@@ -155,6 +155,42 @@ TEST_F(PersonalPageTest, StartUpWithNoDeviceFetchesTheCommonAndCustomListsOnceEa
     EXPECT_EQ(page.commandWordView()->addCommandBtn()->title(), "+Add command");
 }
 
+// At start the page is loaded but seldom shown: it fetches both lists and
+// follows the device without any widget, and makes its tabs and lists when
+// first shown; from then on the list view fetches for itself.
+TEST_F(PersonalPageTest, UntilFirstShownThePageFetchesWithoutWidgets)
+{
+    user().mouseInfoItem().setSn(QStringLiteral("SN-01"));
+    PersonalitySettingViewController page({&commands, &hotWords, {}});
+    page.resize(800, 600);
+    page.view();
+    const auto fetches = [this](const char *path) {
+        int n = 0;
+        for (const HttpPeerRequest &request : peer.requests())
+            n += request.target.split('?').first() == path ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetches("/api/deviceCmd") == 1 && fetches("/api/commonCmd") == 1; }, 5000));
+    EXPECT_TRUE(page.findChildren<QWidget *>().isEmpty());
+
+    NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetches("/api/deviceCmd") == 2; }, 5000));
+    EXPECT_TRUE(page.findChildren<QWidget *>().isEmpty());
+
+    page.show();
+    EXPECT_TRUE(page.commandWordBtn()->isVisible());
+    EXPECT_FALSE(page.hotWordBtn()->isVisible());
+    EXPECT_TRUE(page.commandWordView()->isVisible());
+    EXPECT_TRUE(page.commandWordView()->addCommandBtn()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetches("/api/deviceCmd") == 3; }, 5000)) << "the list view's own load";
+
+    NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetches("/api/deviceCmd") >= 4; }, 5000));
+    QTest::qWait(150);
+    EXPECT_EQ(fetches("/api/deviceCmd"), 4) << "one fetch per arrival once the list view exists";
+    EXPECT_EQ(fetches("/api/commonCmd"), 1);
+}
+
 TEST_F(PersonalPageTest, RowsFollowTheListAndAlwaysNumberAtLeastTen)
 {
     struct Row {

@@ -8,6 +8,7 @@
 #include "mmkit/UserDefaults.h"
 #include "pages/SmartDetectionViewController.h"
 #include "peers/HttpPeer.h"
+#include "ui/ImageMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXUiNotifications.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -127,6 +129,35 @@ TEST_F(SmartDetectionPage, StartUpSendsOneBareProbeEachAndShowsTheMissingDevice)
     }
     EXPECT_EQ(lines(), (QStringList{"error", "ok", "ok"}));
     EXPECT_EQ(sentence(), kAbnormal);
+}
+
+TEST_F(SmartDetectionPage, TheChecksRunFromLoadingAndTheDiagramWaitsForTheFirstShow)
+{
+    load();
+    waitForAnswers(1);
+    EXPECT_FALSE(page->areViewsBuilt());
+    EXPECT_TRUE(page->findChildren<QWidget *>().isEmpty());
+    EXPECT_TRUE(page->isAbnormal());
+    EXPECT_EQ(lines(), (QStringList{"error", "ok", "ok"}));
+
+    page->show();
+    ASSERT_TRUE(page->areViewsBuilt());
+    EXPECT_TRUE(page->statusLabel()->isVisible());
+    EXPECT_TRUE(page->detectionBtn()->isVisible());
+    EXPECT_EQ(sentence(), kAbnormal) << "the sentence the checks found before";
+    // The diagram draws what the checks found: line 1 in error, 2 and 3 not.
+    QStringList shown;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->pixmap().isNull())
+            continue;
+        const QImage image = label->pixmap().toImage();
+        for (const char *name : {"5_line1_error_icon", "5_line1_icon", "5_line2_error_icon", "5_line2_icon",
+                                 "5_line3_error_icon", "5_line3_icon"})
+            if (image == ImageMM::imageNamed(QLatin1String(name)).toImage())
+                shown << QLatin1String(name);
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"5_line1_error_icon", "5_line2_icon", "5_line3_icon"}));
 }
 
 TEST_F(SmartDetectionPage, PluggingInTurnsLineOneButLeavesTheSentenceUntilTheNextRun)

@@ -14,8 +14,11 @@
 #include "ui/QXPopUpButton.h"
 #include "voice/QXVoiceCommandItem.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,11 +91,10 @@ void KeySettingSubView::configData()
     if (!m_keyModel)
         return;
     QStringList items;
-    for (const KeySettingSubModelPtr &option : m_keyModel->childs()) {
+    for (const KeySettingSubModelPtr &option : m_keyModel->childs())
         items << option->name();
-        if (option->operationType() == kOperationGpt)
-            QXUserInfoData::sharedInstance().setIsHaveGPT(true);
-    }
+    if (offersGpt(m_keyModel))
+        QXUserInfoData::sharedInstance().setIsHaveGPT(true);
     m_popUpBtn->setItemsArr(items);
     m_popUpBtn->setSelectIndex(m_keyModel->selectIndex());
     QPointer<KeySettingSubView> self(this);
@@ -187,14 +189,32 @@ void KeySettingSubView::handleOperationWithModel(const KeySettingSubModelPtr &op
     });
 }
 
-void KeySettingSubView::updateSelectDPI()
+qint64 KeySettingSubView::selectDeviceDpi(const MouseSettingModelPtr &key, const KeySettingModelPtr &pressKind)
 {
+    if (!key || !pressKind || key->keyType() != kKeyTypeDpi)
+        return -1;
     const qint64 index = QXUserInfoData::getIndexWithDpiNum(qint64(QXUserInfoData::sharedInstance().mouseInfoItem().dpi()));
-    if (index < 0 || index >= m_popUpBtn->itemsArr().size())
-        return;
-    m_popUpBtn->setSelectIndex(index);
-    const QList<KeySettingSubModelPtr> &options = m_keyModel->childs();
+    const QList<KeySettingSubModelPtr> &options = pressKind->childs();
+    if (index < 0 || index >= options.size())
+        return -1;
     for (qint64 i = 0; i < options.size(); ++i)
         options.at(i)->setFirst(i == index ? QStringLiteral("1") : QStringLiteral("0"));
-    m_keyModel->setSelectIndex(index);
+    pressKind->setSelectIndex(index);
+    return index;
+}
+
+bool KeySettingSubView::offersGpt(const KeySettingModelPtr &pressKind)
+{
+    if (!pressKind)
+        return false;
+    const QList<KeySettingSubModelPtr> &options = pressKind->childs();
+    return std::any_of(options.begin(), options.end(),
+                       [](const KeySettingSubModelPtr &option) { return option->operationType() == kOperationGpt; });
+}
+
+void KeySettingSubView::updateSelectDPI()
+{
+    const qint64 index = selectDeviceDpi(m_mouseModel, m_keyModel);
+    if (index >= 0)
+        m_popUpBtn->setSelectIndex(index);
 }

@@ -31,6 +31,12 @@ class KeySettingSubView : public QXBaseView {
     void saveCustomerKeyWithModel(const KeySettingSubModelPtr &option);
     void handleOperationWithModel(const KeySettingSubModelPtr &option);
     void updateSelectDPI();
+    // The model half of a DPI row: the key whose rows follow the device's
+    // DPI marks the device's current step as chosen. Returns the step, or -1
+    // when the key is not a DPI key or the device's DPI is not among its steps.
+    static qint64 selectDeviceDpi(const MouseSettingModelPtr &key, const KeySettingModelPtr &pressKind);
+    // Whether any of the options offers the AI conversation.
+    static bool offersGpt(const KeySettingModelPtr &pressKind);
 
     QXPopUpButton *popUpBtn() const { return m_popUpBtn; }
     QXLabel *titleLabel() const { return m_titleLabel; }

@@ -1,6 +1,8 @@
 #include "pages/personal/PersonalitySettingViewController.h"
 
+#include "device/QXDeviceNotifications.h"
 #include "foundation/ROZLocalizedString.h"
+#include "mmkit/NotificationCenter.h"
 #include "pages/personal/AddHotWordView.h"
 #include "pages/personal/CommandWordRowView.h"
 #include "pages/personal/HotWordView.h"
@@ -39,19 +41,42 @@ PersonalitySettingViewController::PersonalitySettingViewController(Collaborators
     setPalette(palette);
 }
 
+PersonalitySettingViewController::~PersonalitySettingViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+// The fetches run from loading; the tabs and lists are made when the page is
+// first shown or one of them is asked for.
 void PersonalitySettingViewController::viewDidLoad()
 {
     QXBaseViewController::viewDidLoad();
     configData();
+}
+
+void PersonalitySettingViewController::loadLateViews()
+{
     configUI();
     configTitle();
+}
+
+QXCommandViewModel &PersonalitySettingViewController::commands() const
+{
+    return m_collaborators.commands ? *m_collaborators.commands : QXCommandViewModel::sharedInstance();
 }
 
 void PersonalitySettingViewController::configData()
 {
     // The matcher's common commands; the page shows none of them.
-    (m_collaborators.commands ? *m_collaborators.commands : QXCommandViewModel::sharedInstance())
-        .requestNetCommonCmdList();
+    commands().requestNetCommonCmdList();
+    // The device's own list, fetched at load and whenever a device tells who
+    // it is; once the list view exists it does both itself.
+    commands().requestNetCustomizeCmdList({});
+    NotificationCenter::defaultCenter().addObserver(this, QXDeviceNotifications::HadUSBInfoNotification,
+                                                    [this](const Notification &) {
+                                                        if (!m_commandWordView)
+                                                            commands().requestNetCustomizeCmdList({});
+                                                    });
 }
 
 void PersonalitySettingViewController::configUI()
@@ -64,6 +89,8 @@ void PersonalitySettingViewController::configUI()
 
 void PersonalitySettingViewController::configTitle()
 {
+    if (!m_commandWordBtn)
+        return;
     commandWordBtn()->setTitle(rozAppLocalizedString(QStringLiteral("指令词")));
     hotWordBtn()->setTitle(rozAppLocalizedString(QStringLiteral("热词")));
     layoutParts();
@@ -72,7 +99,8 @@ void PersonalitySettingViewController::configTitle()
 void PersonalitySettingViewController::setCommandEditorOpener(CommandEditorOpener opener)
 {
     m_collaborators.openCommandEditor = opener;
-    commandWordView()->setCommandEditorOpener(std::move(opener));
+    if (m_commandWordView)
+        m_commandWordView->setCommandEditorOpener(std::move(opener));
 }
 
 void PersonalitySettingViewController::typeBtnClicked(QXButton *sender)
@@ -88,6 +116,7 @@ void PersonalitySettingViewController::typeBtnClicked(QXButton *sender)
 
 QXButton *PersonalitySettingViewController::commandWordBtn()
 {
+    ensureViews();
     if (!m_commandWordBtn) {
         m_commandWordBtn = tabButton(this);
         connect(m_commandWordBtn, &QAbstractButton::clicked, this, [this] { typeBtnClicked(m_commandWordBtn); });
@@ -97,6 +126,7 @@ QXButton *PersonalitySettingViewController::commandWordBtn()
 
 QXButton *PersonalitySettingViewController::hotWordBtn()
 {
+    ensureViews();
     if (!m_hotWordBtn) {
         m_hotWordBtn = tabButton(this);
         connect(m_hotWordBtn, &QAbstractButton::clicked, this, [this] { typeBtnClicked(m_hotWordBtn); });
@@ -106,6 +136,7 @@ QXButton *PersonalitySettingViewController::hotWordBtn()
 
 QLabel *PersonalitySettingViewController::lineImageView()
 {
+    ensureViews();
     if (!m_lineImageView) {
         m_lineImageView = new QLabel(this);
         m_lineImageView->setStyleSheet(QStringLiteral("background: rgb(12, 165, 192); border-radius: 1px;"));
@@ -115,6 +146,7 @@ QLabel *PersonalitySettingViewController::lineImageView()
 
 CommandWordView *PersonalitySettingViewController::commandWordView()
 {
+    ensureViews();
     if (!m_commandWordView) {
         m_commandWordView = new CommandWordView(m_collaborators.commands, this);
         m_commandWordView->setCommandEditorOpener(m_collaborators.openCommandEditor);
@@ -124,6 +156,7 @@ CommandWordView *PersonalitySettingViewController::commandWordView()
 
 QWidget *PersonalitySettingViewController::hotWordView()
 {
+    ensureViews();
     if (!m_hotWordView)
         m_hotWordView = new QWidget(this);
     return m_hotWordView;
@@ -131,6 +164,7 @@ QWidget *PersonalitySettingViewController::hotWordView()
 
 AddHotWordView *PersonalitySettingViewController::addHotWordView()
 {
+    ensureViews();
     if (!m_addHotWordView)
         m_addHotWordView = new AddHotWordView(m_collaborators.commands, hotWordView());
     return m_addHotWordView;
@@ -138,6 +172,7 @@ AddHotWordView *PersonalitySettingViewController::addHotWordView()
 
 HotWordView *PersonalitySettingViewController::hotWordListView()
 {
+    ensureViews();
     if (!m_hotWordListView)
         m_hotWordListView = new HotWordView(m_collaborators.commands, m_collaborators.hotWords, hotWordView());
     return m_hotWordListView;

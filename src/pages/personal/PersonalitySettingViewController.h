@@ -13,7 +13,8 @@ class QXHotWordViewModel;
 // The personalization page (view tag 3): the device's custom voice commands
 // under the tab "指令词", and the hot words under "热词", whose tab button is
 // hidden. Loading the page (at start-up) fetches the common command list for
-// the voice command matcher; that is the run's only fetch of it.
+// the voice command matcher; that is the run's only fetch of it. Its tabs and
+// lists are made when it is first shown.
 class PersonalitySettingViewController : public QXBaseViewController {
     Q_OBJECT
   public:
@@ -27,6 +28,7 @@ class PersonalitySettingViewController : public QXBaseViewController {
 
     explicit PersonalitySettingViewController(QWidget *parent = nullptr);
     explicit PersonalitySettingViewController(Collaborators collaborators, QWidget *parent = nullptr);
+    ~PersonalitySettingViewController() override;
 
     void configData() override;
     void configUI() override;
@@ -47,10 +49,12 @@ class PersonalitySettingViewController : public QXBaseViewController {
 
   protected:
     void viewDidLoad() override;
+    void loadLateViews() override;
     void resizeEvent(QResizeEvent *event) override;
 
   private:
     void layoutParts();
+    QXCommandViewModel &commands() const;
 
     Collaborators m_collaborators;
     bool m_commandTabChosen = true;
