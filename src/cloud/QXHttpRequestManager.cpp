@@ -143,10 +143,7 @@ void QXHttpRequestManager::finish(const std::shared_ptr<Call> &call, const Outco
     if (call->finished)
         return;
     call->finished = true;
-    // The main scheduler can be replaced (and the old one gone) while a reply
-    // is out; its timer then went with it and must not be touched.
-    if (call->timer != 0 && (!call->onMainClock || &Scheduler::main() == call->clock))
-        call->clock->cancel(call->timer);
+    Scheduler::cancelUnlessReplaced(call->clock, call->timer, call->onMainClock);
     MainThread::post([done = call->done, outcome] { done(outcome); });
 }
 

@@ -24,6 +24,12 @@ void Scheduler::setMain(Scheduler *scheduler)
     g_main = scheduler;
 }
 
+void Scheduler::cancelUnlessReplaced(Scheduler *clock, TimerId id, bool clockWasMain)
+{
+    if (clock != nullptr && id != 0 && (!clockWasMain || clock == g_main))
+        clock->cancel(id);
+}
+
 struct QtScheduler::Impl {
     QElapsedTimer clock;
     std::unordered_map<TimerId, QTimer *> timers;

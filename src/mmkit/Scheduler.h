@@ -29,6 +29,10 @@ public:
     // scheduler; tests install a VirtualScheduler before creating managers.
     static Scheduler &main();
     static void setMain(Scheduler *scheduler);
+    // For a holder that may outlive its clock: cancels id on clock, unless
+    // clock was taken as the main scheduler and has been replaced since (the
+    // replaced one took its timers with it and may be gone).
+    static void cancelUnlessReplaced(Scheduler *clock, TimerId id, bool clockWasMain);
 };
 
 // QTimer-backed scheduler on the main thread.

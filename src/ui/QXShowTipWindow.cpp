@@ -49,10 +49,7 @@ void QXShowTipWindow::startTipTimer()
 
 void QXShowTipWindow::invalidateTipTimer()
 {
-    // A replaced main scheduler took its timers with it (and may be gone).
-    const bool timerClockLives = m_scheduler != nullptr || m_timerScheduler == &Scheduler::main();
-    if (m_tipTimer != 0 && m_timerScheduler != nullptr && timerClockLives)
-        m_timerScheduler->cancel(m_tipTimer);
+    Scheduler::cancelUnlessReplaced(m_timerScheduler, m_tipTimer, m_scheduler == nullptr);
     m_tipTimer = 0;
 }
 
