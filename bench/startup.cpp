@@ -6,7 +6,13 @@
 // alternately in the same run and reports the medians of both and their
 // ratios: ready_ratio (time to the launch-complete line) and idle_rss_ratio
 // (resident memory two seconds after it), and ready_cpu_ratio: the processor
-// time (user and system, all threads) each had used when its line appeared.
+// time (user and system, every live thread, in nanoseconds from the scheduler)
+// each had used when its line appeared. The floor writes its line on its first
+// turn of the event loop, before its window is exposed and painted, while the
+// application writes its line after the launch's own run-loop spins, in which
+// its queued start-up work has already run; settled_cpu_ratio therefore also
+// compares the processor time each has used once both sit idle, two seconds
+// after the line, which counts the same work on both sides.
 // Both run on Qt's offscreen platform with a home of their own, or on the X
 // display QUELLIX_BENCH_DISPLAY names (see support/LaunchedApp.h). Under X the
 // application's launch waits a second on purpose after it creates its key
@@ -28,6 +34,7 @@ constexpr int kIdleMs = 2000;
 struct Sample {
     double readySeconds = 0;
     double readyCpuSeconds = 0;
+    double idleCpuSeconds = 0;
     qint64 idleRssKiB = 0;
 };
 
@@ -38,14 +45,14 @@ std::optional<Sample> launchOnce(const QString &program, const QString &dataFold
     const std::optional<double> ready = app.startAndWaitUntilReady(error);
     if (!ready)
         return std::nullopt;
-    const double cpu = bench::cpuSeconds(app.pid());
+    const double cpu = bench::threadCpuSeconds(app.pid());
     QThread::msleep(kIdleMs);
     if (!app.running()) {
         *error = program + " ended while idle";
         return std::nullopt;
     }
-    Sample sample{*ready, cpu, bench::residentKiB(app.pid())};
-    if (sample.idleRssKiB < 0 || cpu < 0) {
+    Sample sample{*ready, cpu, bench::threadCpuSeconds(app.pid()), bench::residentKiB(app.pid())};
+    if (sample.idleRssKiB < 0 || cpu < 0 || sample.idleCpuSeconds < 0) {
         *error = "no resident size or processor time in /proc";
         return std::nullopt;
     }
@@ -87,7 +94,7 @@ void BM_StartupToLaunchComplete(benchmark::State &state)
 
 void BM_StartupAgainstFloor(benchmark::State &state)
 {
-    std::vector<double> appReady, floorReady, appCpu, floorCpu, appRss, floorRss;
+    std::vector<double> appReady, floorReady, appCpu, floorCpu, appIdleCpu, floorIdleCpu, appRss, floorRss;
     bool appFirst = true;
     for (auto _ : state) {
         QString error;
@@ -109,11 +116,14 @@ void BM_StartupAgainstFloor(benchmark::State &state)
         floorReady.push_back(floor->readySeconds * 1e3);
         appCpu.push_back(app->readyCpuSeconds * 1e3);
         floorCpu.push_back(floor->readyCpuSeconds * 1e3);
+        appIdleCpu.push_back(app->idleCpuSeconds * 1e3);
+        floorIdleCpu.push_back(floor->idleCpuSeconds * 1e3);
         appRss.push_back(double(app->idleRssKiB) / 1024);
         floorRss.push_back(double(floor->idleRssKiB) / 1024);
     }
     const double appMs = median(appReady), floorMs = median(floorReady);
     const double appCpuMs = median(appCpu), floorCpuMs = median(floorCpu);
+    const double appIdleCpuMs = median(appIdleCpu), floorIdleCpuMs = median(floorIdleCpu);
     const double appMiB = median(appRss), floorMiB = median(floorRss);
     state.counters["app_ready_ms"] = appMs;
     state.counters["floor_ready_ms"] = floorMs;
@@ -121,6 +131,9 @@ void BM_StartupAgainstFloor(benchmark::State &state)
     state.counters["app_ready_cpu_ms"] = appCpuMs;
     state.counters["floor_ready_cpu_ms"] = floorCpuMs;
     state.counters["ready_cpu_ratio"] = floorCpuMs > 0 ? appCpuMs / floorCpuMs : 0;
+    state.counters["app_settled_cpu_ms"] = appIdleCpuMs;
+    state.counters["floor_settled_cpu_ms"] = floorIdleCpuMs;
+    state.counters["settled_cpu_ratio"] = floorIdleCpuMs > 0 ? appIdleCpuMs / floorIdleCpuMs : 0;
     state.counters["app_idle_rss_MiB"] = appMiB;
     state.counters["floor_idle_rss_MiB"] = floorMiB;
     state.counters["idle_rss_ratio"] = floorMiB > 0 ? appMiB / floorMiB : 0;

@@ -161,4 +161,28 @@ inline double cpuSeconds(qint64 pid)
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
+// Processor time of the threads alive now, in seconds, to the nanosecond: the
+// first field of each /proc/<pid>/task/<tid>/schedstat. Start-up costs a few
+// tens of milliseconds, so the clock ticks of cpuSeconds are too coarse to
+// compare; a thread that has already ended is not counted here. Falls back
+// to cpuSeconds where the kernel keeps no scheduler statistics.
+inline double threadCpuSeconds(qint64 pid)
+{
+    QDirIterator tasks(QString("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    qint64 nanoseconds = 0;
+    bool any = false;
+    while (tasks.hasNext()) {
+        QFile schedstat(tasks.next() + "/schedstat");
+        if (!schedstat.open(QIODevice::ReadOnly))
+            continue;
+        bool ok = false;
+        const qint64 onCpu = schedstat.readAll().split(' ').value(0).toLongLong(&ok);
+        if (ok) {
+            nanoseconds += onCpu;
+            any = true;
+        }
+    }
+    return any ? double(nanoseconds) / 1e9 : cpuSeconds(pid);
+}
+
 } // namespace bench
