@@ -5,6 +5,7 @@
 
 #include "device/QXReceiverTable.h"
 #include "platform/linux/X11ErrorTrap.h"
+#include "platform/linux/X11QtDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,9 @@ bool QXLinuxPermissionProbe::hasX11Extensions(bool needInput)
     const QByteArray name = m_displayName.isEmpty() ? qgetenv("DISPLAY") : m_displayName;
     if (name.isEmpty())
         return false;
-    Display *display = XOpenDisplay(name.constData());
+    // The application's own connection answers when it is on this display.
+    Display *shared = X11QtDisplay::sharedFor(m_displayName);
+    Display *display = shared ? shared : XOpenDisplay(name.constData());
     if (!display)
         return false;
     X11ErrorTrap::adopt(display);
@@ -38,7 +41,8 @@ bool QXLinuxPermissionProbe::hasX11Extensions(bool needInput)
              XQueryExtension(display, "XInputExtension", &opcode, &event, &error);
     }
     X11ErrorTrap::release(display);
-    XCloseDisplay(display);
+    if (!shared)
+        XCloseDisplay(display);
     m_displayFound = true;
     m_inputExtensionsFound = m_inputExtensionsFound || (needInput && ok);
     return ok;

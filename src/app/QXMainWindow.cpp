@@ -47,7 +47,6 @@ QXMainWindow::QXMainWindow(QXUserInfoData &info, std::function<void()> addStatus
 {
     QXAppResources::initialize();
     setWindowTitle(QStringLiteral("Quellix"));
-    setWindowIcon(QIcon(ImageMM::imageNamed(QStringLiteral("Icon"))));
     resize(900, 620);
 
     auto *layout = new QHBoxLayout(this);
@@ -65,8 +64,9 @@ QXMainWindow::QXMainWindow(QXUserInfoData &info, std::function<void()> addStatus
     auto *stack = new QGridLayout(m_rightView);
     stack->setContentsMargins(0, 0, 0, 0);
 
+    // The logo and the window's icon are decoded when the window is first
+    // shown: with a status item the window often stays hidden all session.
     m_logoImageView = new QLabel(m_leftView);
-    m_logoImageView->setPixmap(ImageMM::imageNamed(QStringLiteral("logo")));
     m_logoImageView->setGeometry(24, 20, kLeftWidth - 48, 40);
     m_leftView->installEventFilter(this);
 }
@@ -308,6 +308,10 @@ void QXMainWindow::fitLeftPaneToTitles()
 
 void QXMainWindow::setVisible(bool visible)
 {
+    if (visible && m_logoImageView->pixmap().isNull()) {
+        setWindowIcon(QIcon(ImageMM::imageNamed(QStringLiteral("Icon"))));
+        m_logoImageView->setPixmap(ImageMM::imageNamed(QStringLiteral("logo")));
+    }
     if (visible && m_leftPaneFitPending) {
         fitLeftPaneNow();
         layoutLeftPane();

@@ -197,6 +197,8 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
     ASSERT_FALSE(window->btnArr().isEmpty());
     for (QXTabItem *item : window->btnArr())
         EXPECT_TRUE(item->imageView()->pixmap().isNull()) << item->imageName().toStdString();
+    EXPECT_TRUE(window->logoImageView()->pixmap().isNull());
+    EXPECT_TRUE(window->windowIcon().availableSizes().isEmpty());
 
     // Selecting a row of the hidden window only notes the page.
     window->manualSelectedItemWithIndex(4); // preferences, tag 6
@@ -212,6 +214,8 @@ TEST_F(MainWindowTest, OnlyPagesWithStartUpWorkAreBuiltWhileTheWindowIsHidden)
         const QSizeF size = shown.deviceIndependentSize();
         EXPECT_EQ(std::max(size.width(), size.height()), 24.0) << item->imageName().toStdString();
     }
+    EXPECT_EQ(window->logoImageView()->pixmap().deviceIndependentSize(), QSizeF(152, 40));
+    EXPECT_FALSE(window->windowIcon().availableSizes().isEmpty());
     ASSERT_TRUE(window->isPageBuilt(6));
     EXPECT_TRUE(window->page(6)->isViewLoaded());
     EXPECT_TRUE(window->page(6)->isVisible());

@@ -1,5 +1,7 @@
 #include "platform/linux/X11Compositing.h"
 
+#include "platform/linux/X11QtDisplay.h"
+
 #include <X11/Xlib.h>
 
 X11Compositing::X11Compositing(QByteArray displayName) : m_displayName(std::move(displayName)) {}
@@ -12,13 +14,19 @@ X11Compositing::~X11Compositing()
 
 bool X11Compositing::isCompositing()
 {
-    if (!m_triedOpen) {
-        m_triedOpen = true;
-        m_display = XOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
+    // Asked again each time: the application's connection is not kept here,
+    // as it ends with the application.
+    Display *display = X11QtDisplay::sharedFor(m_displayName);
+    if (!display) {
+        if (!m_triedOpen) {
+            m_triedOpen = true;
+            m_display = XOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
+        }
+        display = m_display;
     }
-    if (!m_display)
+    if (!display)
         return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
-    const Atom selection = XInternAtom(m_display, name.constData(), False);
-    return XGetSelectionOwner(m_display, selection) != None;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    return XGetSelectionOwner(display, selection) != None;
 }

@@ -7,7 +7,8 @@
 struct _XDisplay;
 
 // A compositing manager owns the selection _NET_WM_CM_S<screen>; asked at
-// each call, as one may start or stop at any time. A connection of its own,
+// each call, as one may start or stop at any time. Asked on the application's
+// own connection when it is on that display, else on a connection of its own
 // opened on first use.
 class X11Compositing : public Compositing {
   public:
