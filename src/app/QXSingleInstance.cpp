@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +27,29 @@ bool isPrivateFolderOf(const QString &path, uint userId)
     return S_ISDIR(info.st_mode) && info.st_uid == userId && (info.st_mode & 077) == 0;
 }
 
-QString sanitized(QString text)
+// Each run of characters a file name should not hold becomes one '-'. Done by
+// hand: this runs before the first window, and a regular expression's first
+// use loads and compiles its engine.
+QString sanitized(const QString &text)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
-    return text.replace(unsafe, QStringLiteral("-"));
+    QString out;
+    out.reserve(text.size());
+    bool inRun = false;
+    for (QChar c : text) {
+        const bool safe = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+                          c == u'.' || c == u'_' || c == u'-';
+        if (safe)
+            out.append(c);
+        else if (!inRun)
+            out.append(u'-');
+        inRun = !safe;
+    }
+    return out;
+}
+
+bool allDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
 
@@ -57,12 +77,14 @@ QString QXSingleInstance::displayKey(const QString &display, const QString &wayl
 {
     if (!display.isEmpty()) {
         // host:number.screen; the screen does not make another session.
-        static const QRegularExpression x11(QStringLiteral("^(.*):(\\d+)(\\.\\d+)?$"));
-        const QRegularExpressionMatch m = x11.match(display);
-        if (!m.hasMatch())
+        const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+        const QStringView rest = QStringView(display).mid(colon + 1);
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        const QStringView number = dot < 0 ? rest : rest.left(dot);
+        if (colon < 0 || !allDigits(number) || (dot >= 0 && !allDigits(rest.mid(dot + 1))))
             return QStringLiteral("x11-") + sanitized(display);
-        const QString host = sanitized(m.captured(1));
-        return QStringLiteral("x11-") + (host.isEmpty() ? QString() : host + QLatin1Char('-')) + m.captured(2);
+        const QString host = sanitized(display.left(colon));
+        return QStringLiteral("x11-") + (host.isEmpty() ? QString() : host + QLatin1Char('-')) + number.toString();
     }
     if (!waylandDisplay.isEmpty())
         return sanitized(QFileInfo(waylandDisplay).fileName());

@@ -95,6 +95,11 @@ TEST(SingleInstanceTest, DisplayKeyNamesTheSessionsDisplay)
         {"", "/run/user/1000/wayland-2", "wayland-2"},
         {"", "", "none"},
         {"odd name", "", "x11-odd-name"},
+        {"host:", "", "x11-host-"},        // no display number
+        {":1.", "", "x11--1."},            // no screen number
+        {":1x", "", "x11--1x"},
+        {"a  b::2", "", "x11-a-b--2"},     // a run of unsafe letters is one '-'
+        {"[::1]:3.0", "", "x11--1--3"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(QXSingleInstance::displayKey(c.display, c.wayland), c.key) << c.display << " " << c.wayland;
