@@ -9,6 +9,14 @@
 
 namespace QXHostReach {
 
+bool neverResolves(const QUrl &url)
+{
+    QString host = url.host().toLower();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    return host == QLatin1String("invalid") || host.endsWith(QLatin1String(".invalid"));
+}
+
 bool wantsLookup(const QUrl &url)
 {
     return url.scheme() == QLatin1String("https") && !url.host().isEmpty() && QHostAddress(url.host()).isNull();

@@ -9,6 +9,13 @@ class QHostInfo;
 // 5 MB and a good part of a start-up, even for a host that cannot be found.
 namespace QXHostReach {
 
+// Whether the address names a host under the reserved top-level domain
+// "invalid", which never resolves anywhere: name resolvers are to answer no
+// at once, without asking a name server (RFC 6761, 6.4), and a proxy would
+// fail to resolve it too. A request for one fails as "host not found" would,
+// without a lookup, a proxy query or a connection.
+bool neverResolves(const QUrl &url);
+
 // Whether the address needs a name looked up before a request for it is
 // worth making: https to a host given by name, not by number.
 bool wantsLookup(const QUrl &url);

@@ -164,6 +164,10 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
         });
     }
     const QUrl url = transfer->request.url();
+    if (QXHostReach::neverResolves(url)) {
+        finish(call, Outcome{networkFailure()}); // the caller still hears of it later, on the main queue
+        return;
+    }
     if (!QXHostReach::wantsLookup(url)) {
         start(transfer, call);
         return;

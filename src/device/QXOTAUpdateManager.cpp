@@ -375,6 +375,10 @@ void QXOTAUpdateManager::checkAppVersion()
                 versionFileFinished(reply);
         });
     };
+    if (QXHostReach::neverResolves(url)) {
+        QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(url.host()));
+        return;
+    }
     if (!QXHostReach::wantsLookup(url)) {
         request();
         return;

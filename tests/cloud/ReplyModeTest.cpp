@@ -5,6 +5,7 @@
 #include "CloudTestSupport.h"
 
 #include "cloud/QXCloudURLs.h"
+#include "cloud/QXHostReach.h"
 #include "cloud/QXReplyReader.h"
 #include "cloud/QXSceneCatalogue.h"
 #include "common/ProcessMaps.h"
@@ -327,11 +328,12 @@ TEST(ReplyReader, IntegerValues)
 
 // An https host whose name cannot be found fails as the network stack itself
 // fails it ("host not found"), with the same error, and without TLS set up.
+// ".test" is reserved and never delegated, so no name server knows it.
 TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsANetworkFailure)
 {
     const bool loadedBefore = tlsBackendLoaded();
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
-                                      QStringLiteral("https://api.quellix.invalid/api"));
+                                      QStringLiteral("https://api.quellix.test/api"));
     const CallbackRecord record = send(std::make_shared<QXGetXunFeiKeyScene>());
     EXPECT_FALSE(record.ok);
     EXPECT_EQ(QXNetError::fromResult(record.result),
@@ -347,12 +349,50 @@ TEST_F(CloudTest, HttpsHostThatCannotBeFoundIsStillAskedForThroughAProxy)
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey),
-                                      QStringLiteral("https://api.quellix.invalid/api"));
+                                      QStringLiteral("https://api.quellix.test/api"));
     CallbackLog log;
     manager.httpRequestWithScene(std::make_shared<QXGetXunFeiKeyScene>(), log.callback());
     const bool asked = peer.waitForRequests(1);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     ASSERT_TRUE(asked);
     EXPECT_EQ(peer.requests().first().method, "CONNECT");
-    EXPECT_EQ(peer.requests().first().target, "api.quellix.invalid:443");
+    EXPECT_EQ(peer.requests().first().target, "api.quellix.test:443");
+}
+
+// A name under the reserved domain "invalid" resolves nowhere, through a
+// proxy neither: the request fails at once with the "host not found" error,
+// asking no name server and no proxy, and the caller hears of it afterwards,
+// never inside its own call.
+TEST_F(CloudTest, AReservedInvalidHostFailsWithoutALookupOrAProxy)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
+    for (const char *base : {"https://api.quellix.invalid/api", "http://API.Quellix.INVALID./api", "https://invalid/api"}) {
+        UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey), QString::fromLatin1(base));
+        CallbackLog log;
+        manager.httpRequestWithScene(std::make_shared<QXGetXunFeiKeyScene>(), log.callback());
+        EXPECT_TRUE(log.calls.empty()) << base;
+        ASSERT_TRUE(log.waitFor(1)) << base;
+        EXPECT_FALSE(log.calls.front().ok) << base;
+        EXPECT_EQ(log.error(), (QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure}))
+            << base;
+    }
+    QTest::qWait(100);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    EXPECT_TRUE(peer.requests().isEmpty()) << "nothing went to the proxy";
+}
+
+// Only the name's last label counts.
+TEST(HostReachTest, OnlyNamesUnderInvalidNeverResolve)
+{
+    const struct {
+        const char *url;
+        bool never;
+    } rows[] = {
+        {"https://api.quellix.invalid/x", true},  {"https://API.QUELLIX.INVALID./x", true},
+        {"wss://invalid/x", true},                {"https://invalid.quellix.test/x", false},
+        {"https://api.quellix.invalidx/x", false}, {"https://127.0.0.1/x", false},
+        {"file:///tmp/a.invalid", false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(QXHostReach::neverResolves(QUrl(QString::fromLatin1(row.url))), row.never) << row.url;
 }

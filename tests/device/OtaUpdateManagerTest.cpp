@@ -416,15 +416,16 @@ TEST_F(OtaAppVersionTest, AMissingVersionFileOffersNothing)
 }
 
 // A host without an address ends the check before the network stack sets up
-// TLS for it: the log says so and the TLS library is not loaded.
+// TLS for it: the log says so and the TLS library is not loaded. (".test" is
+// reserved and never delegated, so no name server knows it.)
 TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls)
 {
     const bool loadedBefore = tlsBackendLoaded();
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
-                                      "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
+                                      "https://www.quellix-check.test/Quellix_BLE/update_mac.txt");
     manager->checkAppVersion();
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return todaysLog().contains("Version file not read: Host www.quellix-check.invalid not found"); }, 10000))
+        [] { return todaysLog().contains("Version file not read: Host www.quellix-check.test not found"); }, 10000))
         << todaysLog().toStdString();
     QTest::qWait(50);
     EXPECT_TRUE(alert.asked.isEmpty());
@@ -439,14 +440,30 @@ TEST_F(OtaAppVersionTest, AnUnresolvableHostIsStillAskedForThroughAProxy)
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
     UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
-                                      "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
+                                      "https://www.quellix-check.test/Quellix_BLE/update_mac.txt");
     manager->checkAppVersion();
     const bool asked = peer.waitForRequests(1);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     ASSERT_TRUE(asked);
     EXPECT_EQ(peer.requests().first().method, "CONNECT");
-    EXPECT_EQ(peer.requests().first().target, "www.quellix-check.invalid:443");
-    EXPECT_FALSE(todaysLog().contains("Host www.quellix-check.invalid not found"));
+    EXPECT_EQ(peer.requests().first().target, "www.quellix-check.test:443");
+    EXPECT_FALSE(todaysLog().contains("Host www.quellix-check.test not found"));
+}
+
+// A name under the reserved domain "invalid" resolves nowhere, through a proxy
+// neither: the check ends at once, saying so, with nothing sent.
+TEST_F(OtaAppVersionTest, AReservedInvalidHostEndsTheCheckAtOnceEvenWithAProxy)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", peer.port()));
+    UserDefaults::standard().setValue(QLatin1String(QXCloudURLs::kAppVersionURLKey),
+                                      "https://www.quellix-check.invalid/Quellix_BLE/update_mac.txt");
+    manager->checkAppVersion();
+    EXPECT_TRUE(todaysLog().contains("Version file not read: Host www.quellix-check.invalid not found"))
+        << todaysLog().toStdString();
+    QTest::qWait(100);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    EXPECT_TRUE(peer.requests().isEmpty());
+    EXPECT_TRUE(alert.asked.isEmpty());
 }
 
 } // namespace
