@@ -38,10 +38,21 @@ struct Sample {
     qint64 idleRssKiB = 0;
 };
 
-// One launch: time to ready, then the resident size after kIdleMs.
-std::optional<Sample> launchOnce(const QString &program, const QString &dataFolder, QString *error)
+enum class Start { First, Returning };
+
+// One launch: time to ready, then the resident size after kIdleMs. A
+// returning start is measured in a home where the program has already run
+// once and quit: its settings, database and log folder are there.
+std::optional<Sample> launchOnce(const QString &program, const QString &dataFolder, QString *error,
+                                 Start start = Start::First)
 {
     bench::LaunchedApp app(program, dataFolder);
+    if (start == Start::Returning) {
+        if (!app.startAndWaitUntilReady(error))
+            return std::nullopt;
+        QThread::msleep(kIdleMs);
+        app.quit();
+    }
     const std::optional<double> ready = app.startAndWaitUntilReady(error);
     if (!ready)
         return std::nullopt;
@@ -92,7 +103,7 @@ void BM_StartupToLaunchComplete(benchmark::State &state)
     state.counters["idle_rss_KiB"] = double(lastRss);
 }
 
-void BM_StartupAgainstFloor(benchmark::State &state)
+void startupAgainstFloor(benchmark::State &state, Start start)
 {
     std::vector<double> appReady, floorReady, appCpu, floorCpu, appIdleCpu, floorIdleCpu, appRss, floorRss;
     bool appFirst = true;
@@ -102,9 +113,9 @@ void BM_StartupAgainstFloor(benchmark::State &state)
         // Alternate which goes first, so neither always meets the warmer caches.
         for (int turn = 0; turn < 2 && error.isEmpty(); ++turn) {
             if ((turn == 0) == appFirst)
-                app = launchOnce(applicationUnderTest(), "quellix", &error);
+                app = launchOnce(applicationUnderTest(), "quellix", &error, start);
             else
-                floor = launchOnce(STARTUP_FLOOR_EXECUTABLE, "startup_floor", &error);
+                floor = launchOnce(STARTUP_FLOOR_EXECUTABLE, "startup_floor", &error, start);
         }
         if (!app || !floor) {
             state.SkipWithError(error.toStdString().c_str());
@@ -139,10 +150,24 @@ void BM_StartupAgainstFloor(benchmark::State &state)
     state.counters["idle_rss_ratio"] = floorMiB > 0 ? appMiB / floorMiB : 0;
 }
 
+// A first start: each program in a home of its own that it has never run in.
+void BM_StartupAgainstFloor(benchmark::State &state)
+{
+    startupAgainstFloor(state, Start::First);
+}
+
+// A returning user's start: the first start's one-off work (the settings file
+// written, the database and its tables created) is done already.
+void BM_ReturningStartupAgainstFloor(benchmark::State &state)
+{
+    startupAgainstFloor(state, Start::Returning);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartupToLaunchComplete)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupAgainstFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReturningStartupAgainstFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -73,6 +73,9 @@ class LaunchedApp {
     // Returns the seconds from the start to the line, or an error text.
     std::optional<double> startAndWaitUntilReady(QString *error)
     {
+        // A later start in the same home finds the earlier runs' lines in the
+        // log: it waits for one more.
+        const int linesBefore = launchCompleteLines();
         QElapsedTimer clock;
         clock.start();
         m_process.start();
@@ -81,7 +84,7 @@ class LaunchedApp {
             return std::nullopt;
         }
         bool ready = false;
-        while (!(ready = logHasLaunchComplete()) && running() && clock.elapsed() < kReadyTimeoutMs)
+        while (!(ready = launchCompleteLines() > linesBefore) && running() && clock.elapsed() < kReadyTimeoutMs)
             QThread::usleep(500);
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         if (!ready) {
@@ -103,15 +106,29 @@ class LaunchedApp {
         m_process.waitForFinished();
     }
 
-    bool logHasLaunchComplete() const
+    bool logHasLaunchComplete() const { return launchCompleteLines() > 0; }
+
+    // Ends the program as a logout would (SIGTERM), so that the next start in
+    // this home is a returning user's, not one after a crash.
+    void quit()
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            stop();
+    }
+
+    int launchCompleteLines() const
+    {
+        int lines = 0;
         QDirIterator files(m_dataFolder + "/Log", {"*_log.txt"}, QDir::Files);
         while (files.hasNext()) {
             QFile f(files.next());
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(kLaunchCompleteLine))
-                return true;
+            if (f.open(QIODevice::ReadOnly))
+                lines += int(f.readAll().count(kLaunchCompleteLine));
         }
-        return false;
+        return lines;
     }
 
   private:
