@@ -35,4 +35,18 @@ bool mayReach(const QHostInfo &info, const QUrl &url)
     return info.error() != QHostInfo::HostNotFound || reachedThroughProxy(url);
 }
 
+void whenKnown(const QUrl &url, QObject *context, std::function<void(bool mayReach)> answer)
+{
+    if (neverResolves(url)) {
+        answer(false);
+        return;
+    }
+    if (!wantsLookup(url)) {
+        answer(true);
+        return;
+    }
+    QHostInfo::lookupHost(url.host(), context,
+                          [url, answer = std::move(answer)](const QHostInfo &info) { answer(mayReach(info, url)); });
+}
+
 } // namespace QXHostReach

@@ -2,7 +2,10 @@
 
 #include <QUrl>
 
+#include <functional>
+
 class QHostInfo;
+class QObject;
 
 // Whether a request for an address can get anywhere, asked before paying
 // for it: an https request loads the TLS libraries when it is made, about
@@ -27,5 +30,10 @@ bool reachedThroughProxy(const QUrl &url);
 // After the lookup of url's host: false only when the name was not found and
 // no proxy would carry the request, so it would fail as "host not found".
 bool mayReach(const QHostInfo &info, const QUrl &url);
+
+// Answers whether a request for url may get anywhere: false at once for a
+// name that never resolves, true at once where no lookup is wanted, and
+// otherwise after the host's lookup, delivered while context lives.
+void whenKnown(const QUrl &url, QObject *context, std::function<void(bool mayReach)> answer);
 
 } // namespace QXHostReach

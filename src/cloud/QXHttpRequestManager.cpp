@@ -9,7 +9,6 @@
 #include "mmkit/MainThread.h"
 #include "mmkit/Scheduler.h"
 
-#include <QHostInfo>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,21 +162,13 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
                 finish(call, Outcome{timedOutFailure()}); // still looking the host up
         });
     }
-    const QUrl url = transfer->request.url();
-    if (QXHostReach::neverResolves(url)) {
-        finish(call, Outcome{networkFailure()}); // the caller still hears of it later, on the main queue
-        return;
-    }
-    if (!QXHostReach::wantsLookup(url)) {
-        start(transfer, call);
-        return;
-    }
     // The name first: a host that cannot be found fails as the request would,
-    // without loading TLS for it.
-    QHostInfo::lookupHost(url.host(), &urlSessionManager(), [this, transfer, call, url](const QHostInfo &info) {
+    // without loading TLS for it. Its callback is posted, so it is never heard
+    // inside this call.
+    QXHostReach::whenKnown(transfer->request.url(), &urlSessionManager(), [this, transfer, call](bool mayReach) {
         if (call->finished)
             return;
-        if (!QXHostReach::mayReach(info, url))
+        if (!mayReach)
             finish(call, Outcome{networkFailure()});
         else
             start(transfer, call);

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -375,16 +374,8 @@ void QXOTAUpdateManager::checkAppVersion()
                 versionFileFinished(reply);
         });
     };
-    if (QXHostReach::neverResolves(url)) {
-        QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(url.host()));
-        return;
-    }
-    if (!QXHostReach::wantsLookup(url)) {
-        request();
-        return;
-    }
-    QHostInfo::lookupHost(url.host(), QCoreApplication::instance(), [request, url](const QHostInfo &info) {
-        if (!QXHostReach::mayReach(info, url)) {
+    QXHostReach::whenKnown(url, QCoreApplication::instance(), [request, url](bool mayReach) {
+        if (!mayReach) {
             QXToolManager::writeLog(QStringLiteral("Version file not read: Host %1 not found").arg(url.host()));
             return;
         }
