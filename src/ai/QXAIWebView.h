@@ -44,6 +44,10 @@ class QXAIWebView {
     virtual void load(const QUrl &url) = 0;
     // Evaluates the script in the page's main world; the result is ignored.
     virtual void runJavaScript(const QString &script) = 0;
+    // Forgets what every site stored in the view's profile: the HTTP cache,
+    // the cookies and the page storage (local and session storage, indexed
+    // databases, cache storage, service workers).
+    virtual void removeAllWebsiteData() = 0;
 };
 
 // The web plugin's one export.

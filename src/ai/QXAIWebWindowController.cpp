@@ -11,6 +11,7 @@
 #include "ui/ImageMM.h"
 #include "ui/QXUiNotifications.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -102,6 +103,7 @@ void QXAIWebWindowController::windowDidLoad()
     m_window = std::make_unique<QWidget>();
     m_window->setWindowTitle(QStringLiteral("AI"));
     m_window->resize(1000, 720);
+    m_window->installEventFilter(this);
     auto *layout = new QVBoxLayout(m_window.get());
     // The page starts one point below the window's top.
     layout->setContentsMargins(0, 1, 0, 0);
@@ -126,6 +128,14 @@ void QXAIWebWindowController::windowDidLoad()
 
     if (m_c.notifications != nullptr)
         m_c.notifications->addObserver(this, kUpdateTitleNotification, [this](const Notification &) { refresh(); });
+}
+
+bool QXAIWebWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The plain window always accepts a close: it is out of sight now.
+    if (watched == m_window.get() && event->type() == QEvent::Close && m_windowClosed)
+        m_windowClosed();
+    return QObject::eventFilter(watched, event);
 }
 
 void QXAIWebWindowController::makeBottomBar()
@@ -307,6 +317,16 @@ void QXAIWebWindowController::refresh()
 {
     m_isCompleteLoad = false;
     initSubViews();
+}
+
+void QXAIWebWindowController::removeAllWebsiteData()
+{
+    if (m_view) {
+        m_view->removeAllWebsiteData();
+    } else if (!m_c.storagePath.isEmpty() && QDir(m_c.storagePath).exists()) {
+        if (!QDir(m_c.storagePath).removeRecursively())
+            log(QStringLiteral("removeAllWebsiteData: %1 could not be removed").arg(m_c.storagePath));
+    }
 }
 
 void QXAIWebWindowController::callJSFuncion(const QString &script)

@@ -73,6 +73,8 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     // brings the window up and makes it active.
     void showWindow();
     void orderOut();
+    // Runs when the user closes the window with its title-bar button.
+    void setWindowClosedHandler(std::function<void()> handler) { m_windowClosed = std::move(handler); }
     bool isFullScreen() const;
     void toggleFullScreen();
 
@@ -80,6 +82,10 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     // clearing of isCompleteLoad.
     void initSubViews();
     void refresh();
+    // Forgets what the AI page stored: HTTP cache, cookies and page storage.
+    // Before the web view is made nothing of the engine runs, so its folder
+    // is removed from disk instead.
+    void removeAllWebsiteData();
     bool isCompleteLoad() const { return m_isCompleteLoad; }
     void setIsCompleteLoad(bool v) { m_isCompleteLoad = v; }
 
@@ -116,6 +122,9 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     QPushButton *sendBtn() const { return m_sendBtn; }
     QPushButton *clearBtn() const { return m_clearBtn; }
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     void windowDidLoad();
     void makeBottomBar();
@@ -134,6 +143,7 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     QStringList m_queued;
     bool m_contextOn = false;
     bool m_pptSelected = false;
+    std::function<void()> m_windowClosed;
 
     QPushButton *m_aiBtn = nullptr;
     QPushButton *m_pptBtn = nullptr;

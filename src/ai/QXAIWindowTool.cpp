@@ -25,17 +25,17 @@
 #include "voice/QXTextDelivery.h"
 #include "voice/QXVoiceServices.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <QWidget>
 
 QXAIWindowTool::QXAIWindowTool(QXAIWebWindowController &webWindow, QXInboundContext &device, Scheduler &scheduler)
     : m_web(webWindow), m_device(device), m_scheduler(scheduler)
 {
+    m_web.setWindowClosedHandler([this] { windowClosed(); });
 }
 
 QXAIWindowTool::~QXAIWindowTool()
 {
+    m_web.setWindowClosedHandler({});
     if (m_orderOutPending)
         m_scheduler.cancel(m_orderOut);
 }
@@ -82,7 +82,7 @@ QXAIWebWindowController &sharedWebWindow()
                 hooks().selectMenuRow(row);
         };
         c.log = &QXToolManager::writeLog;
-        c.storagePath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("webengine"));
+        c.storagePath = AppPaths::dataDirectory() + QStringLiteral("/webengine");
         // Staged downloads have a folder of their own, apart from the
         // database, logs and recordings.
         c.downloadFolder = AppPaths::dataDirectory() + QStringLiteral("/AI downloads");
@@ -110,6 +110,7 @@ void QXAIWindowTool::install(std::function<void()> openApp, std::function<void(q
     QXInboundReportDispatcher::sharedInstance().setAIWindowService(&tool);
     QXKeyPressManager::sharedInstance().setAIWindow(&tool);
     QXVoiceServices::shared().delivery().setAIChatRoute(&tool);
+    Service<QXAIWindowService>::install(&tool);
 }
 
 void QXAIWindowTool::showInWindow()
@@ -132,6 +133,15 @@ void QXAIWindowTool::hiddenWindow()
         if (!m_isShowAIWindow)
             m_web.orderOut();
     });
+}
+
+void QXAIWindowTool::windowClosed()
+{
+    m_isShowAIWindow = false;
+    if (m_orderOutPending) {
+        m_scheduler.cancel(m_orderOut);
+        m_orderOutPending = false;
+    }
 }
 
 void QXAIWindowTool::requestChatGPT(const QString &text)
@@ -176,6 +186,11 @@ void QXAIWindowTool::initSubViews()
 void QXAIWindowTool::refresh()
 {
     m_web.refresh();
+}
+
+void QXAIWindowTool::removeAllWebsiteData()
+{
+    m_web.removeAllWebsiteData();
 }
 
 bool QXAIWindowTool::isFullScreen() const

@@ -31,7 +31,8 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
     // The application's tool over the shared device link and web plugin.
     static QXAIWindowTool &sharedInstance();
     // Makes the shared tool and registers it with the device link, the key
-    // actions and text delivery. openApp brings the main window up and
+    // actions and text delivery, and installs it as the AI window service
+    // that the device settings page reaches. openApp brings the main window up and
     // selectMenuRow picks a row of its left menu (the page's "go back").
     static void install(std::function<void()> openApp, std::function<void(qint64)> selectMenuRow);
 
@@ -43,7 +44,8 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
     void requestChatGPTWithHelperID(const QString &helperID, const QString &content) override;
     void requestChatGPTWithHelperID(const QString &helperID, const QString &content, bool isOpenMic) override;
     void initSubViews() override;
-    void refresh();
+    void refresh() override;
+    void removeAllWebsiteData() override;
 
     bool isShowAIWindow() const override { return m_isShowAIWindow; }
     bool isFullScreen() const override;
@@ -56,6 +58,9 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
     QXAIWindowController &aiWindow();
 
   private:
+    // The user closed the window: it is out, as after hiddenWindow.
+    void windowClosed();
+
     QXAIWebWindowController &m_web;
     QXInboundContext &m_device;
     Scheduler &m_scheduler;

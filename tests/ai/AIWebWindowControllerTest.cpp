@@ -5,6 +5,8 @@
 
 #include "ui/QXUiNotifications.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,3 +211,32 @@ TEST(AIWebWindow, HiddenControlBar)
 }
 
 } // namespace
+
+TEST(AIWebWindow, WebsiteDataBeforeThePageViewExistsIsRemovedFromDisk)
+{
+    QTemporaryDir home;
+    AIWindowRig rig;
+    rig.web.reset();
+    // The profile's folder as the engine leaves it: cookies, storage, cache.
+    QXAIWebWindowController::Collaborators c;
+    c.info = rig.info;
+    c.webViews = [&rig]() -> QXAIWebViewFactory * { return &rig.factory; };
+    c.hosts = &testHosts;
+    c.storagePath = home.path() + "/webengine";
+    for (const char *sub : {"/Local Storage/leveldb", "/IndexedDB", "/cache"})
+        ASSERT_TRUE(QDir().mkpath(c.storagePath + sub));
+    QFile cookies(c.storagePath + "/Cookies");
+    ASSERT_TRUE(cookies.open(QIODevice::WriteOnly));
+    cookies.close();
+    QXAIWebWindowController web(c);
+    web.removeAllWebsiteData();
+    EXPECT_FALSE(QDir(c.storagePath).exists());
+    EXPECT_EQ(rig.factory.made, 0) << "the engine is not started to forget";
+
+    // Once the view exists the engine forgets, through the view.
+    web.showWindow();
+    ASSERT_NE(rig.factory.last, nullptr);
+    web.removeAllWebsiteData();
+    EXPECT_EQ(rig.factory.last->websiteDataRemovals, 1);
+    web.orderOut();
+}

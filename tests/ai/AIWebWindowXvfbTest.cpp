@@ -69,13 +69,28 @@ void screenshot(QWidget *window, const QString &name)
     window->screen()->grabWindow(window->winId()).save(dir + "/" + name + ".png");
 }
 
-TEST(AIWebWindowXvfbTest, PageFunctionsAndMessagesOverTheRealWebView)
+// Runs the child tests of the filter on a private X server, with the web
+// engine's sandbox off (it does not run as root).
+void runWithTheWebEngine(const char *filter)
 {
     XvfbServer server;
     QX_REQUIRE_XVFB(server);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    runXvfbChild(server.displayName(), "AIWebWindowXvfbChild.*", kChildVariable, env);
+    runXvfbChild(server.displayName(), filter, kChildVariable, env);
+}
+
+HttpPeerAnswer htmlPage(const QByteArray &body)
+{
+    HttpPeerAnswer page;
+    page.contentType = "text/html; charset=utf-8";
+    page.body = body;
+    return page;
+}
+
+TEST(AIWebWindowXvfbTest, PageFunctionsAndMessagesOverTheRealWebView)
+{
+    runWithTheWebEngine("AIWebWindowXvfbChild.*");
 }
 
 TEST(AIWebWindowXvfbChild, Page)
@@ -84,10 +99,7 @@ TEST(AIWebWindowXvfbChild, Page)
     TestFolders folders;
     QXAIWebPlugin::setPathForTesting(QStringLiteral(QUELLIX_AIWEB_PLUGIN));
     HttpPeer peer;
-    HttpPeerAnswer page;
-    page.contentType = "text/html; charset=utf-8";
-    page.body = kPage;
-    peer.enqueue(page);
+    peer.enqueue(htmlPage(kPage));
     peer.setDefaultAnswer(HttpPeerAnswer::json("{}"));
 
     AIWindowRig rig(nullptr, true);
@@ -143,6 +155,60 @@ TEST(AIWebWindowXvfbChild, Page)
         << rig.log.join('\n').toStdString();
     QTest::qWait(300);
     screenshot(rig.web->window(), "ai-window-local-page");
+    rig.web->orderOut();
+}
+
+
+// The page stores a cookie and a local-storage entry at every load and
+// reports what it found stored when it loaded.
+const QByteArray kStoringPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>store</title></head><body>
+<script>
+var found = [document.cookie.indexOf('kept=1') >= 0 ? 'cookie' : 'no cookie',
+             localStorage.getItem('kept') === '1' ? 'storage' : 'no storage'];
+document.cookie = 'kept=1; max-age=3600; path=/';
+localStorage.setItem('kept', '1');
+var x = new XMLHttpRequest();
+x.open('POST', '/got', true);
+x.send(JSON.stringify({f: 'found', args: found}));
+</script></body></html>)";
+
+TEST(AIWebWindowXvfbTest, RemovingWebsiteDataEmptiesCookiesAndStorage)
+{
+    runWithTheWebEngine("AIWebWindowXvfbStorageChild.*");
+}
+
+TEST(AIWebWindowXvfbStorageChild, Storage)
+{
+    QX_XVFB_CHILD_ONLY(kChildVariable);
+    TestFolders folders;
+    QXAIWebPlugin::setPathForTesting(QStringLiteral(QUELLIX_AIWEB_PLUGIN));
+    HttpPeer peer;
+    peer.route("/chat", htmlPage(kStoringPage));
+    peer.setDefaultAnswer(HttpPeerAnswer::json("{}"));
+    auto found = [&peer] {
+        QList<QJsonArray> out;
+        for (const QJsonObject &c : calls(peer))
+            out << c.value("args").toArray();
+        return out;
+    };
+
+    AIWindowRig rig(nullptr, true);
+    rig.info->setProductCode("7");
+    rig.info->setChatGPTURL(peer.baseUrl() + "/chat");
+    rig.web->initSubViews();
+    rig.web->showWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 1; }, 30000));
+    // Stored by the first load, found by the next.
+    rig.web->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 2; }, 30000));
+    EXPECT_EQ(found().at(1), QJsonArray({"cookie", "storage"}));
+
+    rig.web->removeAllWebsiteData();
+    QTest::qWait(1000);
+    rig.web->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 3; }, 30000));
+    EXPECT_EQ(found().at(2), QJsonArray({"no cookie", "no storage"}));
     rig.web->orderOut();
 }
 

@@ -41,9 +41,11 @@ struct FakeAIWebView final : QXAIWebView {
     QWidget view;
     QList<QUrl> loads;
     QStringList scripts;
+    int websiteDataRemovals = 0;
     QWidget *widget() override { return &view; }
     void load(const QUrl &url) override { loads << url; }
     void runJavaScript(const QString &script) override { scripts << script; }
+    void removeAllWebsiteData() override { ++websiteDataRemovals; }
 };
 
 struct FakeAIWebViewFactory final : QXAIWebViewFactory {

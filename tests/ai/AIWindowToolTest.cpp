@@ -140,3 +140,35 @@ TEST(AIWindowTool, TheSpeechChipTokenReplyRebuildsThePage)
 }
 
 } // namespace
+
+TEST(AIWindowTool, ClosingTheWindowWithItsTitleBarButtonOrdersItOut)
+{
+    ToolRig rig;
+    rig.tool.showInWindow();
+    ASSERT_TRUE(rig.tool.isShowAIWindow());
+    // A hide asked just before: its pending order-out is dropped with the close.
+    rig.tool.hiddenWindow();
+    rig.tool.showInWindow();
+    rig.window.web->window()->close();
+    EXPECT_FALSE(rig.window.web->window()->isVisible());
+    EXPECT_FALSE(rig.tool.isShowAIWindow());
+    rig.scheduler.advance(QXAIWindowTool::kOrderOutDelayMs);
+    EXPECT_FALSE(rig.window.web->window()->isVisible());
+
+    // Shown again, it is up again.
+    rig.tool.showInWindow();
+    EXPECT_TRUE(rig.window.web->window()->isVisible());
+    EXPECT_TRUE(rig.tool.isShowAIWindow());
+    rig.window.web->orderOut();
+}
+
+TEST(AIWindowTool, RemovingWebsiteDataReachesThePageViewOnceItExists)
+{
+    ToolRig rig;
+    rig.tool.initSubViews();
+    rig.tool.showInWindow();
+    ASSERT_NE(rig.window.view(), nullptr);
+    rig.tool.removeAllWebsiteData();
+    EXPECT_EQ(rig.window.view()->websiteDataRemovals, 1);
+    rig.window.web->orderOut();
+}

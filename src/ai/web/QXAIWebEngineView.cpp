@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWebEngineCookieStore>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebChannel>
@@ -137,4 +138,25 @@ void QXAIWebEngineView::load(const QUrl &url)
 void QXAIWebEngineView::runJavaScript(const QString &script)
 {
     m_page->runJavaScript(script);
+}
+
+void QXAIWebEngineView::removeAllWebsiteData()
+{
+    m_profile->clearHttpCache();
+    m_profile->cookieStore()->deleteAllCookies();
+    m_profile->clearAllVisitedLinks();
+    // The engine offers no call that empties the storage of every site, and
+    // its storage files are open while it runs. The AI page is the only site
+    // this profile shows, so its storage is emptied from inside the page.
+    m_page->runJavaScript(QStringLiteral(
+        "(function () {"
+        "  try { localStorage.clear(); } catch (e) {}"
+        "  try { sessionStorage.clear(); } catch (e) {}"
+        "  try { if (indexedDB.databases) indexedDB.databases().then(function (list) {"
+        "    list.forEach(function (d) { indexedDB.deleteDatabase(d.name); }); }); } catch (e) {}"
+        "  try { if (window.caches) caches.keys().then(function (keys) {"
+        "    keys.forEach(function (k) { caches.delete(k); }); }); } catch (e) {}"
+        "  try { if (navigator.serviceWorker) navigator.serviceWorker.getRegistrations().then(function (list) {"
+        "    list.forEach(function (r) { r.unregister(); }); }); } catch (e) {}"
+        "})();"));
 }

@@ -49,6 +49,7 @@ class QXAIWebEngineView final : public QWebEngineView, public QXAIWebView {
     QWidget *widget() override { return this; }
     void load(const QUrl &url) override;
     void runJavaScript(const QString &script) override;
+    void removeAllWebsiteData() override;
 
   private:
     void downloadRequested(QWebEngineDownloadRequest *download);
