@@ -1,22 +1,20 @@
 #include "app/QuellixApplication.h"
 
-#include "ai/QXAIWindowTool.h"
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
 #include "app/PlatformSetup.h"
+#include "app/QXApplicationWiring.h"
 #include "app/QXMainWindow.h"
 #include "app/QXSettingsFileNotice.h"
 #include "app/QXSingleInstance.h"
 #include "app/QXStatusItemController.h"
 #include "app/QXTerminationSignals.h"
-#include "app/QXVoiceNeighbours.h"
 #include "device/QXOTAAppUpdateAlertBox.h"
 #include "device/QXOTAUpdateManager.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/MMManagerForLog.h"
 #include "mmkit/UserDefaults.h"
-#include "voice/QXVoiceServices.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,19 +50,13 @@ int quellixMain(int argc, char **argv)
 
     // Sheets and alerts hang off the main window.
     installLinuxPlatform([&running] { return running ? static_cast<QWidget *>(&running->mainWindow()) : nullptr; });
-    // The voice session registers itself with the device link and the popup.
-    QXVoiceServices::install();
-    static QXVoiceNeighbours voiceNeighbours;
-    QXAppNeighbours::install(&voiceNeighbours);
+    QXApplicationWiring::installBeforeFrame();
     // A tray application: closing the main window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
     ApplicationServices services;
     running = &services;
-    // The AI window serves the device's AI keys, the key actions and text
-    // delivery; its page's "go back" brings up the main window's first row.
-    QXAIWindowTool::install([&services] { services.openApp(); },
-                            [&services](qint64 row) { services.mainWindow().manualSelectedItemWithIndex(row); });
+    QXApplicationWiring::installAfterFrame(services);
     // The update question belongs to the main window, so that it stays in
     // front of it.
     QXOTAAppUpdateAlertBox updateAlert([&services] { return static_cast<QWidget *>(&services.mainWindow()); });
