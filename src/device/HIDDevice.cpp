@@ -462,6 +462,12 @@ void HIDDevice::hidRequestSendCommand(const QByteArray &frame, Completion callba
 
 int HIDDevice::sendData(const QByteArray &frame)
 {
+    // The last guard: a report of zeros is no command, and no receiver is
+    // ever written one.
+    if (frame.count('\0') == frame.size()) {
+        QXToolManager::writeLog(QStringLiteral("HID report of zeros: not written"));
+        return kIOReturnError;
+    }
     if (!m_control || !m_backend)
         return kIOReturnNoDevice;
     int length = reportLength();

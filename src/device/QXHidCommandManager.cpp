@@ -32,8 +32,9 @@ QByteArray bytes(std::initializer_list<int> values)
 } // namespace
 
 // One command in the framed dialects of chip plans 2, 6 and 7 and in the
-// plain frames of plans 4 and 3. A plan without a frame gets an all-zero report.
+// plain frames of plans 4 and 3. A plan without a frame is sent nothing.
 struct QXHidFrameRow {
+    const char *name;   // for the log
     int command;        // command byte of the 4D frame; -1 none
     quint8 dialects;    // chip plans 2, 6, 7 that use the 4D frame
     int plan7Length;    // N of the plan-7 frame when it breaks the rule; -1 follows it
@@ -46,46 +47,46 @@ struct QXHidFrameRow {
 namespace {
 
 struct FrameTable {
-    // command, dialects, plan-7 N, plan-4 prefix, args, plan-3 prefix, args
+    // name, command, dialects, plan-7 N, plan-4 prefix, args, plan-3 prefix, args
     static constexpr QXHidFrameRow
-        getMouseInfo{0x61, k2 | k6 | k7, -1, "0c052f", false, nullptr, false},
-        openMic{0x62, k2 | k6 | k7, -1, "1ba5f1", false, "000201", false},
-        closeMic{0x63, k2 | k6 | k7, -1, "1ba5f2", false, "0002", false},
-        openLed{0x64, k2, -1, "0d1101", false, "0f051101", false},
-        closeLed{0x65, k2, -1, "0d11", false, "0f0511", false},
-        openPopUp{0x66, k2 | k6 | k7, -1, "0c0526", false, "0f0516", false},
-        closePopUp{0x67, k2 | k6 | k7, -1, "0c052655", false, "0f051655", false},
-        setDpi{0x68, k2 | k6 | k7, -1, "0c0522", true, "0f0512", true},
-        searchStatus{0x69, k2 | k6, -1, nullptr, false, nullptr, false},
-        openRgbLogo{0x81, k2, -1, nullptr, false, nullptr, false},
-        closeRgbLogo{0x82, k2, -1, nullptr, false, nullptr, false},
-        keyCommand{0x20, k2 | k6 | k7, 0x04, "0c0520", true, "0c0520", true},
-        burnerInfo{0x21, k2, -1, nullptr, false, nullptr, false},
-        getDongleInfo{0x23, k2, -1, nullptr, false, nullptr, false},
-        productMode{0x6B, k7, -1, "0c0527", true, nullptr, false},
-        setSn{0x22, k2, -1, "0c0530", true, nullptr, false},
-        setSnPlan7{0x6A, k7, -1, nullptr, false, nullptr, false},
-        getMouseSn{-1, 0, -1, "0c0538", false, nullptr, false},
-        getFirmware{-1, 0, -1, "0c052e", false, nullptr, false},
-        openRgb{0x83, k6 | k7, 0x04, nullptr, false, nullptr, false},
-        closeRgb{0x84, k6 | k7, 0x04, nullptr, false, nullptr, false},
-        returnRate{0x13, k6 | k7, -1, nullptr, false, nullptr, false},
-        getLightMode{0x83, k2, -1, nullptr, false, nullptr, false},
-        setLightMode{0x84, k2, -1, nullptr, false, nullptr, false},
-        getBrightness{0x85, k2, -1, nullptr, false, nullptr, false},
-        setBrightness{0x86, k2, -1, nullptr, false, nullptr, false},
-        getSpeed{0x87, k2, -1, nullptr, false, nullptr, false},
-        setSpeed{0x88, k2, -1, nullptr, false, nullptr, false},
-        getColor{0x89, k2, -1, nullptr, false, nullptr, false},
-        setColor{0x8A, k2, -1, nullptr, false, nullptr, false},
-        getHand{0x8B, k2, -1, nullptr, false, nullptr, false},
-        setHand{0x8C, k2, -1, nullptr, false, nullptr, false},
-        laserPenDpi{0xA8, k2, -1, nullptr, false, nullptr, false},
-        laserPenShake{0xA9, k2, -1, nullptr, false, nullptr, false},
-        laserPenMode{0xAA, k2, -1, nullptr, false, nullptr, false},
-        laserPenEnter{0xAB, k2, -1, nullptr, false, nullptr, false},
-        laserPenQuit{0xAC, k2, -1, nullptr, false, nullptr, false},
-        receive{0x10, k2 | k6, -1, "0c0529", false, nullptr, false};
+        getMouseInfo{"getMouseInfo", 0x61, k2 | k6 | k7, -1, "0c052f", false, nullptr, false},
+        openMic{"openMic", 0x62, k2 | k6 | k7, -1, "1ba5f1", false, "000201", false},
+        closeMic{"closeMic", 0x63, k2 | k6 | k7, -1, "1ba5f2", false, "0002", false},
+        openLed{"openLed", 0x64, k2, -1, "0d1101", false, "0f051101", false},
+        closeLed{"closeLed", 0x65, k2, -1, "0d11", false, "0f0511", false},
+        openPopUp{"openPopUp", 0x66, k2 | k6 | k7, -1, "0c0526", false, "0f0516", false},
+        closePopUp{"closePopUp", 0x67, k2 | k6 | k7, -1, "0c052655", false, "0f051655", false},
+        setDpi{"setDpi", 0x68, k2 | k6 | k7, -1, "0c0522", true, "0f0512", true},
+        searchStatus{"searchStatus", 0x69, k2 | k6, -1, nullptr, false, nullptr, false},
+        openRgbLogo{"openRgbLogo", 0x81, k2, -1, nullptr, false, nullptr, false},
+        closeRgbLogo{"closeRgbLogo", 0x82, k2, -1, nullptr, false, nullptr, false},
+        keyCommand{"keyCommand", 0x20, k2 | k6 | k7, 0x04, "0c0520", true, "0c0520", true},
+        burnerInfo{"burnerInfo", 0x21, k2, -1, nullptr, false, nullptr, false},
+        getDongleInfo{"getDongleInfo", 0x23, k2, -1, nullptr, false, nullptr, false},
+        productMode{"productMode", 0x6B, k7, -1, "0c0527", true, nullptr, false},
+        setSn{"setSn", 0x22, k2, -1, "0c0530", true, nullptr, false},
+        setSnPlan7{"setSnPlan7", 0x6A, k7, -1, nullptr, false, nullptr, false},
+        getMouseSn{"getMouseSn", -1, 0, -1, "0c0538", false, nullptr, false},
+        getFirmware{"getFirmware", -1, 0, -1, "0c052e", false, nullptr, false},
+        openRgb{"openRgb", 0x83, k6 | k7, 0x04, nullptr, false, nullptr, false},
+        closeRgb{"closeRgb", 0x84, k6 | k7, 0x04, nullptr, false, nullptr, false},
+        returnRate{"returnRate", 0x13, k6 | k7, -1, nullptr, false, nullptr, false},
+        getLightMode{"getLightMode", 0x83, k2, -1, nullptr, false, nullptr, false},
+        setLightMode{"setLightMode", 0x84, k2, -1, nullptr, false, nullptr, false},
+        getBrightness{"getBrightness", 0x85, k2, -1, nullptr, false, nullptr, false},
+        setBrightness{"setBrightness", 0x86, k2, -1, nullptr, false, nullptr, false},
+        getSpeed{"getSpeed", 0x87, k2, -1, nullptr, false, nullptr, false},
+        setSpeed{"setSpeed", 0x88, k2, -1, nullptr, false, nullptr, false},
+        getColor{"getColor", 0x89, k2, -1, nullptr, false, nullptr, false},
+        setColor{"setColor", 0x8A, k2, -1, nullptr, false, nullptr, false},
+        getHand{"getHand", 0x8B, k2, -1, nullptr, false, nullptr, false},
+        setHand{"setHand", 0x8C, k2, -1, nullptr, false, nullptr, false},
+        laserPenDpi{"laserPenDpi", 0xA8, k2, -1, nullptr, false, nullptr, false},
+        laserPenShake{"laserPenShake", 0xA9, k2, -1, nullptr, false, nullptr, false},
+        laserPenMode{"laserPenMode", 0xAA, k2, -1, nullptr, false, nullptr, false},
+        laserPenEnter{"laserPenEnter", 0xAB, k2, -1, nullptr, false, nullptr, false},
+        laserPenQuit{"laserPenQuit", 0xAC, k2, -1, nullptr, false, nullptr, false},
+        receive{"receive", 0x10, k2 | k6, -1, "0c0529", false, nullptr, false};
 };
 
 } // namespace
@@ -113,6 +114,12 @@ qint64 QXHidCommandManager::plan() const
 
 void QXHidCommandManager::send(QByteArray frame)
 {
+    // A report of zeros means nothing to any receiver and some take it for a
+    // command: it never leaves.
+    if (std::all_of(frame.cbegin(), frame.cend(), [](char b) { return b == 0; })) {
+        QXToolManager::writeLog(QStringLiteral("HID report of zeros on chip plan %1: not sent").arg(plan()));
+        return;
+    }
     // Every frame leaves as a zero-filled buffer; the link cuts it to the
     // chip plan's report length.
     if (frame.size() < kFrameBufferSize)
@@ -122,9 +129,11 @@ void QXHidCommandManager::send(QByteArray frame)
     m_sink.hidRequestSendCommand(frame, nullptr);
 }
 
-void QXHidCommandManager::sendZero()
+void QXHidCommandManager::refuse(const char *command) const
 {
-    send({});
+    QXToolManager::writeLog(QStringLiteral("HID command %1 has no frame on chip plan %2: not sent")
+                                .arg(QLatin1String(command))
+                                .arg(plan()));
 }
 
 void QXHidCommandManager::sendHex(const char *hex)
@@ -132,10 +141,22 @@ void QXHidCommandManager::sendHex(const char *hex)
     send(QByteArray::fromHex(hex));
 }
 
-void QXHidCommandManager::sendRow(const QXHidFrameRow &row, const QByteArray &args)
+bool QXHidCommandManager::hasFrame(const QXHidFrameRow &row) const
 {
     const qint64 p = plan();
-    if (row.command >= 0 && (p == 2 || p == 6 || p == 7) && (row.dialects & (1u << p))) {
+    if (row.command >= 0 && (p == 2 || p == 6 || p == 7) && (row.dialects & (1u << p)))
+        return true;
+    return (p == 4 && row.plan4) || (p == 3 && row.plan3);
+}
+
+void QXHidCommandManager::sendRow(const QXHidFrameRow &row, const QByteArray &args)
+{
+    if (!hasFrame(row)) {
+        refuse(row.name);
+        return;
+    }
+    const qint64 p = plan();
+    if (p == 2 || p == 6 || p == 7) {
         QByteArray frame;
         const int length = 4 + int(args.size()); // 4D, LEN or N, CMD ... 4C
         if (p == 2)
@@ -150,12 +171,7 @@ void QXHidCommandManager::sendRow(const QXHidFrameRow &row, const QByteArray &ar
         send(frame);
         return;
     }
-    const char *prefix = p == 4 ? row.plan4 : p == 3 ? row.plan3 : nullptr;
-    if (!prefix) {
-        sendZero();
-        return;
-    }
-    QByteArray frame = QByteArray::fromHex(prefix);
+    QByteArray frame = QByteArray::fromHex(p == 4 ? row.plan4 : row.plan3);
     if ((p == 4 && row.plan4Args) || (p == 3 && row.plan3Args))
         frame.append(args);
     send(frame);
@@ -240,11 +256,12 @@ void QXHidCommandManager::sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 key
 
 bool QXHidCommandManager::canTypeKeyCommand() const
 {
-    const QXHidFrameRow &row = FrameTable::keyCommand;
-    const qint64 p = plan();
-    if (p == 2 || p == 6 || p == 7)
-        return (row.dialects & (1u << p)) != 0;
-    return (p == 4 && row.plan4) || (p == 3 && row.plan3);
+    return hasFrame(FrameTable::keyCommand);
+}
+
+bool QXHidCommandManager::canSetReportRate() const
+{
+    return hasFrame(FrameTable::returnRate);
 }
 
 void QXHidCommandManager::sendOpenLedData() { sendRow(FrameTable::openLed); }
@@ -337,7 +354,7 @@ void QXHidCommandManager::sendResetKeyStatusData()
     else if (plan() == 1)
         sendHex("0d14");
     else
-        sendZero();
+        refuse("resetKeyStatus");
     m_pressType = 0;
     if (m_voice)
         m_voice->setIsResetKey(false);

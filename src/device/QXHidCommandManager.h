@@ -63,6 +63,9 @@ public:
     void setPressType(qint64 pressType) override { m_pressType = pressType; }
     bool isStartVoice() const override { return m_isStartVoice; }
     bool canTypeKeyCommand() const override;
+    // Whether the open receiver's chip plan has a frame that sets the report
+    // rate; without one modifyReturnRate sends nothing.
+    bool canSetReportRate() const;
 
     // USB-only commands.
     void sendGetDongleInfo();
@@ -119,8 +122,12 @@ public:
     ADPCMState &msg() { return m_msg; }
 
 private:
+    // Writes one frame; an all-zero one is refused.
     void send(QByteArray frame);
-    void sendZero();
+    // A command without a frame on the open receiver's chip plan is refused
+    // with one log line and not written.
+    void refuse(const char *command) const;
+    bool hasFrame(const QXHidFrameRow &row) const;
     void sendRow(const QXHidFrameRow &row, const QByteArray &args = {});
     void sendHex(const char *hex);
     void sendTelinkBurner(quint8 command, const QByteArray &args);

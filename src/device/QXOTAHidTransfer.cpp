@@ -82,6 +82,13 @@ void QXOTAHidTransfer::setTipService(QXTipService *tips)
 
 bool QXOTAHidTransfer::send(const QByteArray &frame)
 {
+    // A receiver without a frame for the step is sent nothing: a report of
+    // zeros is no command to any of them.
+    if (frame.count('\0') == frame.size()) {
+        QXToolManager::writeLog(QStringLiteral("firmware transfer: no frame on chip plan %1: not sent")
+                                    .arg(m_info.chipPlan()));
+        return false;
+    }
     QByteArray report = frame.left(kFrameBuffer);
     report.append(QByteArray(kFrameBuffer - report.size(), '\0'));
     m_sink.hidRequestSendCommand(report, nullptr);
@@ -263,7 +270,6 @@ void QXOTAHidTransfer::sendEndOTADongleData()
 
 void QXOTAHidTransfer::sendCancelOTADongleData()
 {
-    // The all-zero report goes out whatever the receiver.
     m_receiver.sendCancel();
 }
 

@@ -14,7 +14,8 @@ struct GoldenFrame {
     quint64 deviceKind;
     bool connected;
     std::function<void(QXHidCommandManager &)> send;
-    // The frames handed to the link, in order; "" is an all-zero report.
+    // The frames handed to the link, in order; none where the chip plan has
+    // no frame for the command.
     QStringList frames;
 };
 
@@ -32,7 +33,7 @@ QList<GoldenFrame> goldenFrames()
         {"sendGetMouseInfoData", 7, 1, true, &M::sendGetMouseInfoData, {"a6034d614c"}},
         {"sendGetMouseInfoData", 6, 1, true, &M::sendGetMouseInfoData, {"0c4d04614c"}},
         {"sendGetMouseInfoData", 4, 1, true, &M::sendGetMouseInfoData, {"0c052f"}},
-        {"sendGetMouseInfoData", 3, 1, true, &M::sendGetMouseInfoData, {""}},
+        {"sendGetMouseInfoData", 3, 1, true, &M::sendGetMouseInfoData, {}},
         {"sendGetMouseInfoData", 6, 1, false, &M::sendGetMouseInfoData, {"0c4d04694c"}},
         // Microphone.
         {"sendOpenMicData", 2, 1, true, &M::sendOpenMicData, {"0da54d04624c"}},
@@ -43,12 +44,12 @@ QList<GoldenFrame> goldenFrames()
         {"sendCloseMicData", 2, 1, true, &M::sendCloseMicData, {"0da54d04634c"}},
         {"sendCloseMicData", 4, 1, true, &M::sendCloseMicData, {"1ba5f2"}},
         {"sendCloseMicData", 3, 1, true, &M::sendCloseMicData, {"0002"}},
-        {"sendCloseMicData", 1, 1, true, &M::sendCloseMicData, {""}},
+        {"sendCloseMicData", 1, 1, true, &M::sendCloseMicData, {}},
         // LED and pop-up website.
         {"sendOpenLedData", 2, 1, true, &M::sendOpenLedData, {"0da54d04644c"}},
         {"sendOpenLedData", 4, 1, true, &M::sendOpenLedData, {"0d1101"}},
         {"sendOpenLedData", 3, 1, true, &M::sendOpenLedData, {"0f051101"}},
-        {"sendOpenLedData", 6, 1, true, &M::sendOpenLedData, {""}},
+        {"sendOpenLedData", 6, 1, true, &M::sendOpenLedData, {}},
         {"sendCloseLedData", 4, 1, true, &M::sendCloseLedData, {"0d11"}},
         {"sendCloseLedData", 3, 1, true, &M::sendCloseLedData, {"0f0511"}},
         {"sendOpenPopUpWebSiteData", 7, 1, true, &M::sendOpenPopUpWebSiteData, {"a6034d664c"}},
@@ -67,11 +68,11 @@ QList<GoldenFrame> goldenFrames()
         {"sendSearchMouseConnectStatusData", 2, 4, true, &M::sendSearchMouseConnectStatusData, {"0d53430045"}},
         {"sendSearchMouseConnectStatusData", 6, 1, true, &M::sendSearchMouseConnectStatusData, {"0c4d04694c"}},
         {"sendSearchMouseConnectStatusData", 7, 1, true, &M::sendSearchMouseConnectStatusData, {"a6034d614c"}},
-        {"sendSearchMouseConnectStatusData", 4, 1, true, &M::sendSearchMouseConnectStatusData, {""}},
+        {"sendSearchMouseConnectStatusData", 4, 1, true, &M::sendSearchMouseConnectStatusData, {}},
         // Logo light, key chord, burner info, receiver info.
         {"sendOpenRGBLogoLEDData", 2, 1, true, &M::sendOpenRGBLogoLEDData, {"0da54d04814c"}},
         {"sendCloseRGBLogoLEDData", 2, 1, true, &M::sendCloseRGBLogoLEDData, {"0da54d04824c"}},
-        {"sendCloseRGBLogoLEDData", 6, 1, true, &M::sendCloseRGBLogoLEDData, {""}},
+        {"sendCloseRGBLogoLEDData", 6, 1, true, &M::sendCloseRGBLogoLEDData, {}},
         {"sendKeyCommandDataKeyCode1", 7, 1, true, [](M &m) { m.sendKeyCommandDataKeyCode1(0x08, 0x19); }, {"a6044d2008194c"}},
         {"sendKeyCommandDataKeyCode1", 2, 1, true, [](M &m) { m.sendKeyCommandDataKeyCode1(0x01, 0x19); }, {"0da54d062001194c"}},
         {"sendKeyCommandDataKeyCode1", 6, 1, true, [](M &m) { m.sendKeyCommandDataKeyCode1(0x01, 0x28); }, {"0c4d062001284c"}},
@@ -80,20 +81,20 @@ QList<GoldenFrame> goldenFrames()
         {"sendSetBurnerInfoPID", 2, 1, true, [](M &m) { m.sendSetBurnerInfoPID(0x22AB, 0x3151, 1, 2, 3, 4); },
          {"0da54d0c21ab0051000102030 44c"}},
         {"sendGetDongleInfo", 2, 1, true, &M::sendGetDongleInfo, {"0da54d04234c"}},
-        {"sendGetDongleInfo", 7, 1, true, &M::sendGetDongleInfo, {""}},
+        {"sendGetDongleInfo", 7, 1, true, &M::sendGetDongleInfo, {}},
         {"sendSetProductMode", 7, 1, true, [](M &m) { m.sendSetProductMode(2); }, {"a6054d6b02004c"}},
         {"sendSetProductMode", 4, 1, true, [](M &m) { m.sendSetProductMode(2); }, {"0c052702"}},
         {"sendSetSNData", 2, 1, true, [](M &m) { m.sendSetSNData("AB"); }, {"0da54d0622414 24c"}},
         {"sendSetSNData", 7, 1, true, [](M &m) { m.sendSetSNData("AB"); }, {"a6054d6a41424c"}},
         {"sendSetSNData", 4, 1, true, [](M &m) { m.sendSetSNData("AB"); }, {"0c05304142"}},
         {"sendGetMouseSN", 4, 1, true, &M::sendGetMouseSN, {"0c0538"}},
-        {"sendGetMouseSN", 2, 1, true, &M::sendGetMouseSN, {""}},
+        {"sendGetMouseSN", 2, 1, true, &M::sendGetMouseSN, {}},
         {"sendGetDeviceFireware", 4, 1, true, &M::sendGetDeviceFireware, {"0c052e"}},
         // RGB on plans 6 and 7; the same command bytes read and set the lighting mode on plan 2.
         {"sendOpenRGBData", 7, 1, true, &M::sendOpenRGBData, {"a6044d834c"}},
         {"sendOpenRGBData", 6, 1, true, &M::sendOpenRGBData, {"0c4d04834c"}},
         {"sendCloseRGBData", 7, 1, true, &M::sendCloseRGBData, {"a6044d844c"}},
-        {"sendOpenRGBData", 2, 1, true, &M::sendOpenRGBData, {""}},
+        {"sendOpenRGBData", 2, 1, true, &M::sendOpenRGBData, {}},
         {"modifyReturnRate", 6, 1, true, [](M &m) { m.modifyReturnRate(8); }, {"0c4d0513084c"}},
         {"modifyReturnRate", 7, 1, true, [](M &m) { m.modifyReturnRate(1); }, {"a6044d13014c"}},
         {"sendGetLightingEffectsModeData", 2, 1, true, &M::sendGetLightingEffectsModeData, {"0da54d04834c"}},
@@ -106,24 +107,24 @@ QList<GoldenFrame> goldenFrames()
         {"sendSetLightingEffectsColorData", 2, 1, true, [](M &m) { m.sendSetLightingEffectsColorData(0x1FF); }, {"0da54d058aff4c"}},
         {"sendGetMouseLeftOrRightHandBehavior", 2, 1, true, &M::sendGetMouseLeftOrRightHandBehavior, {"0da54d048b4c"}},
         {"sendSetMouseLeftOrRightHandBehaviorData", 2, 1, true, [](M &m) { m.sendSetMouseLeftOrRightHandBehaviorData(1); }, {"0da54d058c014c"}},
-        {"sendSetLightingEffectsModeData", 6, 1, true, [](M &m) { m.sendSetLightingEffectsModeData(3); }, {""}},
+        {"sendSetLightingEffectsModeData", 6, 1, true, [](M &m) { m.sendSetLightingEffectsModeData(3); }, {}},
         // Pointer.
         {"sendLaserPenDpiData", 2, 2, true, [](M &m) { m.sendLaserPenDpiData(2); }, {"0da54d05a8024c"}},
         {"sendLaserPenShakeEffectData", 2, 2, true, [](M &m) { m.sendLaserPenShakeEffectData(2.5); }, {"0da54d06a919004c"}},
         {"sendLaserPenModeData", 2, 2, true, [](M &m) { m.sendLaserPenModeData(4); }, {"0da54d05aa044c"}},
         {"sendLaserPenEnterMouseStatusData", 2, 2, true, &M::sendLaserPenEnterMouseStatusData, {"0da54d04ab4c"}},
         {"sendLaserPenQuitMouseStatusData", 2, 2, true, &M::sendLaserPenQuitMouseStatusData, {"0da54d04ac4c"}},
-        {"sendLaserPenEnterMouseStatusData", 6, 2, true, &M::sendLaserPenEnterMouseStatusData, {"0c4d04b04c", ""}},
-        {"sendLaserPenQuitMouseStatusData", 6, 2, true, &M::sendLaserPenQuitMouseStatusData, {"0c4d04b14c", ""}},
+        {"sendLaserPenEnterMouseStatusData", 6, 2, true, &M::sendLaserPenEnterMouseStatusData, {"0c4d04b04c"}},
+        {"sendLaserPenQuitMouseStatusData", 6, 2, true, &M::sendLaserPenQuitMouseStatusData, {"0c4d04b14c"}},
         // Acknowledgement and key reset.
         {"sendGetReceiveData", 2, 1, true, &M::sendGetReceiveData, {"0da54d04104c"}},
         {"sendGetReceiveData", 6, 1, true, &M::sendGetReceiveData, {"0c4d04104c"}},
         {"sendGetReceiveData", 4, 1, true, &M::sendGetReceiveData, {"0c0529"}},
-        {"sendGetReceiveData", 7, 1, true, &M::sendGetReceiveData, {""}},
+        {"sendGetReceiveData", 7, 1, true, &M::sendGetReceiveData, {}},
         {"sendResetKeyStatusData", 2, 1, true, &M::sendResetKeyStatusData, {"0da501"}},
         {"sendResetKeyStatusData", 2, 2, true, &M::sendResetKeyStatusData, {"0da5a1"}},
         {"sendResetKeyStatusData", 1, 1, true, &M::sendResetKeyStatusData, {"0d14"}},
-        {"sendResetKeyStatusData", 6, 1, true, &M::sendResetKeyStatusData, {""}},
+        {"sendResetKeyStatusData", 6, 1, true, &M::sendResetKeyStatusData, {}},
         // Frames sent whatever the chip plan.
         {"sendGetTelinkLaserPenInfoData", 1, 1, true, &M::sendGetTelinkLaserPenInfoData, {"0c4d04904c"}},
         {"sendTelinkLaserPenEnterMouseStatusData", 2, 1, true, &M::sendTelinkLaserPenEnterMouseStatusData, {"0c4d04b04c"}},
