@@ -27,6 +27,9 @@ class QXAppDeviceLink {
     virtual void sendClosePopUpWebSiteData() = 0;
     // The device types one chord: HID modifier byte and HID usage.
     virtual void sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 keyCode2) = 0;
+    // Whether the connected receiver has a frame for typing a chord; where it
+    // has none the computer sends the chord itself.
+    virtual bool canTypeKeyCommand() = 0;
     // Tells a pointer that the application goes offline.
     virtual void sendTelinkLaserPenOffLineData() = 0;
 };

@@ -60,6 +60,11 @@ void QXSharedDeviceLink::sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 keyC
     QXMouseCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(keyCode1, keyCode2);
 }
 
+bool QXSharedDeviceLink::canTypeKeyCommand()
+{
+    return QXMouseCommandManager::sharedInstance().canTypeKeyCommand();
+}
+
 void QXSharedDeviceLink::sendTelinkLaserPenOffLineData()
 {
     QXHidCommandManager::sharedInstance().sendTelinkLaserPenOffLineData();

@@ -17,5 +17,6 @@ class QXSharedDeviceLink : public QXAppDeviceLink {
     void sendOpenPopUpWebSiteData() override;
     void sendClosePopUpWebSiteData() override;
     void sendKeyCommandDataKeyCode1(qint64 keyCode1, qint64 keyCode2) override;
+    bool canTypeKeyCommand() override;
     void sendTelinkLaserPenOffLineData() override;
 };

@@ -509,7 +509,7 @@ void QXToolManager::authorMicphone(std::function<void(bool)> completion)
         MainThread::post([completion = std::move(completion), granted] { completion(granted); });
 }
 
-void QXToolManager::setDeviceKeySender(std::function<void(qint64, qint64)> sender)
+void QXToolManager::setDeviceKeySender(std::function<bool(qint64, qint64)> sender)
 {
     m_deviceKeySender = std::move(sender);
 }
@@ -524,9 +524,10 @@ void QXToolManager::getText(std::function<void(const QString &)> completion)
     Pasteboard &pasteboard = Service<Pasteboard>::get();
     const QString remembered = pasteboard.string();
     pasteboard.clearContents();
-    if (QXUserInfoData::sharedInstance().compatibleModeSwitch() && m_deviceKeySender)
-        m_deviceKeySender(kHidLeftControl, kHidUsageC);
-    else
+    // A receiver that cannot type the chord leaves it to the computer.
+    const bool typedByDevice = QXUserInfoData::sharedInstance().compatibleModeSwitch() && m_deviceKeySender &&
+                               m_deviceKeySender(kHidLeftControl, kHidUsageC);
+    if (!typedByDevice)
         PostKeyboardEvent(QXKeyCodeC, true, QXEventFlagCommand);
     Scheduler::main().after(kReadDelayMs, [remembered, completion = std::move(completion)] {
         Pasteboard &board = Service<Pasteboard>::get();

@@ -167,10 +167,11 @@ public:
     // than white space. Otherwise the remembered text is put back and
     // completion gets an empty text, so a caller always hears back once.
     void getText(std::function<void(const QString &text)> completion);
-    // Has the connected device type one chord (HID modifier byte, HID usage).
-    // The device link registers it at start-up; without it compatible mode
-    // synthesises the chord here.
-    void setDeviceKeySender(std::function<void(qint64 modifier, qint64 usage)> sender);
+    // Has the connected device type one chord (HID modifier byte, HID usage);
+    // the sender answers false when the device cannot type chords. The device
+    // link registers it at start-up; without it, or where the device cannot,
+    // compatible mode synthesises the chord here.
+    void setDeviceKeySender(std::function<bool(qint64 modifier, qint64 usage)> sender);
 
     // What the system says about itself: the fields of os-release (NAME,
     // VERSION_ID, PRETTY_NAME, ...) from /etc/os-release, or
@@ -218,5 +219,5 @@ private:
     QXToolManager();
     bool m_isAuthMicphone = false;
     std::unique_ptr<AudioPlayback> m_audioPlayer;
-    std::function<void(qint64, qint64)> m_deviceKeySender;
+    std::function<bool(qint64, qint64)> m_deviceKeySender;
 };

@@ -93,6 +93,9 @@ class RecordingDeviceLink : public QXAppDeviceLink {
         calls << QStringLiteral("sendKeyCommandData %1 %2").arg(k1).arg(k2);
     }
     void sendTelinkLaserPenOffLineData() override { calls << "sendTelinkLaserPenOffLineData"; }
+    bool canTypeKeyCommand() override { return typesKeys; }
+    // Whether the receiver has a frame for typing a chord.
+    bool typesKeys = true;
 };
 
 class RecordingTips : public QXTipService {

@@ -86,6 +86,7 @@ TEST_P(GetText, CopiesTheSelectionAndReadsItBackAfterATenthOfASecond)
     if (c.deviceSenderRegistered)
         QXToolManager::sharedInstance().setDeviceKeySender([this](qint64 modifier, qint64 usage) {
             deviceChords.append({modifier, usage});
+            return true;
         });
     pasteboard.text = QString::fromUtf8(c.clipboardBefore);
 
