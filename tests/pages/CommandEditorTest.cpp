@@ -131,6 +131,7 @@ struct KeyTargetEditorTest : CommandEditorTest {
         c.rows.requests = &requests;
         c.rows.setDpi = [](qint64) {};
         c.rows.setReportRate = [](qint64) {};
+        c.rows.canSetReportRate = [] { return true; };
         page = std::make_unique<MouseSettingViewController>(c);
         page->resize(700, 620);
         page->view();

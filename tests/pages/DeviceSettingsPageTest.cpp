@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QPointer>
 #include <QTest>
 
 #include <iostream>
@@ -62,6 +63,7 @@ struct DeviceSettingsPageTest : PagesTest {
     QList<std::pair<KeySettingSubModelPtr, qint64>> editors;
     std::function<void(bool)> finishEditor;
     std::pair<qint64, qint64> receiver{0x248A, 0x60AB};
+    bool receiverSetsReportRate = true;
     int permissionOpens = 0;
 
     MouseSettingViewController::Collaborators collaborators()
@@ -76,6 +78,7 @@ struct DeviceSettingsPageTest : PagesTest {
         c.rows.requests = &requests;
         c.rows.setDpi = [this](qint64 step) { dpiSteps << step; };
         c.rows.setReportRate = [this](qint64 code) { rateCodes << code; };
+        c.rows.canSetReportRate = [this] { return receiverSetsReportRate; };
         c.rows.openEditor = [this](const KeySettingSubModelPtr &o, qint64 type, std::function<void(bool)> finish) {
             editors.append({o, type});
             finishEditor = std::move(finish);
@@ -323,6 +326,50 @@ TEST_F(DeviceSettingsPageTest, ADpiPickGoesToTheDeviceOnlyAndAReportRatePickIsSa
     EXPECT_TRUE(sent.first().body.contains("cmdId=&keyId=&opId=") || sent.first().target.contains("cmdId=&keyId=&opId="));
     ASSERT_TRUE(QTest::qWaitFor([&] { return defaults().stringForKey("56_SN-01").isEmpty(); }, 5000))
         << "a successful save empties the local copy";
+}
+
+TEST_F(DeviceSettingsPageTest, AReportRatePickOnAReceiverWithoutTheFrameSendsAndSavesNothing)
+{
+    receiverSetsReportRate = false;
+    user().setReportRate(500);
+    load(configuration({QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}));
+    defaults().setValue("56_SN-01", "cached");
+    KeySettingSubView *rates = keyView("Auxiliary_set")->rows().at(1);
+    ASSERT_EQ(rates->popUpBtn()->selectIndex(), 1);
+
+    pick(rates, 2);
+    QTest::qWait(100);
+    EXPECT_TRUE(rateCodes.isEmpty()) << "nothing sent";
+    EXPECT_TRUE(peer.requests().isEmpty()) << "nothing saved";
+    EXPECT_EQ(defaults().stringForKey("56_SN-01"), "cached");
+    // The row shows the device's rate again, and so does the shared model.
+    EXPECT_EQ(rates->popUpBtn()->selectIndex(), 1);
+    QStringList marks;
+    for (const KeySettingSubModelPtr &option : rates->keyModel()->childs())
+        marks << option->first();
+    EXPECT_EQ(marks, (QStringList{"0", "1", "0"}));
+}
+
+TEST_F(DeviceSettingsPageTest, AnEditorFinishedAfterThePageRebuiltItsRowsStillSaves)
+{
+    load(configuration({}));
+    pick(row("Action_Voice", 0), 1);
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_EQ(saves(1).size(), 1);
+
+    // A device report rebuilds every row while the editor is open.
+    QPointer<KeySettingSubView> before(row("Action_Voice", 0));
+    page->configUI();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(before.isNull());
+
+    editors.first().first->setAttr0(R"({"keyCode":40})");
+    finishEditor(true);
+    const QList<HttpPeerRequest> sent = saves(2);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_TRUE(sent.at(1).target.contains("attr0=%7B%22keyCode%22%3A40%7D") ||
+                sent.at(1).body.contains("attr0=%7B%22keyCode%22%3A40%7D"))
+        << sent.at(1).target.constData() << sent.at(1).body.constData();
 }
 
 TEST_F(DeviceSettingsPageTest, AShortcutPickOpensTheEditorAndItsSaveIsSentAgain)

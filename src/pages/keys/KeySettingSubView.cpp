@@ -1,10 +1,12 @@
 #include "pages/keys/KeySettingSubView.h"
 
 #include "cloud/QXHttpRequestManager.h"
+#include "cloud/QXReplyReader.h"
 #include "cloud/QXSceneCatalogue.h"
 #include "device/QXDeviceNotifications.h"
 #include "device/QXHidCommandManager.h"
 #include "device/QXMouseCommandManager.h"
+#include "foundation/QXToolManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
@@ -120,6 +122,15 @@ void KeySettingSubView::configData()
 void KeySettingSubView::choose(qint64 index)
 {
     const QList<KeySettingSubModelPtr> &options = m_keyModel->childs();
+    if (index >= 0 && index < options.size() && options.at(index)->operationType() == kOperationReportRate &&
+        !canSetReportRate()) {
+        // Nothing could reach the device, so nothing is saved either; the
+        // row goes back to the rate the device reports.
+        QXToolManager::writeLog(QStringLiteral("report rate %1: the receiver has no frame for it, not sent")
+                                    .arg(options.at(index)->name()));
+        showDeviceReportRate();
+        return;
+    }
     for (qint64 i = 0; i < options.size(); ++i) {
         if (i != index) {
             options.at(i)->setFirst(QStringLiteral("0"));
@@ -133,7 +144,33 @@ void KeySettingSubView::choose(qint64 index)
     }
 }
 
+bool KeySettingSubView::canSetReportRate() const
+{
+    if (m_services.canSetReportRate)
+        return m_services.canSetReportRate();
+    return QXHidCommandManager::sharedInstance().canSetReportRate();
+}
+
+void KeySettingSubView::showDeviceReportRate()
+{
+    const qint64 rate = QXUserInfoData::sharedInstance().reportRate();
+    const QList<KeySettingSubModelPtr> &options = m_keyModel->childs();
+    for (qint64 i = 0; i < options.size(); ++i) {
+        const bool reported = QXReplyReader::leadingInteger(options.at(i)->name()) == rate;
+        options.at(i)->setFirst(reported ? QStringLiteral("1") : QStringLiteral("0"));
+        if (reported)
+            m_keyModel->setSelectIndex(i);
+    }
+    m_popUpBtn->setSelectIndex(m_keyModel->selectIndex());
+}
+
 void KeySettingSubView::saveCustomerKeyWithModel(const KeySettingSubModelPtr &option)
+{
+    saveOption(m_services, m_layout, option);
+}
+
+void KeySettingSubView::saveOption(const KeyRowServices &services, const MouseModelSettingModelPtr &layout,
+                                   const KeySettingSubModelPtr &option)
 {
     if (option->cmd() == QLatin1String("Action_IT"))
         return; // DPI steps live on the device only
@@ -143,12 +180,11 @@ void KeySettingSubView::saveCustomerKeyWithModel(const KeySettingSubModelPtr &op
     scene->setKeyId(option->keyId());
     scene->setOpId(option->opId());
     scene->setSn(user.mouseInfoItem().sn());
-    scene->setUserModelId(m_layout ? m_layout->modelId() : QString());
+    scene->setUserModelId(layout ? layout->modelId() : QString());
     scene->setAttr0(option->attr0());
     scene->setAttr1(option->attr1());
     scene->setAttr2(option->attr2());
-    QXHttpRequestManager &requests =
-        m_services.requests ? *m_services.requests : QXHttpRequestManager::sharedInstance();
+    QXHttpRequestManager &requests = services.requests ? *services.requests : QXHttpRequestManager::sharedInstance();
     requests.httpRequestWithScene(scene, [scene](bool ok, const QVariant &) {
         if (!ok)
             return;
@@ -182,10 +218,12 @@ void KeySettingSubView::handleOperationWithModel(const KeySettingSubModelPtr &op
     const std::optional<qint64> type = editorTypeIndex(*option);
     if (!type || !m_services.openEditor)
         return;
-    QPointer<KeySettingSubView> self(this);
-    m_services.openEditor(option, *type, [self, option](bool saved) {
-        if (saved && self)
-            self->saveCustomerKeyWithModel(option);
+    // The page rebuilds its rows on every DPI or device-information report,
+    // also while the editor is open: the finish keeps what the save needs
+    // rather than the row, so the target the user gave is saved all the same.
+    m_services.openEditor(option, *type, [services = m_services, layout = m_layout, option](bool saved) {
+        if (saved)
+            saveOption(services, layout, option);
     });
 }
 

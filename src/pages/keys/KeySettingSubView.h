@@ -29,6 +29,9 @@ class KeySettingSubView : public QXBaseView {
     void configData() override;
 
     void saveCustomerKeyWithModel(const KeySettingSubModelPtr &option);
+    // The save of one option for the layout, whether or not a row shows it.
+    static void saveOption(const KeyRowServices &services, const MouseModelSettingModelPtr &layout,
+                           const KeySettingSubModelPtr &option);
     void handleOperationWithModel(const KeySettingSubModelPtr &option);
     void updateSelectDPI();
     // The model half of a DPI row: the key whose rows follow the device's
@@ -43,6 +46,10 @@ class KeySettingSubView : public QXBaseView {
 
   private:
     void choose(qint64 index);
+    bool canSetReportRate() const;
+    // Marks the option of the rate the device last reported, as the page
+    // does when it builds the row.
+    void showDeviceReportRate();
 
     KeyRowServices m_services;
     MouseModelSettingModelPtr m_layout;
