@@ -156,14 +156,6 @@ void QXVoiceServices::install()
     NotificationCenter &center = NotificationCenter::defaultCenter();
     for (const QString &name : {QXDeviceNotifications::HadUSBInfoNotification, QXBLEManager::kBleConnectNotification})
         center.addObserver(&voice, name, [](const Notification &) { shared().preloadOfflineEngineIfChosen(); });
-
-    // Both command lists are fetched once at start-up; the device's own list
-    // again whenever a device has told who it is.
-    QXCommandViewModel &commands = QXCommandViewModel::sharedInstance();
-    commands.requestNetCommonCmdList();
-    commands.requestNetCustomizeCmdList({});
-    center.addObserver(&commands, QXDeviceNotifications::HadUSBInfoNotification,
-                       [](const Notification &) { QXCommandViewModel::sharedInstance().requestNetCustomizeCmdList({}); });
 }
 
 void QXVoiceServices::preloadOfflineEngineIfChosen()

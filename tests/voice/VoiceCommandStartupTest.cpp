@@ -1,7 +1,7 @@
-// The application's voice services at start-up: they fetch both command
-// lists and the device's own list again whenever a device has told who it
-// is, and they route screenshot translation (the shortcut, the device's key
-// and the key operation all call snipTranslate) to the screen snip.
+// The application's voice services at start-up: they leave the command
+// lists to the personalization page, and they route screenshot translation
+// (the shortcut, the device's key and the key operation all call
+// snipTranslate) to the screen snip.
 #include "cloud/QXCloudURLs.h"
 #include "common/TestFolders.h"
 #include "device/QXDeviceNotifications.h"
@@ -14,7 +14,6 @@
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeSystemInfo.h"
 #include "voice/QXCommandViewModel.h"
-#include "voice/QXHotWordViewModel.h"
 #include "voice/QXSnip.h"
 #include "voice/QXSnipOverlay.h"
 #include "voice/QXTranslateManager.h"
@@ -55,23 +54,16 @@ struct VoiceServicesStartup : ::testing::Test {
     }
 };
 
-TEST_F(VoiceServicesStartup, FetchesBothListsAtStartAndTheDevicesListOnEachDeviceReport)
+TEST_F(VoiceServicesStartup, LeaveTheCommandListsToThePersonalizationPage)
 {
+    // The personalization page, built at every start, is the one fetcher of
+    // the command lists: the voice services ask for none, neither at start
+    // nor when a device tells who it is.
     QXUserInfoData::sharedInstance().mouseInfoItem().setSn(QStringLiteral("SN-01"));
-
     QXVoiceServices::install();
-    ASSERT_TRUE(peer.waitForRequests(2));
-    QStringList targets;
-    for (const HttpPeerRequest &request : peer.requests())
-        targets << QString::fromUtf8(request.target.split('?').first());
-    targets.sort();
-    EXPECT_EQ(targets, (QStringList{"/api/commonCmd", "/api/deviceCmd"}));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return QXHotWordViewModel::sharedInstance().getLocalHotWordListString() == "张三,李四"; }, 5000));
-
     NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
-    ASSERT_TRUE(peer.waitForRequests(3));
-    EXPECT_EQ(peer.requests().last().target, "/api/deviceCmd?sn=SN-01");
+    EXPECT_FALSE(peer.waitForRequests(1, 500));
+    EXPECT_TRUE(peer.requests().isEmpty());
 }
 
 TEST_F(VoiceServicesStartup, ScreenshotTranslationOpensTheScreenSnip)
@@ -85,7 +77,6 @@ TEST_F(VoiceServicesStartup, ScreenshotTranslationOpensTheScreenSnip)
     EXPECT_TRUE(snip.allFullWindow().first()->isVisible());
     snip.toolSelectedWithIndex(QXSnip::Cancel);
     EXPECT_FALSE(snip.isSniping());
-    ASSERT_TRUE(peer.waitForRequests(2));
 }
 
 } // namespace
