@@ -128,7 +128,7 @@ void AppDelegate::configData()
     UserDefaults::standard().registerDefaults(
         {{kSnipShortcutKey, QVariantMap{{QStringLiteral("keyCode"), kSnipDefaultKeyCode},
                                         {QStringLiteral("modifierFlags"), kSnipDefaultModifierFlags}}}});
-    m_services.bindShortcut(kSnipShortcutKey, [this] { snipAction(); });
+    syncSnipShortcut();
 
     const bool talven = m_services.currentVendorId() == 0x25CA && m_services.currentProductId() == 0x24AC;
     m_services.setDefaultInputDeviceNamed(QString::fromLatin1(talven ? "TALVEN" : "Quellix").toUtf8());
@@ -192,6 +192,18 @@ void AppDelegate::configUI()
     m_services.createPages();
     m_selectIndex = 0;
     m_services.configLeftItem();
+}
+
+void AppDelegate::syncSnipShortcut()
+{
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    const bool canAct = info.screenshotsTranslateSwitch() && info.isConnect();
+    if (canAct == m_services.isShortcutBound(kSnipShortcutKey))
+        return;
+    if (canAct)
+        m_services.bindShortcut(kSnipShortcutKey, [this] { snipAction(); });
+    else
+        m_services.breakShortcut(kSnipShortcutKey);
 }
 
 void AppDelegate::snipAction()

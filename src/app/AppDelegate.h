@@ -31,6 +31,10 @@ class AppDelegate {
 
     // The screenshot-translate shortcut's action.
     void snipAction();
+    // The screenshot-translation chord is taken from the other applications
+    // only while its action can act: the switch on and a device connected.
+    // Run at start, on every change of the connection and of the switch.
+    void syncSnipShortcut();
 
     bool isFirstShow() const { return m_isFirstShow; }
     void setIsFirstShow(bool v) { m_isFirstShow = v; }

@@ -101,8 +101,12 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     });
     QXUiServices::setMainWindowProvider([this] { return static_cast<QWidget *>(d->window.get()); });
     // In compatible mode the tool service's copy chord is typed by the device.
-    QXToolManager::sharedInstance().setDeviceKeySender(
-        [this](qint64 modifier, qint64 usage) { d->device.sendKeyCommandDataKeyCode1(modifier, usage); });
+    QXToolManager::sharedInstance().setDeviceKeySender([this](qint64 modifier, qint64 usage) {
+        if (!d->device.canTypeKeyCommand())
+            return false;
+        d->device.sendKeyCommandDataKeyCode1(modifier, usage);
+        return true;
+    });
 
     QXStatusItemController::Collaborators status;
     status.info = &info;
@@ -111,10 +115,12 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     status.scheduler = &scheduler;
     status.tips = &d->tips;
     status.mainWindow = [this] { return static_cast<QWidget *>(d->window.get()); };
-    status.rebindSnipShortcut = [] {
+    // Shortcut recorders take any chord with Option, whether or not a chord
+    // is grabbed now.
+    ShortcutBinder::shared().setAllowAnyShortcutWithOptionModifier(true);
+    status.syncSnipShortcut = [] {
         if (AppDelegate *delegate = AppDelegate::shared())
-            ShortcutBinder::shared().bindShortcut(AppDelegate::kSnipShortcutKey,
-                                                  [delegate] { delegate->snipAction(); });
+            delegate->syncSnipShortcut();
     };
     status.cancelVoiceSession = [] { QXUiServices::voiceSession().cancelAsr(); };
     // exit, not quit: quit asks each window to close, and the main window
@@ -268,9 +274,17 @@ void ApplicationServices::startMouseMonitors()
 
 void ApplicationServices::bindShortcut(const QString &defaultsKey, std::function<void()> action)
 {
-    ShortcutBinder &binder = ShortcutBinder::shared();
-    binder.bindShortcut(defaultsKey, std::move(action));
-    binder.setAllowAnyShortcutWithOptionModifier(true);
+    ShortcutBinder::shared().bindShortcut(defaultsKey, std::move(action));
+}
+
+void ApplicationServices::breakShortcut(const QString &defaultsKey)
+{
+    ShortcutBinder::shared().breakBinding(defaultsKey);
+}
+
+bool ApplicationServices::isShortcutBound(const QString &defaultsKey)
+{
+    return ShortcutBinder::shared().isBound(defaultsKey);
 }
 
 quint16 ApplicationServices::currentVendorId()

@@ -31,6 +31,8 @@ class ApplicationServices : public LaunchServices {
     void createSQLTable(const QString &tableName) override;
     void startMouseMonitors() override;
     void bindShortcut(const QString &defaultsKey, std::function<void()> action) override;
+    void breakShortcut(const QString &defaultsKey) override;
+    bool isShortcutBound(const QString &defaultsKey) override;
     quint16 currentVendorId() override;
     quint16 currentProductId() override;
     void setDefaultInputDeviceNamed(const QByteArray &utf8Name) override;

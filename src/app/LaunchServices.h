@@ -30,6 +30,10 @@ class LaunchServices {
     virtual void startMouseMonitors() = 0;
     // Global shortcut: bind the shortcut stored under the key to the action.
     virtual void bindShortcut(const QString &defaultsKey, std::function<void()> action) = 0;
+    // Global shortcut: give the chord bound under the key back to the other
+    // applications (nothing when none is bound).
+    virtual void breakShortcut(const QString &defaultsKey) = 0;
+    virtual bool isShortcutBound(const QString &defaultsKey) = 0;
     // Receiver link: ids of the receiver open now (0 when none).
     virtual quint16 currentVendorId() = 0;
     virtual quint16 currentProductId() = 0;

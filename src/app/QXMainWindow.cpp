@@ -90,6 +90,10 @@ std::vector<QXMainWindow::PageEntry> QXMainWindow::pageTable()
         if (AppDelegate *delegate = AppDelegate::shared())
             delegate->snipAction();
     };
+    smart.snipSwitchChanged = [] {
+        if (AppDelegate *delegate = AppDelegate::shared())
+            delegate->syncSnipShortcut();
+    };
     // Add and edit on the personalization page open the command editor over it.
     PersonalitySettingViewController::Collaborators personal;
     personal.openCommandEditor = [](QWidget *host, const QXVoiceCommandItemPtr &command,

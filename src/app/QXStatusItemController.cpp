@@ -94,6 +94,8 @@ void QXStatusItemController::rebuild()
         if (m_c.cancelVoiceSession)
             m_c.cancelVoiceSession();
         m_c.device->invalidateBatteryPoll();
+        if (m_c.syncSnipShortcut)
+            m_c.syncSnipShortcut();
         QXToolManager::writeLog(kRebuildLog + QStringLiteral("---2"));
         return;
     }
@@ -103,8 +105,8 @@ void QXStatusItemController::rebuild()
                   {rozAppLocalizedString("退出Quellix"), [this] { exitApp(); }}});
     if (m_isShow)
         itemPopoverAction();
-    if (m_c.rebindSnipShortcut)
-        m_c.rebindSnipShortcut();
+    if (m_c.syncSnipShortcut)
+        m_c.syncSnipShortcut();
     m_c.device->startBatteryPoll();
     m_c.scheduler->after(kFirstOpenDelayMs, [this] {
         if (m_c.isFirstShow && m_c.isFirstShow()) {

@@ -38,8 +38,9 @@ class QXStatusItemController {
         // null: QXAppNeighbours::current() at each use.
         QXAppNeighbours *neighbours = nullptr;
         std::function<QWidget *()> mainWindow;
-        // Binds "SnipShortcutKey" to the snip action again.
-        std::function<void()> rebindSnipShortcut;
+        // Grabs or gives back the screenshot-translation chord as the
+        // connection now allows.
+        std::function<void()> syncSnipShortcut;
         // Ends a running voice session and closes its popup.
         std::function<void()> cancelVoiceSession;
         std::function<void()> terminate;

@@ -38,6 +38,12 @@ class RecordingServices : public LaunchServices {
         calls << "bindShortcut:" + key;
         boundAction = std::move(action);
     }
+    void breakShortcut(const QString &key) override
+    {
+        calls << "breakShortcut:" + key;
+        boundAction = {};
+    }
+    bool isShortcutBound(const QString &) override { return bool(boundAction); }
     quint16 currentVendorId() override { return vendor; }
     quint16 currentProductId() override { return product; }
     void setDefaultInputDeviceNamed(const QByteArray &n) override
@@ -100,8 +106,8 @@ TEST_F(AppDelegateTest, ConfigDataRunsItsStepsInOrder)
     EXPECT_EQ(std::get_terminate(), &HandleUncaughtException) << "uncaught exceptions leave a crash report";
     EXPECT_EQ(services.calls,
               (QStringList{"setIsFromMicData:0", "startMonitor", "checkAppVersion", "openApp", "addStatusItem",
-                           "startCenterMouseMonitor", "startMouseMonitors", "bindShortcut:SnipShortcutKey",
-                           "setDefaultInputDeviceNamed:Quellix", "startScan"}));
+                           "startCenterMouseMonitor", "startMouseMonitors", "setDefaultInputDeviceNamed:Quellix",
+                           "startScan"}));
     EXPECT_TRUE(delegate.isFirstShow());
     EXPECT_EQ(QXLanguageManager::sharedInstance().asrLanguageType(), 1);
     EXPECT_TRUE(log().endsWith("\n\n\n2026-03-01 14:05:09-[AppDelegate configData]"
@@ -145,10 +151,13 @@ TEST_F(AppDelegateTest, ObserversReachTheConnectionReactions)
                            "bleMouseDisConnect", "configLeftItem", "updateElectricInfo", "configLeftItem"}));
 }
 
-TEST_F(AppDelegateTest, SnipShortcutDefaultsToOptionSAndActsOnlyWhenOnAndConnected)
+TEST_F(AppDelegateTest, SnipShortcutDefaultsToOptionSAndIsGrabbedOnlyWhileOnAndConnected)
 {
     AppDelegate delegate(services);
     delegate.configData();
+    // No device yet: the chord stays with the other applications.
+    EXPECT_FALSE(services.calls.contains("bindShortcut:SnipShortcutKey")) << services.calls.join(' ').toStdString();
+    EXPECT_FALSE(services.boundAction);
     const QVariantMap shortcut = UserDefaults::standard().dictionaryForKey("SnipShortcutKey");
     EXPECT_EQ(shortcut.value("keyCode").toInt(), 1);
     EXPECT_EQ(shortcut.value("modifierFlags").toInt(), 0x80000);
@@ -157,17 +166,29 @@ TEST_F(AppDelegateTest, SnipShortcutDefaultsToOptionSAndActsOnlyWhenOnAndConnect
 
     QXUserInfoData &info = QXUserInfoData::sharedInstance();
     struct Case {
-        bool on, usb, ble, snips;
+        bool on, usb, ble, grabbed;
+        const char *change; // what the sync asked of the shortcut service, if anything
     } cases[] = {
-        {true, false, false, false}, {false, true, false, false}, {true, true, false, true}, {true, false, true, true}};
-    ASSERT_TRUE(services.boundAction);
+        {true, false, false, false, nullptr},
+        {false, true, false, false, nullptr},
+        {true, true, false, true, "bindShortcut:SnipShortcutKey"},
+        {true, false, true, true, nullptr}, // already grabbed: no second grab
+        {false, false, true, false, "breakShortcut:SnipShortcutKey"},
+        {true, false, true, true, "bindShortcut:SnipShortcutKey"},
+        {true, false, false, false, "breakShortcut:SnipShortcutKey"}, // the device left
+    };
     for (const Case &c : cases) {
         services.calls.clear();
         info.setScreenshotsTranslateSwitch(c.on);
         info.setMouseIsConnect(c.usb);
         info.setBleConnect(c.ble);
-        services.boundAction();
-        EXPECT_EQ(services.calls.contains("snipTranslate"), c.snips) << c.on << c.usb << c.ble;
+        delegate.syncSnipShortcut();
+        EXPECT_EQ(services.calls, c.change ? QStringList{c.change} : QStringList()) << c.on << c.usb << c.ble;
+        ASSERT_EQ(bool(services.boundAction), c.grabbed) << c.on << c.usb << c.ble;
+        if (c.grabbed) {
+            services.boundAction();
+            EXPECT_TRUE(services.calls.contains("snipTranslate"));
+        }
     }
 }
 

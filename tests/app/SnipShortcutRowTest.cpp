@@ -28,6 +28,8 @@ class SnipCountingServices : public LaunchServices {
     void createSQLTable(const QString &) override {}
     void startMouseMonitors() override {}
     void bindShortcut(const QString &, std::function<void()>) override {}
+    void breakShortcut(const QString &) override {}
+    bool isShortcutBound(const QString &) override { return false; }
     quint16 currentVendorId() override { return 0; }
     quint16 currentProductId() override { return 0; }
     void setDefaultInputDeviceNamed(const QByteArray &) override {}
@@ -100,17 +102,21 @@ TEST_F(SnipShortcutRowTest, RecordingRebindsTheKeyToTheFramesActionWithTheNewCho
     }
 }
 
-TEST_F(SnipShortcutRowTest, TheRowAloneBindsNothingUntilARecording)
+TEST_F(SnipShortcutRowTest, TheRowAloneBindsNothingEvenForARecording)
 {
     binder.breakBinding(AppDelegate::kSnipShortcutKey);
     SnipTranslateView row([this] { delegate->snipAction(); }, &binder);
     EXPECT_TRUE(hotKeys.grabs.isEmpty());
 
-    // A chord recorded while nothing is bound is bound at once.
+    // A chord recorded while nothing is bound (no device, or the switch off)
+    // is stored and left to the other applications; the frame grabs it once
+    // its action can act.
     QTest::mouseClick(row.shortcutsView(), Qt::LeftButton);
     QTest::keyClick(row.shortcutsView(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(hotKeys.isGrabbed(kKeyP, kControlOption));
-    QXUserInfoData::sharedInstance().setMouseIsConnect(true);
-    hotKeys.press(kKeyP, kControlOption);
-    EXPECT_EQ(services.snips, 1);
+    EXPECT_TRUE(hotKeys.grabs.isEmpty());
+    quint16 keyCode = 0;
+    quint64 flags = 0;
+    ASSERT_TRUE(ShortcutBinder::readShortcut(binder.storedShortcut(AppDelegate::kSnipShortcutKey), keyCode, flags));
+    EXPECT_EQ(keyCode, kKeyP);
+    EXPECT_EQ(flags, kControlOption);
 }

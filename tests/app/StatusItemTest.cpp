@@ -37,7 +37,7 @@ struct StatusItemTest : FrameTest {
         c.tips = &tips;
         c.neighbours = &neighbours;
         c.mainWindow = [this] { return &mainWindow; };
-        c.rebindSnipShortcut = [this] { ++rebinds; };
+        c.syncSnipShortcut = [this] { ++rebinds; };
         c.cancelVoiceSession = [this] { ++voiceCancels; };
         c.terminate = [this] { ++terminations; };
         c.pointer = [] { return QPointF(300, 200); };

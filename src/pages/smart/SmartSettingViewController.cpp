@@ -92,6 +92,7 @@ void SmartSettingViewController::configUI()
     auto *hyper = new HyperTranslateView(m_contentView);
     addRow(hyper, hyper->viewHeight());
     auto *snip = new SnipTranslateView(m_collaborators.snipAction, m_collaborators.binder, m_contentView);
+    snip->setSwitchChanged(m_collaborators.snipSwitchChanged);
     addRow(snip, snip->viewHeight());
     auto *engine = new SearchEngineView(m_contentView);
     addRow(engine, engine->viewHeight());

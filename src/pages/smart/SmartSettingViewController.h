@@ -19,6 +19,8 @@ class SmartSettingViewController : public QXBaseViewController {
         // What a press of the screenshot shortcut runs: the application
         // frame's own snip action.
         std::function<void()> snipAction;
+        // Runs after the user turned screenshot translation on or off.
+        std::function<void()> snipSwitchChanged;
         // Null: ShortcutBinder::shared().
         ShortcutBinder *binder = nullptr;
         // The open receiver's vendor and product id; null: the shared link's.

@@ -50,8 +50,12 @@ void SnipTranslateView::configUI()
     m_shortcutsView->setAssociatedUserDefaultsKey(kSnipShortcutKey);
     m_shortcutsView->setGeometry(0, 0, kPopUpWidth - 20, kPopUpHeight);
     // The recorder has stored the new chord already; binding the key again
-    // hands the frame's action the chord now stored.
+    // hands the frame's action the chord now stored. A key not bound now
+    // (no device, or the switch off) stays free: the frame grabs the stored
+    // chord when its action can act.
     m_shortcutsView->setShortcutValueChange([this](MASShortcutView *) {
+        if (!m_binder.isBound(kSnipShortcutKey))
+            return;
         std::function<void()> action = m_snipAction;
         m_binder.bindShortcut(kSnipShortcutKey, [action] {
             if (action)
@@ -84,6 +88,8 @@ void SnipTranslateView::configData()
 void SnipTranslateView::switchBtnClicked(QXButton *sender)
 {
     QXUserInfoData::sharedInstance().setScreenshotsTranslateSwitch(settle(sender));
+    if (m_switchChanged)
+        m_switchChanged();
 }
 
 void SnipTranslateView::updateSnipTranslateIndexNotification()

@@ -26,6 +26,9 @@ class SnipTranslateView : public QXBaseView {
     ~SnipTranslateView() override;
 
     double viewHeight() const { return m_viewHeight; }
+    // Runs after the user turned the switch on or off; the application frame
+    // grabs or gives back the chord with it.
+    void setSwitchChanged(std::function<void()> changed) { m_switchChanged = std::move(changed); }
 
     void configUI() override;
     void configTitle() override;
@@ -51,6 +54,7 @@ class SnipTranslateView : public QXBaseView {
     void layoutParts();
 
     std::function<void()> m_snipAction;
+    std::function<void()> m_switchChanged;
     ShortcutBinder &m_binder;
     QXLabel *m_titleLabel = nullptr;
     QXButton *m_switchBtn = nullptr;
