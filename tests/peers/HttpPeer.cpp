@@ -2,6 +2,7 @@
 
 #include "mmkit/Scheduler.h"
 
+#include <algorithm>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -162,7 +163,12 @@ void HttpPeer::read(const std::shared_ptr<Connection> &connection)
     while (takeRequest(connection->buffer, request)) {
         m_requests.append(request);
         HttpPeerAnswer next = m_defaultAnswer;
-        if (!m_script.empty()) {
+        const auto routed = std::find_if(m_routes.cbegin(), m_routes.cend(), [&request](const auto &route) {
+            return request.target.contains(route.first);
+        });
+        if (routed != m_routes.cend()) {
+            next = routed->second;
+        } else if (!m_script.empty()) {
             next = m_script.front();
             m_script.pop_front();
         }

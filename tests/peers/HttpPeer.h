@@ -52,6 +52,9 @@ class HttpPeer {
 
     void enqueue(const HttpPeerAnswer &answer);
     void setDefaultAnswer(const HttpPeerAnswer &answer) { m_defaultAnswer = answer; }
+    // Every request whose target contains `part` gets this answer, before the
+    // queue and the default (the first matching route wins).
+    void route(const QByteArray &part, const HttpPeerAnswer &answer) { m_routes.append({part, answer}); }
 
     const QList<HttpPeerRequest> &requests() const { return m_requests; }
     // Runs the event loop until `count` requests have arrived; false on time-out.
@@ -67,5 +70,6 @@ class HttpPeer {
     std::unique_ptr<QTcpServer> m_server;
     std::deque<HttpPeerAnswer> m_script;
     HttpPeerAnswer m_defaultAnswer;
+    QList<QPair<QByteArray, HttpPeerAnswer>> m_routes;
     QList<HttpPeerRequest> m_requests;
 };

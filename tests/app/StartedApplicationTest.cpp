@@ -1,0 +1,473 @@
+// The application started the way it starts: its own start-up wiring, frame
+// and launch, over a replayed receiver, the cloud on a loopback peer and the
+// platform's fakes (keyboard, clipboard, global shortcuts, workspace). What
+// the user reaches from there: the AI window from the device page, no report
+// of zeros to a receiver, one fetch of the command lists, a key target saved
+// although the page rebuilt its rows, and the screenshot chord held only
+// while it can act. Each test's half runs in a fresh process.
+
+#include "FreshProcessRun.h"
+
+#include "ai/QXAIWebPlugin.h"
+#include "ai/QXAIWebWindowController.h"
+#include "ai/QXAIWindowTool.h"
+#include "app/AppDelegate.h"
+#include "app/ApplicationServices.h"
+#include "app/QXApplicationWiring.h"
+#include "app/QXMainWindow.h"
+#include "cloud/QXCloudURLs.h"
+#include "common/TestFolders.h"
+#include "device/HIDDevice.h"
+#include "device/QXAIWindowService.h"
+#include "device/QXBLELink.h"
+#include "device/QXDeviceLink.h"
+#include "device/QXDeviceNotifications.h"
+#include "device/QXDeviceStateNotifications.h"
+#include "foundation/QXToolManager.h"
+#include "foundation/QXUserInfoData.h"
+#include "mmkit/AppPaths.h"
+#include "mmkit/MMEventMonitor.h"
+#include "mmkit/NotificationCenter.h"
+#include "mmkit/Scheduler.h"
+#include "mmkit/UserDefaults.h"
+#include "pages/MouseSettingViewController.h"
+#include "pages/keys/AddCommandView.h"
+#include "pages/keys/KeySettingSubView.h"
+#include "pages/keys/KeySettingView.h"
+#include "pages/smart/SnipTranslateView.h"
+#include "peers/HttpPeer.h"
+#include "platform/GlobalHotKeys.h"
+#include "platform/Service.h"
+#include "platform/fake/FakeAudioDevices.h"
+#include "platform/fake/FakeBleCentral.h"
+#include "platform/fake/FakeEventSource.h"
+#include "platform/fake/FakeGlobalHotKeys.h"
+#include "platform/fake/FakeKeyboardEvents.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "platform/fake/ReplayHidBackend.h"
+#include "ui/QXButton.h"
+#include "ui/QXPopUpButton.h"
+#include "ui/QXTextField.h"
+#include "voice/QXCommandViewModel.h"
+#include "voice/QXVoiceCommandMatcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kChildVariable[] = "QX_STARTED_APPLICATION_CHILD";
+
+// The device model's configuration as the cloud sends it: an AI chat page,
+// report rates, and one key whose single press offers voice input, the AI
+// conversation and a fixed text (a function with a target).
+QVariantMap configuration(const QString &chatUrl)
+{
+    auto option = [](const char *name, const char *cmd, const char *first, const char *id) {
+        return QVariantMap{{"name", QString::fromUtf8(name)}, {"cmd", cmd},        {"first", first},
+                           {"cmdId", QString("c-") + id},      {"keyId", "k-1"},    {"opId", QString("o-") + id}};
+    };
+    const QVariantMap single{{"name", QString::fromUtf8("单击")},
+                             {"operation", "sk"},
+                             {"childs", QVariantList{option("语音输入", "Action_VI", "1", "1"),
+                                                     option("AI", "Action_GPT", "0", "2"),
+                                                     option("固定文本", "Action_FT", "0", "3")}}};
+    return {{"id", "model-9"},
+            {"chatChromeUrl", chatUrl},
+            {"functions", QVariantList{QVariantMap{{"name", "ReportRate"}, {"code", "125,250,500,1000"}}}},
+            {"keyInfos", QVariantList{QVariantMap{
+                             {"key", "Action_Voice"}, {"name", QString::fromUtf8("语音键")}, {"childs", QVariantList{single}}}}}};
+}
+
+HttpPeerAnswer reply(const QVariant &data)
+{
+    return HttpPeerAnswer::json(
+        QJsonDocument::fromVariant(QVariantMap{{"rc", 0}, {"msg", "ok"}, {"data", data}}).toJson(QJsonDocument::Compact));
+}
+
+bool allZero(const QByteArray &report)
+{
+    return std::all_of(report.cbegin(), report.cend(), [](char b) { return b == 0; });
+}
+
+// The application as quellixMain starts it, minus the Linux platform: the
+// platform's fakes stand in, the receiver is the replay of a transcript and
+// the maker's cloud the loopback peer.
+class StartedApplication {
+  public:
+    explicit StartedApplication(const char *transcript)
+    {
+        Scheduler::setMain(&scheduler);
+        QXBLELink::setCentralFactory(radio.factory());
+        MMEventMonitor::setGlobalSource(&others);
+        MMEventMonitor::setLocalSource(&own);
+        Service<Pasteboard>::install(&pasteboard);
+        Service<KeyboardEvents>::install(&keyboard);
+        Service<AudioDevices>::install(&audio);
+        Service<GlobalHotKeys>::install(&hotKeys);
+        Service<Workspace>::install(&workspace);
+        // Nothing of the web engine in these runs: the AI window shows without a page view.
+        QXAIWebPlugin::setPathForTesting(QStringLiteral("/nonexistent/libquellix_aiweb.so"));
+
+        peer.route("/getModelInfo", reply(configuration(peer.baseUrl() + "/chat")));
+        peer.route("/commonCmd", reply(QVariantList{QVariantMap{{"cmdWord", QString::fromUtf8("打开地图")},
+                                                                 {"cmdType", "website"},
+                                                                 {"cmdExecute", "https://maps.example.test"}}}));
+        peer.route("/deviceCmd", reply(QVariantList{}));
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.setValue(QXDeviceLink::kReplayFileKey,
+                          QStringLiteral(QUELLIX_SOURCE_DIR "/tests/peers/transcripts/") + QLatin1String(transcript));
+        defaults.setValue(QLatin1String(QXCloudURLs::kApiBaseURLKey), peer.baseUrl() + "/api");
+        // Nothing leaves the machine.
+        defaults.setValue(QStringLiteral("QX_AsrServerURL_Key"), QStringLiteral("ws://127.0.0.1:1/asr"));
+        defaults.setValue(QStringLiteral("QX_ReachabilityHost_Key"), QStringLiteral("127.0.0.1"));
+        defaults.setValue(QStringLiteral("QX_AppVersionURL_Key"), peer.baseUrl() + "/version.txt");
+
+        NotificationCenter::defaultCenter().addObserver(this, QXDeviceNotifications::HadUSBInfoNotification,
+                                                        [this](const Notification &) { ++deviceInformation; });
+
+        QXApplicationWiring::installBeforeFrame();
+        services = std::make_unique<ApplicationServices>();
+        QXApplicationWiring::installAfterFrame(*services);
+        delegate = std::make_unique<AppDelegate>(*services);
+        delegate->applicationDidFinishLaunching();
+        services->finishLaunching();
+    }
+
+    // Moves virtual time on in 50 ms steps, letting the loopback cloud answer
+    // in between.
+    void play(qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; t += 50) {
+            scheduler.advance(50);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+    }
+    bool playUntil(const std::function<bool()> &done, qint64 ms = 10000)
+    {
+        for (qint64 t = 0; t < ms && !done(); t += 50)
+            play(50);
+        return done();
+    }
+
+    MouseSettingViewController &devicePage()
+    {
+        return *static_cast<MouseSettingViewController *>(services->mainWindow().page(0));
+    }
+    ReplayHidBackend &replay() const { return *static_cast<ReplayHidBackend *>(HIDDevice::sharedInstance().backend()); }
+    QStringList zeroReports() const
+    {
+        QStringList out;
+        for (const ReplayHidBackend::Write &w : replay().writes())
+            if (allZero(w.bytes))
+                out << QStringLiteral("%1 ms on %2").arg(w.atMs).arg(w.interfaceName);
+        return out;
+    }
+    QList<HttpPeerRequest> requests(const QByteArray &path) const
+    {
+        QList<HttpPeerRequest> out;
+        for (const HttpPeerRequest &r : peer.requests())
+            if (r.target.contains(path))
+                out << r;
+        return out;
+    }
+    QString cacheEntry() const
+    {
+        const QXUserInfoData &user = QXUserInfoData::sharedInstance();
+        return UserDefaults::standard().stringForKey(
+            MouseSettingViewController::modelInfoCacheKey(user.productCode(), user.mouseInfoItem().sn()));
+    }
+    // Waits until the device is connected and its layout came from the cloud.
+    void waitForLayout()
+    {
+        ASSERT_TRUE(playUntil([] { return QXUserInfoData::sharedInstance().isConnect(); })) << "the device connected";
+        ASSERT_TRUE(playUntil([this] { return !cacheEntry().isEmpty(); })) << "the layout came from the cloud";
+        play(500);
+    }
+    // The row of a group of the device page: the auxiliary group's "DPI" or
+    // "ReportRate", else the single press of the key.
+    KeySettingSubView *row(const QString &group)
+    {
+        for (KeySettingView *view : devicePage().keyViews())
+            for (KeySettingSubView *r : view->rows())
+                if (r->keyModel()->name() == group)
+                    return r;
+        return nullptr;
+    }
+    QString log() const
+    {
+        QFile f(QXToolManager::logFilePathForDate(QXToolManager::now().date()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    TestFolders folders;
+    VirtualScheduler scheduler;
+    FakeBleRadio radio{scheduler};
+    FakeEventSource others;
+    FakeEventSource own;
+    FakePasteboard pasteboard;
+    FakeKeyboardEvents keyboard;
+    FakeAudioDevices audio;
+    FakeGlobalHotKeys hotKeys;
+    FakeWorkspace workspace;
+    HttpPeer peer;
+    int deviceInformation = 0;
+    std::unique_ptr<ApplicationServices> services;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+constexpr quint16 kKeyS = 1;
+constexpr quint64 kOption = GlobalHotKeys::kOptionFlag;
+
+} // namespace
+
+TEST(StartedApplicationTest, TheDevicePageReachesTheAIWindow)
+{
+    runInFreshProcess("StartedApplicationChild.TheDevicePageReachesTheAIWindow", kChildVariable);
+}
+
+TEST(StartedApplicationChild, TheDevicePageReachesTheAIWindow)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    StartedApplication app("chip-plan-2-mouse-3151-22ab.hid");
+    ASSERT_TRUE(Service<QXAIWindowService>::isInstalled()) << "the start-up installs the AI window service";
+    EXPECT_EQ(&Service<QXAIWindowService>::get(), static_cast<QXAIWindowService *>(&QXAIWindowTool::sharedInstance()));
+    app.waitForLayout();
+
+    // The configuration's chat page was built for the AI window, with its
+    // tab buttons hidden, before the window was ever shown.
+    QXAIWindowTool &tool = QXAIWindowTool::sharedInstance();
+    QXAIWebWindowController &web = tool.webWindow();
+    ASSERT_TRUE(web.pendingPage().has_value()) << "the AI page was built for the new chat address";
+    EXPECT_TRUE(web.pendingPage()->toString().startsWith(app.peer.baseUrl() + "/chat")) << web.pendingPage()->toString().toStdString();
+    EXPECT_TRUE(web.aiBtn()->isHidden());
+    EXPECT_TRUE(web.pptBtn()->isHidden());
+
+    // "进入AI智能创作" opens the window.
+    MouseSettingViewController &page = app.devicePage();
+    ASSERT_FALSE(page.enterAIBtn()->isHidden()) << "the layout offers the AI conversation";
+    page.enterAIBtn()->click();
+    ASSERT_TRUE(web.window()->isVisible());
+    EXPECT_TRUE(tool.isShowAIWindow());
+    EXPECT_TRUE(app.delegate->isShowAIWindow());
+
+    // Closed with its title-bar button, it is out: the next final text of an
+    // AI key action is pasted rather than sent to a page nobody sees.
+    web.window()->close();
+    EXPECT_FALSE(web.window()->isVisible());
+    EXPECT_FALSE(tool.isShowAIWindow());
+    EXPECT_FALSE(app.delegate->isShowAIWindow());
+    app.play(1500);
+    page.enterAIBtn()->click();
+    EXPECT_TRUE(web.window()->isVisible());
+    EXPECT_TRUE(tool.isShowAIWindow());
+    web.window()->close();
+
+    // The refresh button forgets what the AI page stored: before the page
+    // view exists, its profile's folder goes from disk.
+    const QString storage = AppPaths::dataDirectory() + QStringLiteral("/webengine");
+    ASSERT_TRUE(QDir().mkpath(storage + "/Local Storage"));
+    QFile cookie(storage + "/Cookies");
+    ASSERT_TRUE(cookie.open(QIODevice::WriteOnly));
+    cookie.write("session=1");
+    cookie.close();
+    page.refreshBtn()->click();
+    EXPECT_FALSE(QFile::exists(storage + "/Cookies"));
+    EXPECT_FALSE(QDir(storage + "/Local Storage").exists());
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, AnOlderReceiverIsWrittenNoReportOfZerosAndTheComputerCopies)
+{
+    runInFreshProcess("StartedApplicationChild.AnOlderReceiverIsWrittenNoReportOfZerosAndTheComputerCopies",
+                      kChildVariable);
+}
+
+TEST(StartedApplicationChild, AnOlderReceiverIsWrittenNoReportOfZerosAndTheComputerCopies)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    StartedApplication app("older_receiver_comes_and_goes_25ba_24ab.txt");
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    info.setCompatibleModeSwitch(true);
+    info.setWordInputSwitch(true);
+    ASSERT_TRUE(app.playUntil([&info] { return info.isConnect(); }));
+    app.play(1000);
+    ASSERT_EQ(info.chipPlan(), 1);
+
+    // A selection dragged in another application: the receiver cannot type
+    // the copy chord, so the computer sends Control+C.
+    auto send = [&app](int type, QPointF at) {
+        MMEvent e;
+        e.type = type;
+        e.screenLocation = at;
+        e.locationInWindow = at;
+        app.others.deliver(e);
+    };
+    send(MMEventTypeLeftMouseDown, {100, 100});
+    send(MMEventTypeLeftMouseDragged, {150, 100});
+    send(MMEventTypeLeftMouseUp, {200, 100});
+    EXPECT_EQ(app.keyboard.posted, (QList<FakeKeyboardEvents::Key>{{QXKeyCodeC, QXEventFlagControl}}));
+    app.play(500);
+
+    // The tool service's copy (selected-text translation) does the same.
+    app.keyboard.posted.clear();
+    QXToolManager::sharedInstance().getText({});
+    EXPECT_EQ(app.keyboard.posted, (QList<FakeKeyboardEvents::Key>{{QXKeyCodeC, QXEventFlagControl}}));
+    app.play(500);
+
+    EXPECT_EQ(app.zeroReports(), QStringList()) << "no report of zeros reached the receiver";
+    EXPECT_FALSE(app.log().contains("HID replay > ctl 00")) << app.log().toStdString();
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, AReportRatePickWithoutAFrameSendsAndSavesNothing)
+{
+    runInFreshProcess("StartedApplicationChild.AReportRatePickWithoutAFrameSendsAndSavesNothing", kChildVariable);
+}
+
+TEST(StartedApplicationChild, AReportRatePickWithoutAFrameSendsAndSavesNothing)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    // The chip-plan-2 mouse 3151/22AB has no report-rate frame.
+    StartedApplication app("chip-plan-2-mouse-3151-22ab.hid");
+    app.waitForLayout();
+    KeySettingSubView *rates = app.row(QStringLiteral("ReportRate"));
+    ASSERT_NE(rates, nullptr);
+    const qint64 deviceRate = QXUserInfoData::sharedInstance().reportRate();
+    const qint64 shownBefore = rates->popUpBtn()->selectIndex();
+    const QString cache = app.cacheEntry();
+    const qsizetype writesBefore = qsizetype(app.replay().writes().size());
+    const int savesBefore = int(app.requests("/addCustomerKey").size());
+
+    rates->popUpBtn()->showSelectIndex(3, true); // 1000 a second
+    app.play(1000);
+
+    EXPECT_EQ(int(app.requests("/addCustomerKey").size()), savesBefore) << "nothing saved";
+    EXPECT_EQ(app.cacheEntry(), cache) << "the layout's local copy stays";
+    EXPECT_EQ(app.zeroReports(), QStringList());
+    for (auto w = app.replay().writes().cbegin() + writesBefore; w != app.replay().writes().cend(); ++w)
+        EXPECT_NE(w->bytes.toHex().left(8), QByteArray("0da54d05")) << "no report-rate frame of any kind";
+    // The row shows the rate the device reports, not the pick.
+    QList<int> marked;
+    const QList<KeySettingSubModelPtr> &options = rates->keyModel()->childs();
+    for (int i = 0; i < options.size(); ++i)
+        if (options.at(i)->first() == QLatin1String("1"))
+            marked << i;
+    QList<int> reported;
+    for (int i = 0; i < options.size(); ++i)
+        if (options.at(i)->name().toLongLong() == deviceRate)
+            reported << i;
+    EXPECT_EQ(marked, reported) << deviceRate;
+    EXPECT_EQ(rates->popUpBtn()->selectIndex(), reported.isEmpty() ? shownBefore : reported.first());
+    EXPECT_NE(rates->popUpBtn()->selectIndex(), 3);
+    EXPECT_TRUE(app.log().contains("report rate 1000: the receiver has no frame for it, not sent")) << app.log().toStdString();
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, ThePersonalizationPageAloneFetchesTheCommandLists)
+{
+    runInFreshProcess("StartedApplicationChild.ThePersonalizationPageAloneFetchesTheCommandLists", kChildVariable);
+}
+
+TEST(StartedApplicationChild, ThePersonalizationPageAloneFetchesTheCommandLists)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    StartedApplication app("chip-plan-6-mouse-248a-60ab.hid");
+    app.waitForLayout();
+    app.play(2000);
+    ASSERT_GE(app.deviceInformation, 1);
+
+    // Once at the start, and the device's own list again on each arrival of
+    // device information.
+    EXPECT_EQ(app.requests("/commonCmd").size(), 1);
+    EXPECT_EQ(app.requests("/deviceCmd").size(), 1 + app.deviceInformation);
+    // The page was never opened, yet a spoken command finds its match.
+    EXPECT_NE(app.services->mainWindow().visiblePageTag(), 3);
+    QXCommandViewModel &commands = QXCommandViewModel::sharedInstance();
+    const QXVoiceCommandItemPtr hit =
+        QXVoiceCommandMatcher::searchCmdFromCommandArr(commands.commonCmdListArray(), QString::fromUtf8("打开地图"));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->cmdExecute(), "https://maps.example.test");
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMeanwhile)
+{
+    runInFreshProcess("StartedApplicationChild.AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMeanwhile",
+                      kChildVariable);
+}
+
+TEST(StartedApplicationChild, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMeanwhile)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    StartedApplication app("chip-plan-6-mouse-248a-60ab.hid");
+    app.waitForLayout();
+    KeySettingSubView *press = app.row(QString::fromUtf8("单击"));
+    ASSERT_NE(press, nullptr);
+
+    // The fixed text: marked and saved, and the editor opens for its text.
+    press->popUpBtn()->showSelectIndex(2, true);
+    app.play(500);
+    ASSERT_EQ(app.requests("/addCustomerKey").size(), 1);
+    auto *editor = app.devicePage().view()->findChild<AddCommandView *>();
+    ASSERT_NE(editor, nullptr);
+
+    // The device reports its DPI while the editor is open: the page rebuilds
+    // its rows.
+    QPointer<KeySettingSubView> old(press);
+    NotificationCenter::defaultCenter().post(kUpdateDPIItemNotification);
+    app.play(200);
+    ASSERT_TRUE(old.isNull()) << "the row was rebuilt";
+
+    editor->pathTextField()->setText(QStringLiteral("Kind regards"));
+    editor->createBtn()->click();
+    app.play(500);
+    const QList<HttpPeerRequest> saves = app.requests("/addCustomerKey");
+    ASSERT_EQ(saves.size(), 2) << "the target was saved";
+    EXPECT_TRUE(saves.last().target.contains("attr0=Kind%20regards")) << saves.last().target.constData();
+    EXPECT_TRUE(saves.last().target.contains("cmdId=c-3")) << saves.last().target.constData();
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, TheScreenshotChordIsHeldOnlyWhileItsActionCanAct)
+{
+    runInFreshProcess("StartedApplicationChild.TheScreenshotChordIsHeldOnlyWhileItsActionCanAct", kChildVariable);
+}
+
+TEST(StartedApplicationChild, TheScreenshotChordIsHeldOnlyWhileItsActionCanAct)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    StartedApplication app("older_receiver_comes_and_goes_25ba_24ab.txt");
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    ASSERT_TRUE(info.screenshotsTranslateSwitch());
+    app.play(100);
+    EXPECT_FALSE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "no device: Option+S stays with the other applications";
+
+    ASSERT_TRUE(app.playUntil([&info] { return info.isConnect(); }));
+    app.play(200);
+    EXPECT_TRUE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "a device and the switch on";
+
+    // The switch on the smart settings page.
+    app.services->mainWindow().page(1);
+    auto *snip = app.services->mainWindow().findChild<SnipTranslateView *>();
+    ASSERT_NE(snip, nullptr);
+    snip->switchBtn()->click();
+    ASSERT_FALSE(info.screenshotsTranslateSwitch());
+    EXPECT_FALSE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "switched off";
+    snip->switchBtn()->click();
+    ASSERT_TRUE(info.screenshotsTranslateSwitch());
+    EXPECT_TRUE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "switched on again";
+
+    // The receiver is pulled out.
+    ASSERT_TRUE(app.playUntil([&info] { return !info.isConnect(); }));
+    app.play(200);
+    EXPECT_FALSE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "the device left";
+    endFreshProcess();
+}
