@@ -55,6 +55,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -180,7 +182,7 @@ class StartedApplication {
     }
     QString cacheEntry() const
     {
-        const QXUserInfoData &user = QXUserInfoData::sharedInstance();
+        QXUserInfoData &user = QXUserInfoData::sharedInstance();
         return UserDefaults::standard().stringForKey(
             MouseSettingViewController::modelInfoCacheKey(user.productCode(), user.mouseInfoItem().sn()));
     }
@@ -348,6 +350,8 @@ TEST(StartedApplicationChild, AReportRatePickWithoutAFrameSendsAndSavesNothing)
 
     rates->popUpBtn()->showSelectIndex(3, true); // 1000 a second
     app.play(1000);
+    rates = app.row(QStringLiteral("ReportRate")); // the page may have rebuilt its rows meanwhile
+    ASSERT_NE(rates, nullptr);
 
     EXPECT_EQ(int(app.requests("/addCustomerKey").size()), savesBefore) << "nothing saved";
     EXPECT_EQ(app.cacheEntry(), cache) << "the layout's local copy stays";
@@ -409,8 +413,8 @@ TEST(StartedApplicationChild, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMean
     QX_FRESH_PROCESS_ONLY(kChildVariable);
     StartedApplication app("chip-plan-6-mouse-248a-60ab.hid");
     app.waitForLayout();
-    KeySettingSubView *press = app.row(QString::fromUtf8("单击"));
-    ASSERT_NE(press, nullptr);
+    QPointer<KeySettingSubView> press(app.row(QString::fromUtf8("单击")));
+    ASSERT_FALSE(press.isNull());
 
     // The fixed text: marked and saved, and the editor opens for its text.
     press->popUpBtn()->showSelectIndex(2, true);
@@ -421,10 +425,9 @@ TEST(StartedApplicationChild, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMean
 
     // The device reports its DPI while the editor is open: the page rebuilds
     // its rows.
-    QPointer<KeySettingSubView> old(press);
-    NotificationCenter::defaultCenter().post(kUpdateDPIItemNotification);
+    NotificationCenter::defaultCenter().post(QXDeviceStateNotifications::kUpdateDPIItemNotification);
     app.play(200);
-    ASSERT_TRUE(old.isNull()) << "the row was rebuilt";
+    ASSERT_TRUE(press.isNull()) << "the row was rebuilt";
 
     editor->pathTextField()->setText(QStringLiteral("Kind regards"));
     editor->createBtn()->click();

@@ -158,7 +158,7 @@ TEST_F(OlderReceiver, OneSerialRangeMovesToSensorType5AndDpiStep3)
     EXPECT_EQ(rig.info->mouseInfoItem().icType(), 5u);
     EXPECT_EQ(rig.info->mouseInfoItem().dpi(), 3);
     EXPECT_EQ(rig.countPosted(QXDeviceNotifications::HadUSBInfoNotification), 2);
-    EXPECT_EQ(rig.replay->writes().size(), before + 1); // the DPI command (chip plan 1 has no frame: zeros)
+    EXPECT_EQ(rig.replay->writes().size(), before); // chip plan 1 has no DPI frame: nothing is written
 }
 
 TEST_F(OlderReceiver, HeldPointerKeyCountsOnceOnTheOlderLaserReceiver)

@@ -62,7 +62,8 @@ TEST_F(OtaCommandRouterTest, OtherwiseEveryStepGoesOverTheReceiver)
     router->sendStartOTAData();
     router->sendStartOTADongleData();
     router->sendCancelOTADongleData();
-    EXPECT_EQ(usb.heads, (QStringList{"0da64d04704c", "0dbac0000000", "000000000000"}));
+    // The receiver's cancel has no frame: nothing goes out for it.
+    EXPECT_EQ(usb.heads, (QStringList{"0da64d04704c", "0dbac0000000"}));
     EXPECT_TRUE(rig.written(QXBLEManager::kOTAWrite).isEmpty());
 }
 

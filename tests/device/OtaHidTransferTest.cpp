@@ -417,7 +417,7 @@ TEST_F(OtaHidTransferTest, CancellingTheDeviceTransferIsConfirmed)
     EXPECT_EQ(posted, QStringList{"OTACancel"});
     transfer->sendCancelOTADongleData();
     transfer->sendCancelOTARemoteControlData();
-    EXPECT_EQ(receiver.log, (QStringList{"cancel", "zero"}));
+    EXPECT_EQ(receiver.log, QStringList{"cancel"}) << "the receiver's cancel has no frame: nothing is sent";
 }
 
 TEST_F(OtaHidTransferTest, OnlyReceiversOfTheFirstDialectTakeFirmware)
@@ -432,7 +432,7 @@ TEST_F(OtaHidTransferTest, OnlyReceiversOfTheFirstDialectTakeFirmware)
     transfer->sendCancelOTAData();
     transfer->sendCancelOTADongleData();
     scheduler.runDue();
-    EXPECT_EQ(receiver.log, (QStringList{"zero", "zero"}));
+    EXPECT_EQ(receiver.log, QStringList()) << "receivers without the frames are sent nothing";
 }
 
 TEST_F(OtaHidTransferTest, AnswersWithoutATransferAreIgnored)

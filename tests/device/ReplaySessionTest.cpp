@@ -75,7 +75,11 @@ TEST(ReplaySession, EveryTranscriptIsListedClassifiesItsReceiverAndPlaysToItsEnd
         // written, and everything the link writes is one the script expects.
         rig.scheduler.advance(kSessionMs);
         EXPECT_TRUE(rig.replay->isFinished()) << trace.join('\n').toStdString();
-        ASSERT_FALSE(rig.replay->writes().empty());
+        // Chip plan 1 has no frame for anything the session asks: it is
+        // written nothing, and no receiver a report of zeros.
+        EXPECT_EQ(rig.replay->writes().empty(), c.chipPlan == 1);
+        for (const ReplayHidBackend::Write &w : rig.replay->writes())
+            EXPECT_NE(w.bytes.count('\0'), w.bytes.size()) << "a report of zeros at " << w.atMs << " ms";
         EXPECT_EQ(rig.replay->unansweredWriteCount(), 0) << trace.join('\n').toStdString();
         EXPECT_EQ(rig.replay->droppedInputCount(), 0);
     }
