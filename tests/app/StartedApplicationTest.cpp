@@ -57,7 +57,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -152,11 +152,13 @@ class StartedApplication {
                 QCoreApplication::processEvents();
         }
     }
+    // Plays until done, at most ms of virtual time; then, for an answer of
+    // the loopback cloud that is slow in coming, waits in real time.
     bool playUntil(const std::function<bool()> &done, qint64 ms = 10000)
     {
         for (qint64 t = 0; t < ms && !done(); t += 50)
             play(50);
-        return done();
+        return done() || QTest::qWaitFor(done, 10000);
     }
 
     MouseSettingViewController &devicePage()
@@ -180,18 +182,22 @@ class StartedApplication {
                 out << r;
         return out;
     }
-    QString cacheEntry() const
+    static QString cacheKey()
     {
         QXUserInfoData &user = QXUserInfoData::sharedInstance();
-        return UserDefaults::standard().stringForKey(
-            MouseSettingViewController::modelInfoCacheKey(user.productCode(), user.mouseInfoItem().sn()));
+        return MouseSettingViewController::modelInfoCacheKey(user.productCode(), user.mouseInfoItem().sn());
     }
+    QString cacheEntry() const { return UserDefaults::standard().stringForKey(cacheKey()); }
     // Waits until the device is connected and its layout came from the cloud.
     void waitForLayout()
     {
         ASSERT_TRUE(playUntil([] { return QXUserInfoData::sharedInstance().isConnect(); })) << "the device connected";
+        // The device reports who it is (its serial number names the layout's
+        // local copy), then the layout for it comes from the cloud.
+        ASSERT_TRUE(playUntil([] { return !QXUserInfoData::sharedInstance().mouseInfoItem().sn().isEmpty(); }));
         ASSERT_TRUE(playUntil([this] { return !cacheEntry().isEmpty(); })) << "the layout came from the cloud";
-        play(500);
+        play(1000);
+        ASSERT_TRUE(playUntil([this] { return !cacheEntry().isEmpty(); })) << cacheKey().toStdString();
     }
     // The row of a group of the device page: the auxiliary group's "DPI" or
     // "ReportRate", else the single press of the key.
@@ -344,17 +350,19 @@ TEST(StartedApplicationChild, AReportRatePickWithoutAFrameSendsAndSavesNothing)
     ASSERT_NE(rates, nullptr);
     const qint64 deviceRate = QXUserInfoData::sharedInstance().reportRate();
     const qint64 shownBefore = rates->popUpBtn()->selectIndex();
+    const QString cacheKey = StartedApplication::cacheKey();
     const QString cache = app.cacheEntry();
     const qsizetype writesBefore = qsizetype(app.replay().writes().size());
     const int savesBefore = int(app.requests("/addCustomerKey").size());
 
     rates->popUpBtn()->showSelectIndex(3, true); // 1000 a second
     app.play(1000);
+    QTest::qWait(200); // a save would have reached the cloud by now
     rates = app.row(QStringLiteral("ReportRate")); // the page may have rebuilt its rows meanwhile
     ASSERT_NE(rates, nullptr);
 
     EXPECT_EQ(int(app.requests("/addCustomerKey").size()), savesBefore) << "nothing saved";
-    EXPECT_EQ(app.cacheEntry(), cache) << "the layout's local copy stays";
+    EXPECT_EQ(UserDefaults::standard().stringForKey(cacheKey), cache) << "the layout's local copy stays";
     EXPECT_EQ(app.zeroReports(), QStringList());
     for (auto w = app.replay().writes().cbegin() + writesBefore; w != app.replay().writes().cend(); ++w)
         EXPECT_NE(w->bytes.toHex().left(8), QByteArray("0da54d05")) << "no report-rate frame of any kind";
@@ -387,6 +395,8 @@ TEST(StartedApplicationChild, ThePersonalizationPageAloneFetchesTheCommandLists)
     app.waitForLayout();
     app.play(2000);
     ASSERT_GE(app.deviceInformation, 1);
+    ASSERT_TRUE(app.playUntil([&app] { return app.requests("/deviceCmd").size() >= 1 + app.deviceInformation; }, 0));
+    QTest::qWait(200); // a second fetch would be here by now
 
     // Once at the start, and the device's own list again on each arrival of
     // device information.
@@ -418,8 +428,7 @@ TEST(StartedApplicationChild, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMean
 
     // The fixed text: marked and saved, and the editor opens for its text.
     press->popUpBtn()->showSelectIndex(2, true);
-    app.play(500);
-    ASSERT_EQ(app.requests("/addCustomerKey").size(), 1);
+    ASSERT_TRUE(app.playUntil([&app] { return app.requests("/addCustomerKey").size() >= 1; }, 500));
     auto *editor = app.devicePage().view()->findChild<AddCommandView *>();
     ASSERT_NE(editor, nullptr);
 
@@ -431,7 +440,7 @@ TEST(StartedApplicationChild, AKeyTargetIsSavedAlthoughThePageRebuiltItsRowsMean
 
     editor->pathTextField()->setText(QStringLiteral("Kind regards"));
     editor->createBtn()->click();
-    app.play(500);
+    app.playUntil([&app] { return app.requests("/addCustomerKey").size() >= 2; }, 500);
     const QList<HttpPeerRequest> saves = app.requests("/addCustomerKey");
     ASSERT_EQ(saves.size(), 2) << "the target was saved";
     EXPECT_TRUE(saves.last().target.contains("attr0=Kind%20regards")) << saves.last().target.constData();

@@ -22,7 +22,7 @@ struct StatusItemTest : FrameTest {
     RecordingNeighbours neighbours;
     QWidget mainWindow;
     bool firstShow = true;
-    int rebinds = 0;
+    int snipSyncs = 0;
     int voiceCancels = 0;
     int terminations = 0;
     std::unique_ptr<QXStatusItemController> controller;
@@ -37,7 +37,7 @@ struct StatusItemTest : FrameTest {
         c.tips = &tips;
         c.neighbours = &neighbours;
         c.mainWindow = [this] { return &mainWindow; };
-        c.syncSnipShortcut = [this] { ++rebinds; };
+        c.syncSnipShortcut = [this] { ++snipSyncs; };
         c.cancelVoiceSession = [this] { ++voiceCancels; };
         c.terminate = [this] { ++terminations; };
         c.pointer = [] { return QPointF(300, 200); };
@@ -85,7 +85,8 @@ TEST_F(StatusItemTest, ConnectingReplacesThePopoverWithTheMenuAndOpensTheWindowO
     EXPECT_EQ(item.menuTitles(), (QStringList{"打开Quellix", "退出Quellix"}));
     EXPECT_FALSE(controller->isShow());
     EXPECT_FALSE(controller->popover()->isVisible());
-    EXPECT_EQ(rebinds, 1);
+    // Every rebuild, connected or not, has the screenshot chord follow.
+    EXPECT_EQ(snipSyncs, 2);
     EXPECT_TRUE(device.calls.endsWith("startBatteryPoll"));
 
     scheduler.advance(999);
@@ -102,7 +103,7 @@ TEST_F(StatusItemTest, ConnectingReplacesThePopoverWithTheMenuAndOpensTheWindowO
     scheduler.advance(1000);
     EXPECT_EQ(item.menuTitles(), (QStringList{"Open Quellix", "Quit Quellix"}));
     EXPECT_FALSE(mainWindow.isVisible());
-    EXPECT_EQ(rebinds, 2);
+    EXPECT_EQ(snipSyncs, 3);
 }
 
 TEST_F(StatusItemTest, DisconnectingClosesWindowAIWindowAndVoiceAndStopsThePoll)

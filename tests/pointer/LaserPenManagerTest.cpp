@@ -156,8 +156,9 @@ TEST_F(LaserPenManagerTest, EnterAndQuitBytesFollowTheChipPlan)
     };
     const Row rows[] = {
         {2, {"0da54d04ab4c", kClose}, {"0da54d04ac4c", kClose}},
-        {6, {"0c4d04b04c", "", kClose}, {"0c4d04b14c", "", kClose}},
-        {3, {"", kClose}, {"", kClose}},
+        // Chip plans without the pointer frames are written nothing for them.
+        {6, {"0c4d04b04c", kClose}, {"0c4d04b14c", kClose}},
+        {3, {kClose}, {kClose}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.plan);
