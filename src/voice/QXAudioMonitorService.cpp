@@ -15,6 +15,7 @@
 #include "voice/QXAudioCapture.h"
 #include "voice/QXTextDelivery.h"
 #include "voice/QXTextDeliveryService.h"
+#include "voice/QXTextPieces.h"
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoicePopup.h"
 #include "voice/QXVoiceServices.h"
@@ -493,19 +494,7 @@ void QXAudioMonitorService::resetKey()
 
 QStringList QXAudioMonitorService::clauses(const QString &text)
 {
-    static const QString marks = QStringLiteral(".?!。？！");
-    QStringList pieces;
-    QString current;
-    for (const QChar c : text) {
-        current += c;
-        if (marks.contains(c)) {
-            pieces << current;
-            current.clear();
-        }
-    }
-    if (!current.isEmpty())
-        pieces << current;
-    return pieces;
+    return piecesEndingAtMarks(text, QStringLiteral(".?!。？！"));
 }
 
 QString QXAudioMonitorService::translationSourceCode(const QString &code)
@@ -590,9 +579,21 @@ void QXAudioMonitorService::requestTranslateText(const QString &text, const QStr
             callback(false, QString());
         return;
     }
-    QString cleaned = text;
-    cleaned.remove(QLatin1Char('\n'));
-    cleaned.remove(QLatin1Char('\r'));
+    // The lines of a selection are one text to the translator: each line
+    // break (a run of them) becomes one space, so words of two lines do not
+    // run together.
+    QString cleaned;
+    cleaned.reserve(text.size());
+    bool inBreak = false;
+    for (const QChar c : text) {
+        const bool isBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        if (isBreak && !inBreak)
+            cleaned.append(QLatin1Char(' '));
+        else if (!isBreak)
+            cleaned.append(c);
+        inBreak = isBreak;
+    }
+    cleaned = cleaned.trimmed();
     m_translate(translationSourceCode(from), to, cleaned, [callback](bool ok, const QVariant &result) {
         if (!callback)
             return;
