@@ -497,6 +497,44 @@ QStringList QXAudioMonitorService::clauses(const QString &text)
     return piecesEndingAtMarks(text, QStringLiteral(".?!。？！"));
 }
 
+namespace {
+
+// Scripts written without spaces between words: lines of them join directly.
+bool writtenWithoutSpaces(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+           (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+
+} // namespace
+
+QString QXAudioMonitorService::joinLines(const QString &text)
+{
+    // The lines of a selection are one text to the translator. A line break
+    // (or a run of them) becomes one space, so that words of two lines do not
+    // run together; between two characters of a script written without
+    // spaces (Chinese, Japanese) the lines join directly.
+    QString joined;
+    joined.reserve(text.size());
+    bool pendingBreak = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            pendingBreak = true;
+            continue;
+        }
+        if (pendingBreak && !joined.isEmpty()) {
+            const QChar before = joined.back();
+            const bool direct = before.isSpace() || c.isSpace() || (writtenWithoutSpaces(before) && writtenWithoutSpaces(c));
+            if (!direct)
+                joined.append(QLatin1Char(' '));
+        }
+        pendingBreak = false;
+        joined.append(c);
+    }
+    return joined;
+}
+
 QString QXAudioMonitorService::translationSourceCode(const QString &code)
 {
     return code.startsWith(QLatin1String("ZH")) ? QStringLiteral("ZH_CN") : code;
@@ -579,21 +617,7 @@ void QXAudioMonitorService::requestTranslateText(const QString &text, const QStr
             callback(false, QString());
         return;
     }
-    // The lines of a selection are one text to the translator: each line
-    // break (a run of them) becomes one space, so words of two lines do not
-    // run together.
-    QString cleaned;
-    cleaned.reserve(text.size());
-    bool inBreak = false;
-    for (const QChar c : text) {
-        const bool isBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r');
-        if (isBreak && !inBreak)
-            cleaned.append(QLatin1Char(' '));
-        else if (!isBreak)
-            cleaned.append(c);
-        inBreak = isBreak;
-    }
-    cleaned = cleaned.trimmed();
+    const QString cleaned = joinLines(text);
     m_translate(translationSourceCode(from), to, cleaned, [callback](bool ok, const QVariant &result) {
         if (!callback)
             return;

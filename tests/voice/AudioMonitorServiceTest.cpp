@@ -583,7 +583,11 @@ TEST_F(VoiceSession, OneShotTranslationJoinsTheLinesOfASelectionWithASpace)
         {"good morning\r\nthank you", "good morning thank you"},
         {"one\n\n\ntwo\rthree", "one two three"},
         {"\nline\n", "line"},
-        {"你好\n谢谢", "你好 谢谢"},
+        {"ends with a space \nnext", "ends with a space next"},
+        {"你好\n谢谢", "你好谢谢"},
+        {"こんにちは\r\n世界。", "こんにちは世界。"},
+        {"你好，\nworld", "你好， world"},
+        {"안녕\n하세요", "안녕 하세요"},
         {"no breaks", "no breaks"},
     };
     for (const auto &c : cases) {
