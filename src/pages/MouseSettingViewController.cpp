@@ -159,6 +159,10 @@ void MouseSettingViewController::getCustomerKey()
         if (!self || !ok)
             return;
         self->handleModelInfoWithInfoData(data, *scene);
+        // Only a configuration is kept: any other reply would stand in for
+        // the cloud's answer at every load until a key reset.
+        if (data.typeId() != QMetaType::QVariantMap || data.toMap().isEmpty())
+            return;
         UserDefaults::standard().setValue(cacheKey, jsonTextOf(data));
         UserDefaults::standard().synchronize();
     });
@@ -187,7 +191,10 @@ void MouseSettingViewController::handleModelInfoWithInfoData(const QVariant &inf
     }
 
     QXUserInfoData &user = settings();
-    user.setAppKey(MMDictionary::stringValueForKey(config, QStringLiteral("appkey"), QString()));
+    // The application key is kept across runs: a configuration with nothing
+    // in it (an empty reply, none remembered) must not wipe it.
+    if (!config.isEmpty())
+        user.setAppKey(MMDictionary::stringValueForKey(config, QStringLiteral("appkey"), QString()));
     user.setRegion(MMDictionary::stringValueForKey(config, QStringLiteral("region"), QString()));
     user.setSno(MMDictionary::stringValueForKey(config, QStringLiteral("sno"), QString()));
 

@@ -97,6 +97,7 @@ QXLaserPenManager::~QXLaserPenManager()
     if (m_isBlackScreen)
         showCursor();
     scheduler().cancel(m_recentBackdropTimer);
+    delete m_blackCover.data();
     delete m_fullWindow.data();
 }
 
@@ -554,6 +555,40 @@ QXCountDownWarningView *QXLaserPenManager::countDownWarningView() const
     return m_countDownWarningView;
 }
 
+QXPointerOverlay *QXLaserPenManager::blackScreenWindow() const
+{
+    if (m_blackCover)
+        return m_blackCover;
+    if (m_fullWindow && m_fullWindow->effect() == QXPointerOverlay::Effect::BlackScreen)
+        return m_fullWindow;
+    return nullptr;
+}
+
+QXPointerOverlay *QXLaserPenManager::openBlackScreen()
+{
+    removeBlackCover();
+    if (!m_fullWindow || m_fullWindow->effect() == QXPointerOverlay::Effect::BlackScreen) {
+        QXPointerOverlay *overlay = createFullWindow(false);
+        overlay->setBlackScreen();
+        return overlay;
+    }
+    // An effect or the pen is up: the black screen goes over it in a window of
+    // its own, so that a drawing is neither deleted nor drawn over.
+    m_blackCover = new QXPointerOverlay(primaryScreenGeometry(), QImage());
+    m_blackCover->setBlackScreen();
+    return m_blackCover;
+}
+
+void QXLaserPenManager::removeBlackCover()
+{
+    if (!m_blackCover)
+        return;
+    QXPointerOverlay *cover = m_blackCover;
+    m_blackCover = nullptr;
+    cover->hide();
+    cover->deleteLater();
+}
+
 void QXLaserPenManager::showCountDownWarningCallBack(std::function<void()> block)
 {
     m_countDownBlock = std::move(block);
@@ -565,8 +600,7 @@ void QXLaserPenManager::enterBlackScreen()
     const bool wasBlack = m_isBlackScreen;
     m_isBlackScreen = true;
     m_countDownWarningView = nullptr;
-    QXPointerOverlay *overlay = createFullWindow(false);
-    overlay->setBlackScreen();
+    QXPointerOverlay *overlay = openBlackScreen();
     overlay->orderFront();
     if (!wasBlack)
         hideCursor();
@@ -579,16 +613,21 @@ void QXLaserPenManager::quitBlackScreen()
     const bool wasBlack = m_isBlackScreen;
     m_isBlackScreen = false;
     m_countDownWarningView = nullptr;
-    removeFullWindow();
+    if (m_blackCover)
+        removeBlackCover(); // what lay under it (the pen's drawing) shows again
+    else
+        removeFullWindow();
     // Shown once for the one hide of the black screen.
     if (wasBlack)
         showCursor();
-    hideCountDownWarning();
+    invalidateWarningTimer();
 }
 
 void QXLaserPenManager::hideCountDownWarning()
 {
-    if (m_fullWindow)
+    if (m_blackCover)
+        m_blackCover->orderOut();
+    else if (m_fullWindow)
         m_fullWindow->orderOut();
     invalidateWarningTimer();
 }
@@ -624,15 +663,11 @@ void QXLaserPenManager::startWarningTimer()
 
 void QXLaserPenManager::countDownTime()
 {
-    QXPointerOverlay *overlay = m_fullWindow;
+    QXPointerOverlay *overlay = blackScreenWindow();
     if (!m_countDownWarningView || m_countDownWarningView->window() != overlay) {
-        // A black overlay (the black screen's, or the count's own) serves;
-        // any other (an effect, the pen) is not written into: the count opens
-        // an overlay of its own.
-        if (!overlay || overlay->effect() != QXPointerOverlay::Effect::BlackScreen) {
-            overlay = createFullWindow(false);
-            overlay->setBlackScreen();
-        }
+        // A black screen that is up serves; otherwise the count opens one.
+        if (!overlay)
+            overlay = openBlackScreen();
         auto *view = new QXCountDownWarningView(overlay->rect(), overlay);
         view->show();
         m_countDownWarningView = view;

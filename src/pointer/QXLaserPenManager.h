@@ -148,7 +148,7 @@ class QXLaserPenManager : public QXLaserPenService {
     void showCountDownWarningCallBack(std::function<void()> block);
     void enterBlackScreen();
     void quitBlackScreen();
-    // Orders the overlay out, whatever it shows, and stops the count.
+    // Orders the count's overlay out and stops the count.
     void hideCountDownWarning();
     void startWarningTimer();
     void invalidateWarningTimer();
@@ -158,6 +158,9 @@ class QXLaserPenManager : public QXLaserPenService {
     bool isCounting() const { return m_warningTimer != 0; }
     qint64 countDownNum() const { return m_countDownNum; }
     QXCountDownWarningView *countDownWarningView() const;
+    // The window the black screen is on: the shared overlay, or a window of
+    // its own while an effect or the pen is up; null without a black screen.
+    QXPointerOverlay *blackScreenWindow() const;
 
     // What is on screen now (tests and the benchmark look at it).
     QXPointerOverlay *fullWindow() const;
@@ -184,6 +187,8 @@ class QXLaserPenManager : public QXLaserPenService {
 
     QXPointerOverlay *createFullWindow(bool withBackdrop);
     void removeFullWindow();
+    QXPointerOverlay *openBlackScreen();
+    void removeBlackCover();
     void startMonitors();
     void stopMonitors();
 
@@ -221,6 +226,9 @@ class QXLaserPenManager : public QXLaserPenService {
     std::function<void()> m_countDownBlock;
     bool m_isBlackScreen = false;
     QPointer<QXCountDownWarningView> m_countDownWarningView;
+    // The black screen's own window while the pen's overlay is up: the
+    // drawing stays under it and is there again when the black screen goes.
+    QPointer<QXPointerOverlay> m_blackCover;
     quint64 m_warningTimer = 0;
     qint64 m_countDownNum = 0;
 };

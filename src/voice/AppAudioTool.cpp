@@ -4,10 +4,10 @@
 #include "foundation/QXToolManager.h"
 #include "mmkit/AppPaths.h"
 #include "platform/Service.h"
+#include "voice/QXTextPieces.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -64,22 +64,22 @@ QStringList AppAudioTool::onlineSpeechChunks(const QString &text)
 {
     if (text.size() < kChunkLimit)
         return {text};
-    static const QRegularExpression separators(QStringLiteral("[,.:!?，。：！？]"));
-    const QStringList pieces = text.split(separators);
+    // Pieces end after each mark and keep it, so that the spoken chunks keep
+    // the text's own punctuation (and its pauses), nothing added.
+    const QStringList pieces = piecesEndingAtMarks(text, QStringLiteral(",.:!?，。：！？"));
+    // Pieces gathered into chunks shorter than the limit; a piece that is
+    // longer alone is a chunk of its own.
     QStringList chunks;
     QString chunk;
-    qsizetype length = 0;
-    for (const QString &piece : pieces) {
-        length += piece.size();
-        if (length < kChunkLimit) {
-            chunk += piece + QLatin1Char('.');
-        } else {
+    for (const QString &next : std::as_const(pieces)) {
+        if (!chunk.isEmpty() && chunk.size() + next.size() >= kChunkLimit) {
             chunks << chunk;
-            chunk = piece;
-            length = piece.size();
+            chunk.clear();
         }
+        chunk += next;
     }
-    chunks << chunk;
+    if (!chunk.isEmpty())
+        chunks << chunk;
     return chunks;
 }
 

@@ -15,6 +15,7 @@
 #include "voice/QXAudioCapture.h"
 #include "voice/QXTextDelivery.h"
 #include "voice/QXTextDeliveryService.h"
+#include "voice/QXTextPieces.h"
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoicePopup.h"
 #include "voice/QXVoiceServices.h"
@@ -493,19 +494,45 @@ void QXAudioMonitorService::resetKey()
 
 QStringList QXAudioMonitorService::clauses(const QString &text)
 {
-    static const QString marks = QStringLiteral(".?!。？！");
-    QStringList pieces;
-    QString current;
+    return piecesEndingAtMarks(text, QStringLiteral(".?!。？！"));
+}
+
+namespace {
+
+// Scripts written without spaces between words: lines of them join directly.
+bool writtenWithoutSpaces(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+           (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+
+} // namespace
+
+QString QXAudioMonitorService::joinLines(const QString &text)
+{
+    // The lines of a selection are one text to the translator. A line break
+    // (or a run of them) becomes one space, so that words of two lines do not
+    // run together; between two characters of a script written without
+    // spaces (Chinese, Japanese) the lines join directly.
+    QString joined;
+    joined.reserve(text.size());
+    bool pendingBreak = false;
     for (const QChar c : text) {
-        current += c;
-        if (marks.contains(c)) {
-            pieces << current;
-            current.clear();
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            pendingBreak = true;
+            continue;
         }
+        if (pendingBreak && !joined.isEmpty()) {
+            const QChar before = joined.back();
+            const bool direct = before.isSpace() || c.isSpace() || (writtenWithoutSpaces(before) && writtenWithoutSpaces(c));
+            if (!direct)
+                joined.append(QLatin1Char(' '));
+        }
+        pendingBreak = false;
+        joined.append(c);
     }
-    if (!current.isEmpty())
-        pieces << current;
-    return pieces;
+    return joined;
 }
 
 QString QXAudioMonitorService::translationSourceCode(const QString &code)
@@ -590,9 +617,7 @@ void QXAudioMonitorService::requestTranslateText(const QString &text, const QStr
             callback(false, QString());
         return;
     }
-    QString cleaned = text;
-    cleaned.remove(QLatin1Char('\n'));
-    cleaned.remove(QLatin1Char('\r'));
+    const QString cleaned = joinLines(text);
     m_translate(translationSourceCode(from), to, cleaned, [callback](bool ok, const QVariant &result) {
         if (!callback)
             return;

@@ -147,6 +147,9 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     // Splits a text after each of ".?!。？！" (the mark stays with its
     // clause), dropping empty pieces.
     static QStringList clauses(const QString &text);
+    // A selection's lines as one text: each line break becomes a space, none
+    // between two Chinese or Japanese characters.
+    static QString joinLines(const QString &text);
     // The code the translation service takes: "ZH..." becomes "ZH_CN".
     static QString translationSourceCode(const QString &code);
 

@@ -1,9 +1,11 @@
 #include "voice/QXCmdService.h"
 
 #include "foundation/QXToolManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/UserDefaults.h"
 #include "platform/Service.h"
 #include "platform/Workspace.h"
+#include "ui/QXPopupWindowTool.h"
 
 #include <QUrl>
 
@@ -13,6 +15,8 @@ QXCmdService &QXCmdService::sharedInstance()
     return service;
 }
 
+QXCmdService::QXCmdService(Tip tip) : m_tip(std::move(tip)) {}
+
 bool QXCmdService::openFileWithCmdPath(const QString &target, const QString &cmdType)
 {
     if (target.isNull())
@@ -21,8 +25,17 @@ bool QXCmdService::openFileWithCmdPath(const QString &target, const QString &cmd
         const QVariant stored = UserDefaults::standard().value(target);
         if (!stored.isValid() || stored.toString().isEmpty())
             return false;
-        if (!QXToolManager::sharedInstance().openFileWithPath(target))
+        if (!QXToolManager::sharedInstance().openFileWithPath(target)) {
+            // The command counts as done (no web search instead), but the
+            // user must learn that nothing opened.
             QXToolManager::writeLog(QStringLiteral("voice command: could not open ") + target);
+            const QString text = rozAppLocalizedString(QStringLiteral("无法打开文件或文件夹"));
+            const QString image = QStringLiteral("info_icon");
+            if (m_tip)
+                m_tip(text, image);
+            else
+                QXPopupWindowTool::sharedInstance().showTipMessage(text, image);
+        }
         return true;
     }
     if (cmdType == QLatin1String("shortcuts")) {

@@ -131,6 +131,14 @@ void QXCommandViewModel::requestCreateCustomizeCmd(const QXVoiceCommandItemPtr &
     auto scene = std::make_shared<QXAddCommandScene>();
     scene->setMyParameters(parameters);
     m_c.requests->httpRequestWithScene(scene, [this, callback](bool ok, const QVariant &result) {
+        // The reply is the user's whole custom list; anything else is no
+        // answer to go by, and must not empty the lists and the table.
+        if (ok && result.typeId() != QMetaType::QVariantList) {
+            QXToolManager::writeLog(QStringLiteral("voice commands: the create reply holds no list"));
+            if (callback)
+                callback(false, QXNetError::system(QXNetError::UnexpectedReply).toVariant());
+            return;
+        }
         if (ok)
             adoptCustomList(QXVoiceCommandListItem::listFrom(result), true);
         if (callback)
@@ -153,7 +161,12 @@ void QXCommandViewModel::requestDeleteCustomizeCmd(const QXVoiceCommandItemPtr &
                 return held == item || held->sameContent(*item);
             });
             const QString table = QLatin1String(kCustomizeTable);
-            m_c.store->delectDataBaseWithtableName(table, QStringLiteral("customCmd"), item->customCmd(),
+            // Only rows of the item's kind: a hot word and a command may share the text.
+            const VEZSqliteOperation::SqlCondition sameKind{
+                item->isHotWord() ? QStringLiteral("customCmd = ? and cmdType = ?")
+                                  : QStringLiteral("customCmd = ? and (cmdType is null or cmdType != ?)"),
+                {item->customCmd(), QStringLiteral("phrase")}};
+            m_c.store->delectDataBaseWithtableName(table, sameKind,
                                                    [table](bool stored, const QString &error) {
                                                        if (!stored)
                                                            QXToolManager::writeLog(

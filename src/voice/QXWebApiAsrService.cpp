@@ -46,6 +46,7 @@ QXWebApiAsrService::~QXWebApiAsrService()
 {
     m_self.reset();
     m_scheduler.cancel(m_endTimer);
+    m_scheduler.cancel(m_failureShownTimer);
     m_scheduler.cancel(m_transferTimer);
     if (m_sdk)
         m_sdk->setRecognitionResultBlock(nullptr);
@@ -172,6 +173,9 @@ void QXWebApiAsrService::beginAsrIsTransferAudio(bool transfer, AudioResultBlock
     // The previous session's end step must not reach into this one.
     m_scheduler.cancel(m_endTimer);
     m_endTimer = 0;
+    // A file job's failure message must not close the new session's popup.
+    m_scheduler.cancel(m_failureShownTimer);
+    m_failureShownTimer = 0;
     m_useSdk = false;
     m_recordOnly = false;
 
@@ -280,6 +284,14 @@ void QXWebApiAsrService::reportSocketFailure(QWebSocket *socket)
     socket->setProperty(kFailedProperty, true);
     QXToolManager::writeLog(QStringLiteral("连接socket失败:%1").arg(socket->errorString()));
     m_popup.showSpeechView(rozAppLocalizedString("连接服务器失败,请检查网络"), 0);
+    if (m_isTransferAudio) {
+        // A live session's popup goes at the key release; a file job has none.
+        m_scheduler.cancel(m_failureShownTimer);
+        m_failureShownTimer = m_scheduler.after(kTransferFailureShownMs, [this] {
+            m_failureShownTimer = 0;
+            m_popup.dismissSpeechView();
+        });
+    }
     if (m_transferRunning)
         failTransfer(socket->errorString());
 }

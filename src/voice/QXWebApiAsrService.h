@@ -44,6 +44,9 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
   public:
     static constexpr qint64 kManualEndDelayMs = 2000;
     static constexpr qint64 kPcmRemovalDelayMs = 2000;
+    // How long a file job's connection failure stays in the voice popup: no
+    // key release ends a file job's popup.
+    static constexpr qint64 kTransferFailureShownMs = 2000;
 
     struct Collaborators {
         QXUserInfoData *info = nullptr;
@@ -205,6 +208,7 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     QXAsrAudioFormat m_format;          // the frames' label; its rate is also the WAV copy's
     QXSpeechAudioConverter m_converter; // from what the source delivers to the engine's PCM
     Scheduler::TimerId m_endTimer = 0;
+    Scheduler::TimerId m_failureShownTimer = 0;
     QPointer<QXTransferAudioModel> m_currentTransferAudioModel;
     bool m_transferRunning = false; // a job is queued or being sent
     bool m_transferQueued = false;  // its blocks are in m_lastData

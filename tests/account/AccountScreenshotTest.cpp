@@ -15,6 +15,7 @@
 #include "account/sheets/ForgetPasswordView.h"
 #include "account/sheets/LoginView.h"
 #include "account/sheets/QXInputView.h"
+#include "account/sheets/QXSheetKit.h"
 #include "account/sheets/RegisterView.h"
 #include "cloud/QXLoginResultModel.h"
 #include "mmkit/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "ui/QXLabel.h"
 #include "ui/QXSecureTextField.h"
 #include "ui/QXUiNotifications.h"
+#include "ui/ViewAnimation.h"
 
 #include <QDir>
 #include <QImage>
@@ -113,6 +115,20 @@ TEST_P(AccountScreenshotTest, SheetsFitAndAreSaved)
     reset->show();
     expectTextsFit(*reset);
     save(page, QStringLiteral("reset"));
+}
+
+TEST_P(AccountScreenshotTest, SignInOverAnEnlargedPageCoversItAndIsSaved)
+{
+    QWidget page;
+    page.resize(700, 560);
+    page.show();
+    auto *login = new LoginView;
+    QXSheetKit::slideIn(login, &page);
+    rig.scheduler.advance(ViewAnimation::kMoveAnimationMs);
+    page.resize(1000, 720);
+    EXPECT_EQ(login->geometry(), page.rect());
+    expectTextsFit(*login);
+    save(page, QStringLiteral("sign-in-enlarged"));
 }
 
 TEST_P(AccountScreenshotTest, HeaderSignedOutAndInFitsAndIsSaved)

@@ -6,12 +6,15 @@
 
 #include "account/QXAccountNotifications.h"
 #include "account/sheets/ForgetPasswordView.h"
+#include "account/sheets/LoginView.h"
+#include "account/sheets/QXSheetKit.h"
 #include "account/sheets/QXInputView.h"
 #include "account/sheets/RegisterView.h"
 #include "cloud/QXLoginResultModel.h"
 #include "mmkit/NotificationCenter.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/ViewAnimation.h"
 
 #include <QPointer>
 
@@ -170,7 +173,7 @@ TEST_F(RegisterViewTest, SheetClosedMidCountLeavesNoTimerAndALateReplyStartsNoth
 TEST_F(RegisterViewTest, ResetSheetHasNoAgreementAndSlidesAwayAfterSuccess)
 {
     QPointer<ForgetPasswordView> sheet = open<ForgetPasswordView>();
-    EXPECT_EQ(sheet->registerBtn()->title(), "找回秘密");
+    EXPECT_EQ(sheet->registerBtn()->title(), "找回密码") << "the key's typo is not shown";
     EXPECT_TRUE(sheet->checkBtn()->isHidden());
     EXPECT_TRUE(sheet->agreementLabel()->isHidden());
     EXPECT_TRUE(sheet->privacyLinkBtn()->isHidden());
@@ -213,4 +216,39 @@ TEST_F(RegisterViewTest, AgreementLinksOpenTheMakersPagesInTheBrowser)
     // The two areas lie side by side over the label.
     EXPECT_EQ(sheet->privacyLinkBtn()->geometry().right() + 1, sheet->agreementLinkBtn()->x());
     EXPECT_EQ(sheet->agreementLinkBtn()->geometry().right(), sheet->agreementLabel()->geometry().right());
+}
+
+// The sign-in sheet and a sheet over it follow the size of what they lie on,
+// also when it changes while they slide in; a sheet sliding out is left be.
+TEST_F(RegisterViewTest, SheetsFollowTheirHostsSize)
+{
+    host->resize(700, 510);
+    host->show();
+    auto *login = new LoginView;
+    QXSheetKit::slideIn(login, host.get());
+    rig.scheduler.advance(ViewAnimation::kMoveAnimationMs);
+    EXPECT_EQ(login->geometry(), QRect(0, 0, 700, 510));
+    host->resize(1000, 700);
+    EXPECT_EQ(login->geometry(), QRect(0, 0, 1000, 700));
+
+    QPointer<RegisterView> reg = new RegisterView;
+    QXSheetKit::slideIn(reg, login);
+    rig.scheduler.advance(100);
+    host->resize(1200, 800); // while the second sheet slides in
+    rig.scheduler.advance(ViewAnimation::kMoveAnimationMs);
+    EXPECT_EQ(login->geometry(), QRect(0, 0, 1200, 800));
+    EXPECT_EQ(reg->geometry(), QRect(0, 0, 1200, 800));
+    host->resize(800, 600);
+    EXPECT_EQ(reg->geometry(), QRect(0, 0, 800, 600));
+
+    QXSheetKit::slideOutAndRemove(reg);
+    rig.scheduler.advance(100);
+    const int leavingX = reg->x();
+    EXPECT_GT(leavingX, 0);
+    host->resize(900, 600);
+    EXPECT_EQ(reg->x(), leavingX) << "a leaving sheet is not pulled back";
+    rig.scheduler.advance(ViewAnimation::kMoveAnimationMs);
+    AccountRig::drain();
+    EXPECT_TRUE(reg.isNull());
+    EXPECT_EQ(login->geometry(), QRect(0, 0, 900, 600));
 }

@@ -37,6 +37,25 @@ class TransferAudioView : public ::testing::Test, public TranscribeRig {
     // Waits for the job to be running on the recognizer.
     bool jobStarted() { return QTest::qWaitFor([&] { return view->currentTransferAudioModel() != nullptr; }, 5000); }
     bool idle() { return QTest::qWaitFor([&] { return view->currentTransferAudioModel() == nullptr; }, 5000); }
+    // Starts a job on the file and waits until it has ended (it must end by
+    // itself: a refused connection, say).
+    void runJobThatEndsAtOnce(const QString &audio)
+    {
+        browse(audio);
+        view->startTransferBtn()->click();
+        ASSERT_TRUE(jobStarted());
+        ASSERT_TRUE(idle());
+    }
+    // Points the recognizer at a local port that nothing listens on.
+    static void refuseConnections()
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        UserDefaults::standard().setValue(QStringLiteral("QX_AsrServerURL_Key"),
+                                          QStringLiteral("ws://127.0.0.1:%1/ws").arg(port));
+    }
 };
 
 TEST_F(TransferAudioView, RecordsKeepEveryCharacterAndTheStatusAsAnInteger)
@@ -216,17 +235,10 @@ TEST_F(TransferAudioView, StartWhileAJobRunsSaysSoAndChangesNothing)
 
 TEST_F(TransferAudioView, ARefusedConnectionEndsTheJobFailedAndStartWorksAgain)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    UserDefaults::standard().setValue(QStringLiteral("QX_AsrServerURL_Key"), QStringLiteral("ws://127.0.0.1:%1/ws").arg(port));
+    refuseConnections();
     makeView();
     const QString audio = writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k()));
-    browse(audio);
-    view->startTransferBtn()->click();
-    ASSERT_TRUE(jobStarted());
-    ASSERT_TRUE(idle());
+    ASSERT_NO_FATAL_FAILURE(runJobThatEndsAtOnce(audio));
     auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]->status(), 2);
@@ -342,6 +354,98 @@ TEST_F(TransferAudioView, AnOutputNamingTheChosenAudioFallsBackToTheDefault)
     EXPECT_EQ(view->outputPath(), transferFolder() + "/talk.wav");
     ASSERT_TRUE(jobStarted());
     EXPECT_EQ(readAll(audio), original);
+}
+
+TEST_F(TransferAudioView, ARecordingInTheTranscriptionFolderIsNotOverwrittenByItsConversion)
+{
+    makeView();
+    QDir().mkpath(transferFolder());
+    // 8 kHz: its 16 kHz conversion differs from it.
+    QByteArray pcm8k;
+    for (int i = 0; i < 8000; ++i)
+        pcm8k.append(char(i % 7), 1).append(char(0), 1);
+    const QString audio = writeFile(transferFolder() + "/talk.wav", QXToolManager::wavHeader(quint32(pcm8k.size()), 8000) + pcm8k);
+    const QByteArray original = readAll(audio);
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "kept"));
+    browse(audio);
+    view->startTransferBtn()->click();
+    EXPECT_EQ(view->outputPath(), transferFolder() + "/talk_1.wav") << "beside the recording, under a free name";
+    ASSERT_TRUE(jobStarted());
+    EXPECT_EQ(readAll(audio), original) << "the chosen recording is left as it was";
+    const QByteArray converted = readAll(transferFolder() + "/talk_1.wav");
+    ASSERT_GT(converted.size(), 44);
+    EXPECT_EQ(qFromLittleEndian<quint32>(converted.constData() + 24), 16000u) << "the 16 kHz conversion";
+    ASSERT_TRUE(streamToTheEnd());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(readAll(audio), original);
+
+    // The same again, with talk_1.wav now taken by the first conversion.
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "kept"));
+    browse(audio);
+    view->startTransferBtn()->click();
+    EXPECT_EQ(view->outputPath(), transferFolder() + "/talk_2.wav");
+    ASSERT_TRUE(jobStarted());
+    EXPECT_EQ(readAll(audio), original);
+    EXPECT_EQ(readAll(transferFolder() + "/talk_1.wav"), converted);
+}
+
+TEST_F(TransferAudioView, AJobStartedWithinTheSecondOfAnotherGetsItsOwnId)
+{
+    makeView();
+    QDir().mkpath(transferFolder());
+    // Jobs that took this second and the next few (as quick retries do).
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qint64 id = now; id <= now + 5; ++id) {
+        QXTransferAudioModel earlier;
+        earlier.setIdStr(QString::number(id));
+        earlier.setPath(writeFile(transferFolder() + QStringLiteral("/earlier%1.txt").arg(id - now), "识别结果\nold"));
+        earlier.setStatus(QXTransferAudioModel::Failed);
+        store->insertDataBaseWithtableName(table(), earlier, nullptr);
+    }
+    const QString audio = writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k()));
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "new words"));
+    browse(audio);
+    view->startTransferBtn()->click();
+    ASSERT_TRUE(jobStarted());
+    EXPECT_EQ(view->currentTransferAudioModel()->idStr(), QString::number(now + 6));
+    ASSERT_TRUE(streamToTheEnd());
+    ASSERT_TRUE(idle());
+
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 7u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[size_t(i)]->idStr(), QString::number(now + i));
+        EXPECT_EQ(stored[size_t(i)]->status(), QXTransferAudioModel::Failed) << "an earlier job's row is its own";
+        EXPECT_EQ(stored[size_t(i)]->path(), transferFolder() + QStringLiteral("/earlier%1.txt").arg(i));
+    }
+    EXPECT_EQ(stored[6]->status(), QXTransferAudioModel::Done);
+    EXPECT_EQ(stored[6]->result(), "new words");
+    EXPECT_EQ(view->tableView()->rowCount(), 7);
+}
+
+TEST_F(TransferAudioView, TheFailureMessageOfAFileJobLeavesThePopup)
+{
+    refuseConnections();
+    makeView();
+    const QString audio = writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k()));
+    ASSERT_NO_FATAL_FAILURE(runJobThatEndsAtOnce(audio));
+    EXPECT_TRUE(popup.shown);
+    EXPECT_TRUE(popup.take().contains("show 0 连接服务器失败,请检查网络"));
+    scheduler.advance(QXWebApiAsrService::kTransferFailureShownMs);
+    EXPECT_FALSE(popup.shown) << "the message goes by itself";
+    EXPECT_EQ(popup.take(), QStringList{"dismiss"});
+
+    // A live session begun while the message shows keeps its own popup.
+    ASSERT_NO_FATAL_FAILURE(runJobThatEndsAtOnce(audio));
+    popup.take();
+    UserDefaults::standard().setValue(QStringLiteral("QX_AsrServerURL_Key"), peer.url());
+    asr->beginAsrIsTransferAudio(false, nullptr);
+    popup.showSpeechView("请说话...", 33);
+    scheduler.advance(QXWebApiAsrService::kTransferFailureShownMs * 3);
+    EXPECT_TRUE(popup.shown);
+    EXPECT_FALSE(popup.take().contains("dismiss"));
+    asr->cancelAsr();
 }
 
 TEST_F(TransferAudioView, AnEndWhileIdleChangesNothing)

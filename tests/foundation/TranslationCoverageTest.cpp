@@ -384,6 +384,21 @@ TEST(Translations, EveryFolderHasAll17Tables)
     }
 }
 
+namespace {
+
+// Keys whose own wording is wrong: the key stays as the code and the other
+// tables know it, and the simplified-Chinese table shows the right text.
+QString zhHansTextOf(const QString &key)
+{
+    static const std::map<QString, QString> mended{
+        {QStringLiteral("找回秘密"), QStringLiteral("找回密码")}, // the reset sheet's button: "password", not "secret"
+    };
+    const auto it = mended.find(key);
+    return it == mended.end() ? key : it->second;
+}
+
+} // namespace
+
 TEST(Translations, EveryTableHasOneEmptyContextAndZhHansMapsKeysToThemselves)
 {
     forEachTableFile([](const QString &, const QString &table, QFile &file) {
@@ -405,7 +420,7 @@ TEST(Translations, EveryTableHasOneEmptyContextAndZhHansMapsKeysToThemselves)
                 const bool finished = isFinished(xml);
                 const QString translation = xml.readElementText();
                 if (finished)
-                    EXPECT_EQ(translation, source) << qPrintable(file.fileName());
+                    EXPECT_EQ(translation, zhHansTextOf(source)) << qPrintable(file.fileName());
             }
         }
         EXPECT_FALSE(xml.hasError()) << qPrintable(file.fileName()) << ": " << qPrintable(xml.errorString());

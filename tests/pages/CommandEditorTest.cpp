@@ -19,6 +19,7 @@
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
 #include "ui/QXTextField.h"
+#include "ui/QXUiNotifications.h"
 #include "voice/QXCommandViewModel.h"
 #include "voice/QXHotWordViewModel.h"
 
@@ -447,6 +448,63 @@ TEST_F(VoiceCommandEditorTest, ATargetThatIsNotAShortcutGivesAnEmptyRecorder)
     EXPECT_TRUE(second->pathTextField()->text().isEmpty()) << "a type change empties the target";
     second->typeBtn()->showSelectIndex(3, true);
     EXPECT_EQ(second->shortcutsView()->shortcutValue()->modifierFlags(), 786432u) << "reloaded from the command";
+}
+
+TEST_F(VoiceCommandEditorTest, ANewLanguageKeepsWhatWasTyped)
+{
+    AddCommandView *sheet = open(nullptr);
+    sheet->wordTextField()->setText("打开日历");
+    sheet->typeBtn()->showSelectIndex(2, true);
+    sheet->pathTextField()->setText("calendar.example");
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+    EXPECT_EQ(sheet->createBtn()->title(), "Create");
+    EXPECT_EQ(sheet->wordTextField()->text(), "打开日历");
+    EXPECT_EQ(sheet->pathTextField()->text(), "calendar.example");
+    EXPECT_EQ(sheet->typeBtn()->selectIndex(), 2);
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+    EXPECT_EQ(sheet->wordTextField()->text(), "打开日历");
+}
+
+// The sheet covers its host whatever size the host takes after it opened.
+TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
+{
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
+    QDir().mkpath(dir);
+    auto option = std::make_shared<KeySettingSubModel>();
+    for (const int language : {0, 2}) {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(language));
+        for (const bool keyTarget : {false, true}) {
+            SCOPED_TRACE(keyTarget ? "key target" : "voice command");
+            QWidget over;
+            over.resize(700, 620);
+            over.setStyleSheet("background: #f4f6f8");
+            AddCommandView *sheet = keyTarget ? AddCommandView::openKeyTarget(&over, option, 2, {}, {nullptr, &binder})
+                                              : AddCommandView::openVoiceCommand(&over, nullptr, {}, {nullptr, &binder});
+            over.show();
+            QTest::qWait(20);
+            for (const QSize size : {QSize(1100, 900), QSize(760, 640)}) {
+                over.resize(size);
+                QTest::qWait(20);
+                EXPECT_EQ(sheet->geometry(), over.rect());
+                // The dimming covers the host: a click anywhere lands on the sheet.
+                for (const QPoint corner : {QPoint(size.width() - 2, size.height() - 2), QPoint(size.width() - 2, 2)})
+                    EXPECT_TRUE(sheet->isAncestorOf(over.childAt(corner)) || over.childAt(corner) == sheet)
+                        << corner.x() << "," << corner.y();
+                EXPECT_EQ(sheet->contentView()->y(), size.height() / 2 - 10 - sheet->contentView()->height() / 2)
+                    << "the card stays centred";
+            }
+            over.resize(1100, 900);
+            QTest::qWait(20);
+            const QString path = dir + QStringLiteral("/command-editor-enlarged-%1-%2.png")
+                                           .arg(keyTarget ? "key" : "voice")
+                                           .arg(language);
+            ASSERT_TRUE(over.grab().toImage().save(path));
+            std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+        }
+    }
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
 }
 
 class CommandEditorScreenshot : public CommandEditorTest, public ::testing::WithParamInterface<int> {};

@@ -144,27 +144,47 @@ TEST_F(DeviceConfigurationTest, LaterFunctionEntriesOverrideEarlierOnes)
     EXPECT_EQ(chipAsks, 0);
 }
 
-TEST_F(DeviceConfigurationTest, AReplyThatIsNoDictionaryStandsForTheRememberedConfiguration)
+TEST_F(DeviceConfigurationTest, AReplyThatIsNoDictionaryStandsForTheRememberedConfigurationAndIsNotKept)
 {
     page.handleModelInfoWithInfoData(fullConfiguration(), QXGetCustomerKeyScene());
     user().setAppKey(QString());
     peer.enqueue(reply(R"("busy")"));
-
-    loadFromCloud();
-
-    EXPECT_EQ(user().appKey(), "app-1");
+    page.getCustomerKey();
+    ASSERT_TRUE(peer.waitForRequests(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user().appKey() == "app-1"; }, 5000));
     EXPECT_EQ(page.mouseSettingArr().size(), 3);
-    EXPECT_EQ(defaults().stringForKey(kCacheKey), R"("busy")") << "the copy is the reply as it came";
+    EXPECT_FALSE(defaults().contains(kCacheKey)) << "no local copy of a reply that is no configuration";
+
+    // The next load asks the cloud again, and keeps the configuration it gets.
+    peer.enqueue(reply(json(fullConfiguration())));
+    loadFromCloud();
+    EXPECT_EQ(peer.requests().size(), 2);
 
     // Another device of the model: the remembered configuration is not its own.
     user().mouseInfoItem().setSn(QStringLiteral("SN-02"));
-    peer.enqueue(reply("null"));
-    page.getCustomerKey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return defaults().contains(QStringLiteral("56_SN-02")); }, 5000));
-    EXPECT_EQ(user().region(), QString());
-    EXPECT_EQ(page.mouseSettingArr().size(), 1) << "only the page's own group";
-    EXPECT_FALSE(user().isVoice());
-    EXPECT_EQ(defaults().stringForKey(QStringLiteral("56_SN-02")), "null");
+    for (const char *body : {"null", "[1,2]", "{}"}) {
+        SCOPED_TRACE(body);
+        const int before = int(peer.requests().size());
+        user().setRegion(QStringLiteral("before"));
+        user().setIsVoice(true);
+        peer.enqueue(reply(body));
+        page.getCustomerKey();
+        ASSERT_TRUE(peer.waitForRequests(before + 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user().region().isEmpty(); }, 5000)) << "applied as empty";
+        EXPECT_EQ(page.mouseSettingArr().size(), 1) << "only the page's own group";
+        EXPECT_FALSE(user().isVoice());
+        EXPECT_EQ(user().appKey(), "app-1") << "an empty configuration keeps the application key";
+        EXPECT_FALSE(defaults().contains(QStringLiteral("56_SN-02")));
+    }
+}
+
+TEST_F(DeviceConfigurationTest, AConfigurationWithoutAnAppKeyStillReplacesIt)
+{
+    page.handleModelInfoWithInfoData(fullConfiguration(), QXGetCustomerKeyScene());
+    ASSERT_EQ(user().appKey(), "app-1");
+    page.handleModelInfoWithInfoData(QVariantMap{{"region", "cn"}}, QXGetCustomerKeyScene());
+    EXPECT_NE(user().appKey(), "app-1") << "only a configuration with nothing in it keeps the key";
+    EXPECT_EQ(user().region(), "cn");
 }
 
 TEST_F(DeviceConfigurationTest, AFailedRequestChangesNothing)

@@ -6,7 +6,10 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,32 +17,64 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
+
+// A session bus of its own; it stops with the object.
+class PrivateBus {
+public:
+    explicit PrivateBus(const QProcessEnvironment &env)
+    {
+        const QString binary = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (binary.isEmpty())
+            return;
+        m_bus.setProcessEnvironment(env);
+        m_bus.start(binary, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                             QStringLiteral("--print-address=1")});
+        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
+            return;
+        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    }
+    ~PrivateBus() { stop(m_bus); }
+    QString address() const { return m_address; }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_bus;
+    QString m_address;
+};
+
+QProcessEnvironment privateHome(const QTemporaryDir &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    return env;
+}
 
 // A session bus of its own and a keyring daemon on it whose login keyring is
 // unlocked with a known password; both stop with the object.
 class PrivateKeyring {
 public:
-    PrivateKeyring()
+    PrivateKeyring() : m_bus(privateHome(m_home))
     {
-        const QString busBinary = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         const QString keyringBinary = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (busBinary.isEmpty() || keyringBinary.isEmpty() || !m_home.isValid())
+        if (keyringBinary.isEmpty() || !m_home.isValid() || m_bus.address().isEmpty())
             return;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        env.remove(QStringLiteral("DISPLAY"));
-
-        m_bus.setProcessEnvironment(env);
-        m_bus.start(busBinary, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                QStringLiteral("--print-address=1")});
-        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
-            return;
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        QProcessEnvironment env = privateHome(m_home);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         m_keyring.setProcessEnvironment(env);
         m_keyring.setStandardOutputFile(QProcess::nullDevice());
         m_keyring.setStandardErrorFile(QProcess::nullDevice());
@@ -50,7 +85,7 @@ public:
         m_keyring.write("keyring password");
         m_keyring.closeWriteChannel();
 
-        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("keyring-probe"));
+        QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("keyring-probe"));
         const QDeadlineTimer deadline(15000);
         while (!deadline.hasExpired()) {
             if (bus.interface() && bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))) {
@@ -61,27 +96,31 @@ public:
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("keyring-probe"));
     }
-    ~PrivateKeyring()
-    {
-        for (QProcess *process : {&m_keyring, &m_bus}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
-    }
+    ~PrivateKeyring() { PrivateBus::stop(m_keyring); }
     bool isReady() const { return m_ready; }
-    QString address() const { return m_address; }
+    QString address() const { return m_bus.address(); }
 
 private:
     QTemporaryDir m_home;
-    QProcess m_bus;
+    PrivateBus m_bus;
     QProcess m_keyring;
-    QString m_address;
     bool m_ready = false;
 };
+
+// A Secret Service that takes every call and never answers, as one does
+// while its unlock prompt waits for the user.
+class SilentSecretService : public QDBusVirtualObject {
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override
+    {
+        ++calls;
+        return true;
+    }
+    std::atomic<int> calls{0};
+};
+
+const char kQuitChildVariable[] = "QX_SECRET_QUIT_CHILD";
 
 struct Answers {
     bool done = false;
@@ -151,4 +190,52 @@ TEST(LibsecretStore, WithoutAServiceReadsFindNothingAndWritesFail)
     EXPECT_FALSE(readBack(store, QStringLiteral("u@x.io")).ok);
     EXPECT_FALSE(
         write([&](auto done) { store.storeSecret(QStringLiteral("u@x.io"), QStringLiteral("x"), std::move(done)); }).ok);
+}
+
+TEST(LibsecretStore, QuittingDoesNotWaitForACallTheServiceNeverAnswers)
+{
+    QTemporaryDir home;
+    PrivateBus bus(privateHome(home));
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is needed (scripts/install-deps)";
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("silent-secrets"));
+    SilentSecretService service;
+    ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/org/freedesktop/secrets"), &service,
+                                                 QDBusConnection::SubPath));
+    ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.secrets")));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    env.insert(QString::fromLatin1(kQuitChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=LibsecretStoreChild.StoresAndQuitsWhileTheServiceIsSilent")});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    // The bus is served here while the child runs, so its call does arrive.
+    const bool finished = QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 12000);
+    const qint64 elapsed = clock.elapsed();
+    PrivateBus::stop(child);
+    QDBusConnection::disconnectFromBus(QStringLiteral("silent-secrets"));
+    EXPECT_GT(service.calls.load(), 0) << "the store call never reached the service";
+    ASSERT_TRUE(finished) << "the application did not end while the Secret Service kept a call open";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_LT(elapsed, 12000);
+}
+
+// The child: a store call that the service never answers, then the end of the
+// run, which destroys the application object.
+TEST(LibsecretStoreChild, StoresAndQuitsWhileTheServiceIsSilent)
+{
+    if (qEnvironmentVariableIsEmpty(kQuitChildVariable))
+        GTEST_SKIP() << "runs as the child of QuittingDoesNotWaitForACallTheServiceNeverAnswers only";
+    ASSERT_TRUE(LibsecretStore::loadError().isEmpty()) << LibsecretStore::loadError().toStdString();
+    static LibsecretStore store; // as the application keeps it
+    bool answered = false;
+    store.storeSecret(QStringLiteral("u@x.io"), QStringLiteral("x"), [&answered](bool) { answered = true; });
+    QTest::qWait(1500);
+    EXPECT_FALSE(answered);
 }

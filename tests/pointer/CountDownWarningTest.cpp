@@ -163,17 +163,83 @@ TEST_F(CountDownWarningTest, BlackScreenHidesThePointerAndCountsOnlyWithTheSwitc
     EXPECT_FALSE(m().fullWindow());
 }
 
-TEST_F(CountDownWarningTest, CountOverThePenOpensAnOverlayOfItsOwn)
+TEST_F(CountDownWarningTest, CountOverThePenKeepsTheDrawing)
 {
     m().startDraw();
     QPointer<QXPointerOverlay> pen = m().fullWindow();
+    QPointer<QXDrawView> drawing = m().drawView();
     ASSERT_TRUE(pen);
-    m().startWarningTimer();
+    ASSERT_TRUE(drawing);
+    drawing->mouseDown();
+    rig.device.scheduler.advance(50);
+    drawing->mouseUp();
+    ASSERT_EQ(drawing->drawPathArray().size(), 1);
+
+    m().setWarningTimeIndex(3);
+    m().setWarningTime(1);
+    int blockRuns = 0;
+    m().showCountDownWarningCallBack([&] { ++blockRuns; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The count is on a black window of its own, over the pen's overlay.
+    QPointer<QXPointerOverlay> black = m().blackScreenWindow();
+    ASSERT_TRUE(black);
+    EXPECT_NE(black.data(), pen.data());
+    EXPECT_EQ(black->effect(), QXPointerOverlay::Effect::BlackScreen);
+    EXPECT_TRUE(black->isVisible());
     ASSERT_TRUE(m().countDownWarningView());
-    EXPECT_NE(m().countDownWarningView()->parentWidget(), pen.data());
-    EXPECT_EQ(m().fullWindow()->effect(), QXPointerOverlay::Effect::BlackScreen);
-    EXPECT_TRUE(m().fullWindow()->isVisible());
+    EXPECT_EQ(m().countDownWarningView()->window(), black.data());
+    EXPECT_TRUE(m().isCounting());
+    ASSERT_TRUE(pen);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(m().fullWindow(), pen.data());
+
+    // A second stroke start while the count runs reuses the kept pen.
+    m().startDraw();
+    EXPECT_EQ(m().drawView(), drawing.data());
+
+    // At zero the black window goes and the drawing is on screen again.
+    rig.device.scheduler.advance(60 * 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(blockRuns, 1);
+    EXPECT_FALSE(m().isCounting());
+    EXPECT_FALSE(black);
+    EXPECT_FALSE(m().blackScreenWindow());
+    ASSERT_TRUE(pen);
+    ASSERT_TRUE(drawing);
+    EXPECT_TRUE(pen->isVisible());
+    EXPECT_EQ(drawing->drawPathArray().size(), 1);
+    EXPECT_EQ(m().drawView(), drawing.data());
+}
+
+TEST_F(CountDownWarningTest, BlackScreenOverThePenKeepsTheDrawingAndHidingLeavesThePen)
+{
+    m().startDraw();
+    QPointer<QXPointerOverlay> pen = m().fullWindow();
+    QPointer<QXDrawView> drawing = m().drawView();
+    ASSERT_TRUE(drawing);
+    drawing->mouseDown();
+    drawing->mouseUp();
+
+    m().setLaserPenCountdownSwitch(true);
+    m().enterBlackScreen();
+    QPointer<QXPointerOverlay> black = m().blackScreenWindow();
+    ASSERT_TRUE(black);
+    EXPECT_NE(black.data(), pen.data());
+    EXPECT_TRUE(m().isCounting());
+    // Turning the count off takes the black window down, not the pen.
     m().hideCountDownWarning();
+    EXPECT_FALSE(m().isCounting());
+    EXPECT_FALSE(black->isVisible());
+    ASSERT_TRUE(pen);
+    EXPECT_TRUE(pen->isVisible());
+    m().quitBlackScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(black);
+    ASSERT_TRUE(pen);
+    ASSERT_TRUE(drawing);
+    EXPECT_TRUE(pen->isVisible());
+    EXPECT_EQ(drawing->drawPathArray().size(), 1);
+    EXPECT_EQ(rig.cursor.hiddenCount(), 0);
 }
 
 } // namespace

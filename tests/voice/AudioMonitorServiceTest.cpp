@@ -563,14 +563,40 @@ TEST_F(VoiceSession, OneShotTranslationCleansTheTextAndReportsFailure)
 
     service->requestTranslateText("a\r\nb", "ZH_TW", "EN_US", record);
     ASSERT_EQ(translations.size(), 1);
-    EXPECT_EQ(translations[0].text, "ab");
+    EXPECT_EQ(translations[0].text, "a b");
     EXPECT_EQ(translations[0].from, "ZH_CN");
-    answer(0, true, "ab", "AB");
+    answer(0, true, "a b", "AB");
     EXPECT_EQ(results.takeFirst(), qMakePair(true, QString("AB")));
 
     service->requestTranslateText("c", "EN_US", "ZH_CN", record);
     answer(1, false, {}, {});
     EXPECT_EQ(results.takeFirst(), qMakePair(false, QString()));
+}
+
+TEST_F(VoiceSession, OneShotTranslationJoinsTheLinesOfASelectionWithASpace)
+{
+    const struct {
+        const char *selected;
+        const char *sent;
+    } cases[] = {
+        {"good morning\nthank you", "good morning thank you"},
+        {"good morning\r\nthank you", "good morning thank you"},
+        {"one\n\n\ntwo\rthree", "one two three"},
+        {"\nline\n", "line"},
+        {"ends with a space \nnext", "ends with a space next"},
+        {"你好\n谢谢", "你好谢谢"},
+        {"こんにちは\r\n世界。", "こんにちは世界。"},
+        {"你好，\nworld", "你好， world"},
+        {"안녕\n하세요", "안녕 하세요"},
+        {"no breaks", "no breaks"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selected);
+        translations.clear();
+        service->requestTranslateText(QString::fromUtf8(c.selected), "EN_US", "ZH_CN", nullptr);
+        ASSERT_EQ(translations.size(), 1);
+        EXPECT_EQ(translations[0].text, QString::fromUtf8(c.sent));
+    }
 }
 
 TEST(VoiceClauses, TextIsCutAfterEachSentenceMark)

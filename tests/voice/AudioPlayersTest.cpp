@@ -86,10 +86,11 @@ TEST_F(AudioPlayers, LongTextsAreSpokenInChunksUnder101Characters)
     EXPECT_GT(chunks.size(), 1);
     QString joined;
     for (const QString &chunk : chunks) {
-        EXPECT_LT(QString(chunk).remove('.').size(), 101) << "the pieces of one item: " << chunk.toStdString();
+        EXPECT_LT(chunk.size(), 101) << "the pieces of one item: " << chunk.toStdString();
+        EXPECT_TRUE(chunk.endsWith(',') || chunk.endsWith("，")) << "cut after a mark: " << chunk.toStdString();
         joined += chunk;
     }
-    EXPECT_EQ(joined.remove('.'), QString(text).remove(',').remove("，"));
+    EXPECT_EQ(joined, text) << "the text's own marks, nothing added or lost";
 
     UserDefaults::standard().setValue("QX_OnlineSpeechURL_Key", "http://127.0.0.1:9/");
     const QList<QUrl> urls = AppAudioTool::onlineSpeechURLs(text, "zh");
@@ -105,6 +106,37 @@ TEST_F(AudioPlayers, LongTextsAreSpokenInChunksUnder101Characters)
     EXPECT_EQ(QUrlQuery(shortOne[0]).queryItemValue("lan"), "zh");
     tool.playAudioWithText(text, "zh");
     EXPECT_EQ(media.take().size(), 1) << "one queue of every chunk";
+}
+
+TEST_F(AudioPlayers, SpokenChunksKeepTheirMarksAndNeverEndInDoubledStops)
+{
+    QString sentences;
+    for (int i = 0; i < 8; ++i)
+        sentences += QStringLiteral("Good morning, everyone. Are we ready? ");
+    const QString longPiece = QString(150, QLatin1Char('a'));
+    struct Case {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"sentences", sentences},
+        {"endsWithAMark", QString(sentences).trimmed()},
+        {"aLongPieceFirst", longPiece + QStringLiteral(". Then more.")},
+        {"chineseMarks", QString(30, QChar(0x4F60)) + QStringLiteral("。") + QString(80, QChar(0x597D)) + QStringLiteral("！")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList chunks = AppAudioTool::onlineSpeechChunks(c.text);
+        ASSERT_GT(chunks.size(), 1);
+        EXPECT_EQ(chunks.join(QString()), c.text);
+        for (const QString &chunk : chunks) {
+            EXPECT_FALSE(chunk.isEmpty());
+            EXPECT_FALSE(chunk.endsWith(QStringLiteral(".."))) << chunk.toStdString();
+            if (chunk != longPiece + QLatin1Char('.'))
+                EXPECT_LT(chunk.size(), 101) << chunk.toStdString();
+        }
+    }
+    EXPECT_EQ(AppAudioTool::onlineSpeechChunks(longPiece + QStringLiteral(". Then more.")),
+              (QStringList{longPiece + QLatin1Char('.'), QStringLiteral(" Then more.")}));
 }
 
 TEST_F(AudioPlayers, TheQueuePlayerSplitsLongBlocksAndDrainsAsTheOutputFreesRoom)

@@ -2,6 +2,7 @@
 
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
+#include "cloud/QXNetError.h"
 #include "common/TestFolders.h"
 #include "foundation/QXUserInfoData.h"
 #include "foundation/VEZSqliteOperation.h"
@@ -237,6 +238,62 @@ TEST_F(VoiceCommandListTest, DeletingAHotWordLeavesTheCustomList)
     EXPECT_EQ(hotWords->getLocalHotWordListString(), "李四");
     EXPECT_EQ(describe(model->customizeCmdListArray()), (QStringList{"text:签名>此致"}));
     EXPECT_EQ(tableRows(QXCommandViewModel::kCustomizeTable), (QStringList{"text:签名>此致", "phrase:李四>"}));
+}
+
+TEST_F(VoiceCommandListTest, ACreateReplyWithoutAListFailsAndKeepsEverything)
+{
+    ASSERT_TRUE(fetchCustom(listReply(R"([{"cmdType":"text","customCmd":"签名","customName":"此致"},)"
+                                      R"({"cmdType":"phrase","customCmd":"张三"}])"))
+                    .ok);
+    auto item = std::make_shared<QXVoiceCommandItem>();
+    item->setCmdType(QStringLiteral("text"));
+    item->setCustomCmd(QStringLiteral("问候"));
+    item->setCustomName(QStringLiteral("你好"));
+    const QByteArray bodies[] = {R"({"rc":0,"msg":"","data":{"id":5}})", R"({"rc":0,"msg":"","data":"saved"})",
+                                 R"({"rc":0,"msg":"","data":null})"};
+    for (const QByteArray &body : bodies) {
+        SCOPED_TRACE(body.constData());
+        const Reply reply =
+            call([&](QXNetCallback cb) { model->requestCreateCustomizeCmd(item, cb); }, HttpPeerAnswer::json(body));
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(QXNetError::fromResult(reply.result).code, QXNetError::UnexpectedReply);
+        EXPECT_EQ(describe(model->customizeCmdListArray()), (QStringList{"text:签名>此致"}));
+        EXPECT_EQ(hotWords->getLocalHotWordListString(), "张三");
+        EXPECT_EQ(tableRows(QXCommandViewModel::kCustomizeTable), (QStringList{"text:签名>此致", "phrase:张三>"}));
+    }
+}
+
+TEST_F(VoiceCommandListTest, DeletingLeavesTheOtherKindOfTheSameText)
+{
+    struct Case {
+        const char *name;
+        bool hotWord; // which of the two is deleted
+        QStringList commandsLeft;
+        QString hotWordsLeft;
+        QStringList tableLeft;
+    };
+    const Case cases[] = {
+        {"command", false, {}, "会议", {"phrase:会议>"}},
+        {"hotWord", true, {"text:会议>今天三点"}, "", {"text:会议>今天三点"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fetchCustom(listReply(R"([{"cmdType":"text","customCmd":"会议","customName":"今天三点"},)"
+                                          R"({"cmdType":"phrase","customCmd":"会议"}])"))
+                        .ok);
+        const QXVoiceCommandItemPtr target =
+            c.hotWord ? hotWords->hotWordListArray().first() : model->customizeCmdListArray().first();
+        const Reply reply = call([&](QXNetCallback cb) { model->requestDeleteCustomizeCmd(target, cb); },
+                                 HttpPeerAnswer::json(R"({"rc":0,"msg":"","data":{}})"));
+        ASSERT_TRUE(reply.ok);
+        EXPECT_EQ(describe(model->customizeCmdListArray()), c.commandsLeft);
+        EXPECT_EQ(hotWords->getLocalHotWordListString(), c.hotWordsLeft);
+        EXPECT_EQ(tableRows(QXCommandViewModel::kCustomizeTable), c.tableLeft);
+        // After a restart the lists come from the table alone.
+        restart();
+        EXPECT_EQ(describe(model->customizeCmdListArray()), c.commandsLeft);
+        EXPECT_EQ(hotWords->getLocalHotWordListString(), c.hotWordsLeft);
+    }
 }
 
 TEST(VoiceCommandItemTest, TypeIndexFollowsTheType)

@@ -145,6 +145,47 @@ TEST_F(VoiceCommandMatchingTest, FolderWithStoredLocationOpensIt)
     EXPECT_EQ(dismissed, 1);
 }
 
+TEST_F(VoiceCommandMatchingTest, AFileOrFolderThatDoesNotOpenIsToldWithATip)
+{
+    QStringList tips;
+    QXCmdService service([&](const QString &text, const QString &image) { tips << image + ' ' + text; });
+    QXVoiceCommandMatcher own({&model, &service, &QXLanguageManager::sharedInstance(), [this] { ++dismissed; }});
+    const QString folder = folders.root() + QStringLiteral("/报告");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UserDefaults::standard().setValue(QStringLiteral("/home/u/报告"), folder);
+    UserDefaults::standard().setValue(QStringLiteral("/home/u/gone.txt"), folders.root() + QStringLiteral("/gone.txt"));
+    struct Row {
+        const char *name;
+        const char *type;
+        const char *target;
+        bool desktopFails;
+        bool tipped;
+    };
+    const Row rows[] = {
+        {"opens", "folder", "/home/u/报告", false, false},
+        {"desktopRefuses", "folder", "/home/u/报告", true, true},
+        {"fileIsGone", "file", "/home/u/gone.txt", false, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        tips.clear();
+        workspace.opened.clear();
+        workspace.openFails = row.desktopFails;
+        model.setCustomizeCmdListArray({custom(row.type, "打开报告", row.target)});
+        own.requestMatchingCmd(QStringLiteral("打开报告"));
+        EXPECT_EQ(tips, row.tipped ? QStringList{"info_icon 无法打开文件或文件夹"} : QStringList{});
+        // Either way the command ran: no web search follows.
+        for (const QUrl &url : std::as_const(workspace.opened))
+            EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+    }
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    tips.clear();
+    own.requestMatchingCmd(QStringLiteral("打开报告"));
+    EXPECT_EQ(tips, QStringList{"info_icon Could not open the file or folder"});
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    workspace.openFails = false;
+}
+
 TEST_F(VoiceCommandMatchingTest, CommonCommandRunsItsTarget)
 {
     model.setCommonCmdListArray({common("shortcuts", "全选", R"({"keyCode":0,"modifierFlagsString":"⌘"})")});

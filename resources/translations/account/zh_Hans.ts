@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>找回秘密</source>
-        <translation>找回秘密</translation>
+        <translation>找回密码</translation>
     </message>
     <message>
         <source>两次输入密码不一致</source>

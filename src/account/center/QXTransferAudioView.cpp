@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -362,13 +363,17 @@ void QXTransferAudioView::startTransferBtnClicked()
     }
     const QString audio = localPathOf(text);
     // The WAV never replaces the recording it is made from.
-    const bool namesTheAudio =
-        !m_outputPath.isEmpty() && QFileInfo(m_outputPath).absoluteFilePath() == QFileInfo(audio).absoluteFilePath();
-    if (m_outputPath.isEmpty() || namesTheAudio) {
+    if (m_outputPath.isEmpty() || samePath(m_outputPath, audio)) {
         const QString folder = outputFolder();
         if (!QFileInfo::exists(folder))
             QDir().mkpath(folder);
-        m_outputPath = folder + QLatin1Char('/') + QStringLiteral("%1.wav").arg(baseNameOf(text));
+        const QString plain = folder + QLatin1Char('/') + QStringLiteral("%1.wav").arg(baseNameOf(text));
+        m_outputPath = plain;
+        // A recording chosen from the transcription folder itself: the WAV
+        // goes beside it under the first free name.
+        for (qint64 n = 1; samePath(m_outputPath, audio) || (m_outputPath != plain && QFileInfo::exists(m_outputPath));
+             ++n)
+            m_outputPath = folder + QLatin1Char('/') + QStringLiteral("%1_%2.wav").arg(baseNameOf(text)).arg(n);
     }
     QPointer<QXTransferAudioView> self = this;
     m_wavWriter->write(audio, m_outputPath, [self](bool) {
@@ -380,6 +385,7 @@ void QXTransferAudioView::startTransferBtnClicked()
 void QXTransferAudioView::startTransferAudio()
 {
     auto job = std::make_unique<QXTransferAudioModel>();
+    job->setIdStr(unusedJobId(job->idStr()));
     job->setPath(transcriptPathFor(m_outputPath));
     job->setUpdateTime(MMString::ConvertStrToTime(MMString::getTimeStr(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     job->setStatus(QXTransferAudioModel::Running);
@@ -425,6 +431,25 @@ void QXTransferAudioView::speechManagerRecognitionStatusChangeEndAsr(const QStri
     ended->deleteLater();
     m_outputPath.clear();
     pathTextField()->clear();
+}
+
+QString QXTransferAudioView::unusedJobId(const QString &proposed) const
+{
+    // The id is the start time in seconds; a job started within the same
+    // second as another (a quick retry) takes the next second not used, so
+    // each job keeps its own row.
+    QSet<QString> taken;
+    for (const auto &record : store().selectAllDataBaseWithtableName<QXTransferAudioModel>(tableName()))
+        taken.insert(record->idStr());
+    qint64 id = proposed.toLongLong();
+    while (taken.contains(QString::number(id)))
+        ++id;
+    return QString::number(id);
+}
+
+bool QXTransferAudioView::samePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 QString QXTransferAudioView::baseNameOf(const QString &pathText)

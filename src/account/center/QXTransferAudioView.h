@@ -86,6 +86,9 @@ class QXTransferAudioView : public QXBaseView, public QXSpeechManagerRecognition
     void createTable();
     void reloadTable();
     bool isBusy() const;
+    // proposed, or the next whole second that no stored job uses.
+    QString unusedJobId(const QString &proposed) const;
+    static bool samePath(const QString &a, const QString &b);
 
     Collaborators m_c;
     QWidget *m_pathView = nullptr;

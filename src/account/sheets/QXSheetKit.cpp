@@ -5,6 +5,7 @@
 #include "foundation/ROZLocalizedString.h"
 #include "ui/ImageMM.h"
 #include "ui/QXButton.h"
+#include "ui/QXFollowHostSize.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/ViewAnimation.h"
@@ -86,11 +87,15 @@ void slideIn(QWidget *sheet, QWidget *host)
     sheet->setGeometry(size.width(), 0, size.width(), size.height());
     sheet->show();
     sheet->raise();
+    // From then on the sheet follows the host's size; the end of the slide
+    // puts it over the whole host, whatever size the host took meanwhile.
+    QXFollowHostSize::install(sheet);
     ViewAnimation::moveAnimationWithView(sheet, QRect(0, 0, size.width(), size.height()));
 }
 
 void slideOutAndRemove(QWidget *sheet)
 {
+    QXFollowHostSize::setLeaving(sheet);
     QPointer<QWidget> guard(sheet);
     ViewAnimation::moveAnimationWithView(sheet, QRect(1000, 0, sheet->width(), sheet->height()), [guard] {
         if (guard)

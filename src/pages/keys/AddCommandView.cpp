@@ -12,6 +12,7 @@
 #include "ui/ImageMM.h"
 #include "ui/QXBackGroundView.h"
 #include "ui/QXButton.h"
+#include "ui/QXFollowHostSize.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
@@ -155,6 +156,7 @@ AddCommandView *AddCommandView::openVoiceCommand(QWidget *host, const QXVoiceCom
     if (item)
         sheet->setModel(item);
     sheet->setGeometry(host->rect());
+    QXFollowHostSize::install(sheet);
     sheet->setAddOrModifyFinishBlock(std::move(finished));
     sheet->show();
     sheet->raise();
@@ -172,6 +174,7 @@ AddCommandView *AddCommandView::openKeyTarget(QWidget *host, const KeySettingSub
     item->setCustomName(QString(QLatin1String("")));
     sheet->setModel(item);
     sheet->setGeometry(host->rect());
+    QXFollowHostSize::install(sheet);
     sheet->setAddOrModifyFinishBlock(std::move(finished));
     sheet->show();
     sheet->raise();
@@ -243,7 +246,7 @@ void AddCommandView::configTitle()
     const qint64 selected = m_typeBtn->selectIndex();
     m_typeBtn->setItemsArr(typeTitles());
     m_typeBtn->setSelectIndex(selected);
-    m_wordTextField->clear();
+    // What the user typed stays: a new language changes the labels only.
     m_createBtn->setTitle(rozAppLocalizedString(m_isFromMouseSetting ? QStringLiteral("保存") : QStringLiteral("创建")));
     m_cancelBtn->setTitle(rozAppLocalizedString(QStringLiteral("取消")));
     layoutCard();

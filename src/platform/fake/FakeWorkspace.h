@@ -11,6 +11,7 @@ public:
     QStringList launched;
     QList<QUrl> opened;
     QStringList revealed;
+    bool openFails = false; // openUrl records the address and reports a failure
 
     QString applicationPathForId(const QString &applicationId) const override
     {
@@ -24,7 +25,7 @@ public:
     bool openUrl(const QUrl &url) override
     {
         opened << url;
-        return true;
+        return !openFails;
     }
     bool revealFile(const QString &path) override
     {

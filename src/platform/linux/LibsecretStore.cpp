@@ -4,7 +4,12 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QThreadPool>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 // GLib names a struct field "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -48,20 +53,90 @@ const SecretSchema *schema()
     return &memberSchema;
 }
 
-// Runs work on a worker thread and hands its result to deliver on the main
+// One thread of its own runs the calls in the order they were made. It is
+// never waited for: a call may block for as long as a keyring prompt is open,
+// and quitting must not wait for it (the global thread pool is waited for when
+// the application object goes). The queue and the thread outlive everything,
+// and answers reach the main thread only while the application object exists.
+class SecretWorker {
+public:
+    static SecretWorker &shared()
+    {
+        static SecretWorker *worker = new SecretWorker; // never deleted: its thread may still run at exit
+        return *worker;
+    }
+
+    void run(std::function<void()> work)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            m_jobs.push_back(std::move(work));
+        }
+        m_wake.notify_one();
+    }
+
+    // Hands fn to the main thread, or drops it once the application has gone.
+    void deliver(std::function<void()> fn)
+    {
+        const std::lock_guard<std::mutex> lock(m_receiverLock);
+        if (m_receiver)
+            QMetaObject::invokeMethod(m_receiver, std::move(fn), Qt::QueuedConnection);
+    }
+
+    // Main thread: the object answers are posted to, a child of the
+    // application object, forgotten when that goes.
+    void ensureReceiver()
+    {
+        const std::lock_guard<std::mutex> lock(m_receiverLock);
+        if (m_receiver || !QCoreApplication::instance())
+            return;
+        m_receiver = new QObject(QCoreApplication::instance());
+        QObject::connect(m_receiver, &QObject::destroyed, [this] {
+            const std::lock_guard<std::mutex> inner(m_receiverLock);
+            m_receiver = nullptr;
+        });
+    }
+
+private:
+    SecretWorker()
+    {
+        std::thread([this] { loop(); }).detach();
+    }
+
+    void loop()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::mutex m_receiverLock;
+    QObject *m_receiver = nullptr;
+};
+
+// Runs work on the secret thread and hands its result to deliver on the main
 // thread.
 template <class Result>
 void offMainThread(std::function<Result()> work, std::function<void(Result)> deliver)
 {
-    QThreadPool::globalInstance()->start([work = std::move(work), deliver = std::move(deliver)] {
+    SecretWorker &worker = SecretWorker::shared();
+    worker.ensureReceiver();
+    worker.run([&worker, work = std::move(work), deliver = std::move(deliver)] {
         Result result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [deliver, result] {
-                if (deliver)
-                    deliver(result);
-            },
-            Qt::QueuedConnection);
+        worker.deliver([deliver, result] {
+            if (deliver)
+                deliver(result);
+        });
     });
 }
 

@@ -4,8 +4,9 @@
 
 // The Secret Service through libsecret (schema "org.quellix.Member", one
 // attribute "account"). libsecret is opened on first use, and every call runs
-// on a worker thread, so a slow or missing service never holds up the main
-// thread; answers hop back to it. Without libsecret or a reachable service,
+// on a thread of its own that nothing waits for, so a slow or missing service
+// or an open keyring prompt never holds up the main thread nor the quit;
+// answers hop back to the main thread. Without libsecret or a reachable service,
 // reads find nothing and writes fail.
 class LibsecretStore : public SecretStore {
 public:

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_Hans">
+<context>
+    <name></name>
+    <message>
+        <source>无法打开文件或文件夹</source>
+        <translation>Impossible d&apos;ouvrir le fichier ou le dossier</translation>
+    </message>
+</context>
+</TS>
