@@ -162,7 +162,10 @@ void HttpPeer::read(const std::shared_ptr<Connection> &connection)
     while (takeRequest(connection->buffer, request)) {
         m_requests.append(request);
         HttpPeerAnswer next = m_defaultAnswer;
-        if (!m_script.empty()) {
+        const auto routed = m_routes.constFind(request.target.left(request.target.indexOf('?')));
+        if (routed != m_routes.constEnd()) {
+            next = *routed;
+        } else if (!m_script.empty()) {
             next = m_script.front();
             m_script.pop_front();
         }
@@ -188,6 +191,8 @@ void HttpPeer::answer(QTcpSocket *socket, const HttpPeerAnswer &answer)
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
     if (!answer.contentType.isEmpty())
         reply += "Content-Type: " + answer.contentType + "\r\n";
+    for (const auto &[name, value] : answer.headers)
+        reply += name + ": " + value + "\r\n";
     reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
     if (answer.cutBodyShort) {
         socket->write(reply + answer.body.left(answer.body.size() / 2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -33,6 +34,7 @@ struct HttpPeerAnswer {
     bool closeWithoutReply = false; // drop the connection instead of answering
     bool neverAnswer = false;       // keep the connection open and silent
     bool cutBodyShort = false;      // announce the whole body, send half, then close
+    QList<QPair<QByteArray, QByteArray>> headers; // further header lines, in order
 
     static HttpPeerAnswer json(const QByteArray &body, int status = 200);
 };
@@ -51,6 +53,10 @@ class HttpPeer {
     QString baseUrl() const; // "http://127.0.0.1:<port>"
 
     void enqueue(const HttpPeerAnswer &answer);
+    // Every request for this path (the target up to any "?") gets this
+    // answer, before the queued ones: for clients that ask in an order of
+    // their own, such as a browser.
+    void route(const QByteArray &path, const HttpPeerAnswer &answer) { m_routes.insert(path, answer); }
     void setDefaultAnswer(const HttpPeerAnswer &answer) { m_defaultAnswer = answer; }
 
     const QList<HttpPeerRequest> &requests() const { return m_requests; }
@@ -66,6 +72,7 @@ class HttpPeer {
 
     std::unique_ptr<QTcpServer> m_server;
     std::deque<HttpPeerAnswer> m_script;
+    QHash<QByteArray, HttpPeerAnswer> m_routes;
     HttpPeerAnswer m_defaultAnswer;
     QList<HttpPeerRequest> m_requests;
 };
