@@ -62,13 +62,17 @@ TEST(AIWebDownloadsXvfbChild, Files)
     QXAIWebPlugin::setPathForTesting(QStringLiteral(QUELLIX_AIWEB_PLUGIN));
     HttpPeer peer;
     peer.route("/chat", file("text/html; charset=utf-8", kPage));
+    // The engine checks an office document's first bytes against its type
+    // and reports an unknown type when they do not match: a workbook starts
+    // as a zip archive, an old-style sheet as a compound file.
+    const QByteArray workbook = QByteArray("PK\x03\x04", 4) + "attached workbook";
+    const QByteArray sheet = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "old-style sheet";
     const QString name = QStringLiteral("季度报表.xlsx");
-    HttpPeerAnswer attachment =
-        file("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "attached workbook");
+    HttpPeerAnswer attachment = file("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", workbook);
     attachment.headers.append(
         {"Content-Disposition", "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(name)});
     peer.route("/files/report", attachment);
-    peer.route("/files/sheet.xlsx", file("application/vnd.ms-excel", "old-style sheet"));
+    peer.route("/files/sheet.xlsx", file("application/vnd.ms-excel", sheet));
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QByteArray png;
@@ -105,9 +109,9 @@ TEST(AIWebDownloadsXvfbChild, Files)
     };
     const QList<Step> steps = {
         {"an attachment link", [&] { rig.web->callJSFuncion("document.getElementById('attachment').click()"); },
-         name, "workbook.xlsx", "attached workbook", "导出完成|success_icon"},
+         name, "workbook.xlsx", workbook, "导出完成|success_icon"},
         {"a spreadsheet link", [&] { rig.web->callJSFuncion("document.getElementById('sheet').click()"); },
-         "sheet.xlsx", "sheet.xlsx", "old-style sheet", "下载完成|success_icon"},
+         "sheet.xlsx", "sheet.xlsx", sheet, "下载完成|success_icon"},
         {"a picture the engine shows", [&] { rig.web->webView()->load(QUrl(peer.baseUrl() + "/files/chart.png")); },
          "chart.png", "chart.png", png, "导出完成|success_icon"},
         {"markdown the engine shows", [&] { rig.web->webView()->load(QUrl(peer.baseUrl() + "/files/notes.md")); },
@@ -125,7 +129,8 @@ TEST(AIWebDownloadsXvfbChild, Files)
             EXPECT_EQ(read(staging + "/" + s.offeredName), s.body) << s.what << ": cancelled, it stays staged";
         } else {
             EXPECT_EQ(read(chosen(s.savedAs)), s.body) << s.what;
-            EXPECT_TRUE(rig.tips.contains(s.tip)) << s.what << ": " << rig.tips.join(", ").toStdString();
+            EXPECT_TRUE(rig.tips.contains(s.tip)) << s.what << ": " << rig.tips.join(", ").toStdString() << "\n"
+                                                  << rig.log.join("\n").toStdString();
             EXPECT_FALSE(QFile::exists(staging + "/" + s.offeredName)) << s.what << ": unstaged once saved";
         }
         EXPECT_TRUE(rig.alerts.shown.isEmpty()) << s.what;
@@ -144,6 +149,8 @@ TEST(AIWebDownloadsXvfbChild, Files)
         }
         return chat > shown;
     };
+    EXPECT_TRUE(rig.log.contains("didFinishNavigation:" + peer.baseUrl() + "/files/chart.png"))
+        << "the picture was shown before it was saved";
     EXPECT_TRUE(QTest::qWaitFor(backAtTheChatPage, kWaitMs)) << rig.log.join('\n').toStdString();
     rig.web->orderOut();
 }

@@ -162,7 +162,8 @@ void HttpPeer::read(const std::shared_ptr<Connection> &connection)
     while (takeRequest(connection->buffer, request)) {
         m_requests.append(request);
         HttpPeerAnswer next = m_defaultAnswer;
-        const auto routed = m_routes.constFind(request.target.left(request.target.indexOf('?')));
+        const qsizetype query = request.target.indexOf('?');
+        const auto routed = m_routes.constFind(query < 0 ? request.target : request.target.left(query));
         if (routed != m_routes.constEnd()) {
             next = *routed;
         } else if (!m_script.empty()) {
