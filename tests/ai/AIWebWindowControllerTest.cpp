@@ -7,6 +7,7 @@
 #include "ui/ImageMM.h"
 #include "ui/QXUiNotifications.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,6 +263,14 @@ TEST(AIWebWindow, TheHiddenBarsPicturesAreDrawn)
         ASSERT_FALSE(p.isNull()) << name;
         EXPECT_EQ(p.deviceIndependentSize(), QSizeF(20, 20)) << name;
     }
+    // The bar is never shown; its picture is for looking at the buttons.
+    QWidget *bar = rig.web->bottomView();
+    bar->setParent(nullptr);
+    bar->resize(700, bar->sizeHint().height());
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/ai");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(bar->grab().save(dir + "/hidden-control-bar.png"));
+    bar->setParent(rig.web->window());
 }
 
 TEST(AIWebWindow, HiddenControlBar)
