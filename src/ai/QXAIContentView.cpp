@@ -1,5 +1,6 @@
 #include "ai/QXAIContentView.h"
 
+#include "ai/QXAIResources.h"
 #include "platform/Pasteboard.h"
 #include "ui/ImageMM.h"
 #include "ui/QXButton.h"
@@ -37,6 +38,7 @@ QXButton *smallButton(const QString &image, QWidget *parent)
 
 QXAIContentView::QXAIContentView(QWidget *parent) : QXBaseView(QRect(), parent)
 {
+    QXAIResources::initialize();
     setAttribute(Qt::WA_TranslucentBackground);
     m_userIconImageView = icon(QStringLiteral("user_icon"), this);
     m_questionTextView = new QXTextView(this);

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -18,6 +21,16 @@ const QString kExcel = QStringLiteral("application/vnd.ms-excel");
 } // namespace
 
 QXAIDownloads::QXAIDownloads(Collaborators c) : m_c(std::move(c)) {}
+
+QXAIDownloads::~QXAIDownloads()
+{
+    // A fetch still under way reports to nobody.
+    if (m_network)
+        for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>()) {
+            QObject::disconnect(reply, nullptr, nullptr, nullptr);
+            reply->abort();
+        }
+}
 
 bool QXAIDownloads::isDownloadType(const QString &mimeType)
 {
@@ -115,6 +128,35 @@ void QXAIDownloads::failed(quint32 id, const QString &error)
     QFile::remove(partPath(id));
     if (m_c.alerts != nullptr)
         m_c.alerts->showInformational(QStringLiteral("下载出错"), error, QStringLiteral("确定"));
+}
+
+void QXAIDownloads::downloadFile(const QUrl &content, const QString &name)
+{
+    const QString base = safeBaseName(name, MMString::getTimeStr());
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(content);
+    request.setTransferTimeout(kFileFetchTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, m_network.get(), [this, reply, base] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            if (m_c.alerts != nullptr)
+                m_c.alerts->showInformational(QStringLiteral("下载出错"), reply->errorString(), QStringLiteral("确定"));
+            return;
+        }
+        QDir().mkpath(m_c.stagingFolder);
+        // A base name: the staged file stays in the folder.
+        const QString staged = m_c.stagingFolder + QLatin1Char('/') + base;
+        QSaveFile file(staged);
+        const QByteArray bytes = reply->readAll();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            if (m_c.log)
+                m_c.log(QStringLiteral("download: could not stage %1").arg(staged));
+            return;
+        }
+        saveFileWithLocation(staged, m_mimeType, base);
+    });
 }
 
 void QXAIDownloads::saveFileWithLocation(const QString &location, const QString &mimeType, const QString &fileName)

@@ -5,8 +5,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class Alerts;
+class QNetworkAccessManager;
 class SaveChooser;
 
 // Files the AI page hands out. The web view stages each download in a folder
@@ -28,6 +30,7 @@ class QXAIDownloads {
     };
 
     explicit QXAIDownloads(Collaborators c);
+    ~QXAIDownloads();
 
     // The types that are saved rather than shown.
     static bool isDownloadType(const QString &mimeType);
@@ -53,6 +56,14 @@ class QXAIDownloads {
     void finished(quint32 id, const QUrl &url, const QString &suggestedName);
     void failed(quint32 id, const QString &error);
 
+    // A page's "downloadFile" message (no view registers that name today):
+    // the file at content is fetched (without blocking the window, at most
+    // kFileFetchTimeoutMs), staged under the plain base name of name and
+    // offered by the save step with the latest response type. A fetch that
+    // fails is the download alert; nothing is offered.
+    static constexpr int kFileFetchTimeoutMs = 30000;
+    void downloadFile(const QUrl &content, const QString &name);
+
     // The save step: the chooser with fileName proposed, then the copy, its
     // tip, and the staged file deleted.
     void saveFileWithLocation(const QString &location, const QString &mimeType, const QString &fileName);
@@ -62,4 +73,5 @@ class QXAIDownloads {
 
     Collaborators m_c;
     QString m_mimeType;
+    std::unique_ptr<QNetworkAccessManager> m_network;
 };

@@ -4,6 +4,8 @@
 #include "foundation/MMString.h"
 #include "mmkit/UserDefaults.h"
 
+#include <iterator>
+
 namespace QXAIPageAddress {
 
 // A fixed token of the JSON-web-token form the page checks for presence only.
@@ -36,6 +38,7 @@ Hosts Hosts::configured()
     h.tokenChatHost = setting("QX_AITokenChatHost_Key", QStringLiteral("tokenchat.quellix.invalid"));
     h.defaultChatLabel = setting("QX_AIChatDefaultLabel_Key", QStringLiteral("quellixchat"));
     h.devicePage = setting("QX_AIDevicePageURL_Key", QStringLiteral("https://www.quellix.invalid/device"));
+    h.chatPages = setting("QX_AIChatPagesHostURL_Key", QStringLiteral("http://chat-pages.quellix.invalid"));
     return h;
 }
 
@@ -124,6 +127,25 @@ Choice choose(const Inputs &in, const Hosts &hosts)
     default:
         return defaultPage(in, hosts);
     }
+}
+
+QUrl perLanguagePage(quint64 uiLanguageIndex, const Inputs &in, const QString &region, const Hosts &hosts)
+{
+    if (uiLanguageIndex == 0) {
+        if (in.chatGPTURL.contains(hosts.tokenChatHost))
+            return QUrl(QStringLiteral("%1?appkey=%2&ts=%3&sno=%4&token=%5")
+                            .arg(in.chatGPTURL, in.appKey, in.timeStr, in.sno, in.chipToken));
+        return QUrl(QStringLiteral("%1?appkey=%2&ts=%3&ppt=iframe&sno=%4&ua=IOS")
+                        .arg(in.chatGPTURL, in.appKey, in.timeStr, in.sno));
+    }
+    static const char *const codes[] = {"tw", "en", "ja", "vi", "ru", "ar", "de",
+                                        "es", "fr", "id", "it", "ko", "tr"};
+    if (uiLanguageIndex > std::size(codes))
+        return {};
+    const QString code = QLatin1String(codes[uiLanguageIndex - 1]);
+    const QString page = region == QLatin1String("out") ? QStringLiteral("%1_out.html?ppt=iframe").arg(code)
+                                                        : QStringLiteral("%1.html?ppt=iframe").arg(code);
+    return QUrl(hosts.chatPages + QStringLiteral("/v2/tcchrome_") + page);
 }
 
 } // namespace QXAIPageAddress

@@ -20,6 +20,7 @@ struct Hosts {
     QString tokenChatHost;  // QX_AITokenChatHost_Key: a host name found in the chat address
     QString defaultChatLabel; // QX_AIChatDefaultLabel_Key: a word found in the chat address
     QString devicePage;     // QX_AIDevicePageURL_Key: the maker's device page
+    QString chatPages;      // QX_AIChatPagesHostURL_Key: the per-language chat pages of loadHtml
 
     // The configured values, or the defaults.
     static Hosts configured();
@@ -64,5 +65,12 @@ QString scramble(const QString &query, const QString &key);
 Choice choose(const Inputs &in, const Hosts &hosts);
 
 inline const QString kLocalPage = QStringLiteral(":/ai/chrome.html");
+
+// The older per-language page: for UI language 0 the model's chat address
+// with its appkey, time and serial (the token form on the token-chat host);
+// for languages 1 to 13 a fixed page of the chat-page host ("_out" for the
+// region "out"); none (an empty URL) for any other. The text is taken as it
+// is, without percent-encoding. in.uiLanguageCode is not used.
+QUrl perLanguagePage(quint64 uiLanguageIndex, const Inputs &in, const QString &region, const Hosts &hosts);
 
 } // namespace QXAIPageAddress

@@ -54,10 +54,14 @@ class QXAIWebView {
 class QXAIWebViewFactory {
   public:
     struct Settings {
-        // The named profile and the folder its disk data lives in.
+        // The named profile and the folder its disk data lives in; no name:
+        // a profile that keeps nothing.
         QString profileName;
         QString storagePath;
+        // Empty: the engine's own.
         QString userAgent;
+        // The names the page finds under window.webkit.messageHandlers.
+        QStringList messageHandlers{QStringLiteral("iOS"), QStringLiteral("fileSelected")};
     };
     virtual ~QXAIWebViewFactory() = default;
     virtual std::unique_ptr<QXAIWebView> createWebView(QXAIWebViewClient *client, const Settings &settings,

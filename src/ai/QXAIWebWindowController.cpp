@@ -2,7 +2,9 @@
 
 #include "ai/QXAIFilePanel.h"
 #include "ai/QXAIPageScripts.h"
+#include "ai/QXAIResources.h"
 #include "foundation/MMString.h"
+#include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
 #include "foundation/ROZLocalizedString.h"
 #include "mmkit/NotificationCenter.h"
@@ -56,12 +58,6 @@ QString describe(const QVariant &body)
 
 } // namespace
 
-static void initAIResources()
-{
-    // The local page is compiled into this static library.
-    Q_INIT_RESOURCE(ai);
-}
-
 namespace {
 
 QXAIDownloads::Collaborators downloadCollaborators(const QXAIWebWindowController::Collaborators &c)
@@ -74,14 +70,15 @@ QXAIDownloads::Collaborators downloadCollaborators(const QXAIWebWindowController
 QXAIWebWindowController::QXAIWebWindowController(Collaborators c)
     : m_c(std::move(c)), m_downloads(downloadCollaborators(m_c))
 {
-    initAIResources();
+    QXAIResources::initialize();
 }
 
 QXAIWebWindowController::~QXAIWebWindowController()
 {
     if (m_c.notifications != nullptr)
         m_c.notifications->removeObserver(this);
-    // The view goes before the window that holds its widget.
+    // The views go before the window that holds their widgets.
+    m_pptView.reset();
     m_view.reset();
 }
 
@@ -202,15 +199,38 @@ void QXAIWebWindowController::changeWebBtnClicked(QAbstractButton *sender)
         paint(m_pptBtn, false);
         if (m_view)
             m_view->widget()->show();
+        if (m_pptView)
+            m_pptView->widget()->hide();
     } else if (sender == m_pptBtn) {
         m_pptSelected = true;
         paint(m_pptBtn, true);
         paint(m_aiBtn, false);
-        // The second view never loads a page, so it is not made: the tab
-        // only hides the AI page.
         if (m_view)
             m_view->widget()->hide();
+        if (QXAIWebView *ppt = pptWebView())
+            ppt->widget()->show();
     }
+}
+
+QXAIWebView *QXAIWebWindowController::pptWebView()
+{
+    if (m_pptView)
+        return m_pptView.get();
+    QXAIWebViewFactory *factory = m_c.webViews ? m_c.webViews() : nullptr;
+    if (factory == nullptr)
+        return nullptr;
+    QWidget *w = window();
+    // A second engine view costs its memory, so it exists only once chosen:
+    // no profile of its own on disk, the engine's own user agent, and a
+    // handler name whose messages nothing handles.
+    QXAIWebViewFactory::Settings settings;
+    settings.messageHandlers = {QStringLiteral("blobHandler")};
+    m_pptView = factory->createWebView(this, settings, w);
+    if (!m_pptView)
+        return nullptr;
+    // Where the AI page stands, between the hidden tabs and the hidden bar.
+    static_cast<QVBoxLayout *>(w->layout())->insertWidget(1, m_pptView->widget(), 1);
+    return m_pptView.get();
 }
 
 void QXAIWebWindowController::ensureWebView()
@@ -313,6 +333,23 @@ void QXAIWebWindowController::initSubViews()
     m_isCompleteLoad = true;
 }
 
+void QXAIWebWindowController::loadHtml()
+{
+    QXUserInfoData &info = *m_c.info;
+    QXAIPageAddress::Inputs in;
+    in.sno = info.sno();
+    in.chatGPTURL = info.chatGPTURL();
+    in.appKey = info.appKey();
+    in.chipToken = info.IFlytekChip_token();
+    in.timeStr = MMString::getTimeStr();
+    const quint64 index =
+        m_c.uiLanguageIndex ? m_c.uiLanguageIndex() : QXLanguageManager::sharedInstance().uiLanguageIndex();
+    const QUrl url = QXAIPageAddress::perLanguagePage(
+        index, in, info.region(), m_c.hosts ? m_c.hosts() : QXAIPageAddress::Hosts::configured());
+    if (!url.isEmpty())
+        load(url);
+}
+
 void QXAIWebWindowController::refresh()
 {
     m_isCompleteLoad = false;
@@ -370,6 +407,14 @@ void QXAIWebWindowController::didFinishNavigation(bool ok, const QUrl &url, cons
 void QXAIWebWindowController::didReceiveScriptMessage(const QString &name, const QVariant &body)
 {
     log(QStringLiteral("didReceiveScriptMessage:%1 %2").arg(name, describe(body)));
+    if (name == QLatin1String("downloadFile") && body.typeId() == QMetaType::QVariantMap) {
+        // Handled, though no view registers the name.
+        const QVariantMap file = body.toMap();
+        const QUrl content(file.value(QStringLiteral("content")).toString());
+        if (content.isValid() && !content.isEmpty())
+            m_downloads.downloadFile(content, file.value(QStringLiteral("name")).toString());
+        return;
+    }
     if (name != QLatin1String("iOS") || body.typeId() != QMetaType::QVariantMap)
         return; // "fileSelected" is read and left alone; other names are not handled
     const QVariantMap message = body.toMap();

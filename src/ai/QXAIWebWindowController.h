@@ -48,6 +48,8 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
         std::function<QXAIWebViewFactory *()> webViews;
         std::function<QXAIPageAddress::Hosts()> hosts;
         std::function<QString()> uiLanguageCode;
+        // The UI language's index; null: the shared language manager's.
+        std::function<quint64()> uiLanguageIndex;
         std::function<QString()> macAddress;
         std::function<void(const QString &text, const QString &imageName)> showTip;
         // The application's main window up, and the row of its left menu.
@@ -86,6 +88,9 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     // Before the web view is made nothing of the engine runs, so its folder
     // is removed from disk instead.
     void removeAllWebsiteData();
+    // The older per-language page loader (nothing sends it): the page of the
+    // UI language, as is, without a log line; nothing past the 14th language.
+    void loadHtml();
     bool isCompleteLoad() const { return m_isCompleteLoad; }
     void setIsCompleteLoad(bool v) { m_isCompleteLoad = v; }
 
@@ -111,6 +116,10 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     // For tests: the web view once made, the page waiting for it, the calls
     // waiting for the page, and the hidden controls.
     QXAIWebView *webView() const { return m_view.get(); }
+    // The PPT tab's view: made by the tab's first choice (the tab is
+    // hidden), beside the AI page, and never given a page.
+    QXAIWebView *pptWebView();
+    bool hasPptWebView() const { return m_pptView != nullptr; }
     std::optional<QUrl> pendingPage() const { return m_pendingPage; }
     QStringList queuedScripts() const { return m_queued; }
     QPushButton *aiBtn() const { return m_aiBtn; }
@@ -138,6 +147,7 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     bool m_isCompleteLoad = false;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QXAIWebView> m_view;
+    std::unique_ptr<QXAIWebView> m_pptView;
     std::optional<QUrl> m_pendingPage;
     bool m_pageLoaded = false;
     QStringList m_queued;

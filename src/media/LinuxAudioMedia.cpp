@@ -12,6 +12,8 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QSoundEffect>
+#include <QTemporaryFile>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QtEndian>
@@ -164,6 +166,135 @@ class QtSoundFilePlayer : public SoundFilePlayer {
     std::function<void()> m_finished;
 };
 
+// RIFF/WAVE header of 16-bit PCM.
+QByteArray wavHeader(quint32 dataBytes, int rate, int channels)
+{
+    QByteArray h("RIFF");
+    const auto u32 = [&h](quint32 v) { char b[4]; qToLittleEndian(v, b); h.append(b, 4); };
+    const auto u16 = [&h](quint16 v) { char b[2]; qToLittleEndian(v, b); h.append(b, 2); };
+    u32(36 + dataBytes);
+    h.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(quint16(channels));
+    u32(quint32(rate));
+    u32(quint32(rate * channels * 2));
+    u16(quint16(channels * 2));
+    u16(16);
+    h.append("data");
+    u32(dataBytes);
+    return h;
+}
+
+// QSoundEffect plays WAV alone; the desktop's sound theme ships Ogg files,
+// so anything else is decoded once into a private WAV copy first. A play
+// asked for while that runs starts when it is ready.
+class QtSoundEffect : public SoundEffect {
+  public:
+    QtSoundEffect()
+    {
+        QObject::connect(&m_effect, &QSoundEffect::playingChanged, &m_effect, [this] {
+            if (!m_effect.isPlaying() && m_heard && m_finished) {
+                m_heard = false;
+                // A copy: the handler may replace itself.
+                if (std::function<void()> finished = m_finished)
+                    finished();
+            }
+        });
+        QObject::connect(&m_effect, &QSoundEffect::statusChanged, &m_effect, [this] {
+            if (m_effect.status() == QSoundEffect::Ready && m_playWhenReady) {
+                m_playWhenReady = false;
+                play();
+            }
+        });
+    }
+    ~QtSoundEffect() override { QObject::disconnect(&m_effect, nullptr, nullptr, nullptr); }
+    bool load(const QString &path) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray head = file.read(12);
+        if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") {
+            m_effect.setSource(QUrl::fromLocalFile(path));
+            return true;
+        }
+        decode(path);
+        return true;
+    }
+    void play() override
+    {
+        if (m_effect.status() != QSoundEffect::Ready) {
+            m_playWhenReady = true;
+            return;
+        }
+        m_heard = true;
+        m_effect.stop();
+        m_effect.play();
+    }
+    void stop() override
+    {
+        m_playWhenReady = false;
+        m_heard = false;
+        m_effect.stop();
+    }
+    void setFinishedHandler(std::function<void()> handler) override { m_finished = std::move(handler); }
+
+  private:
+    void decode(const QString &path)
+    {
+        m_decoder = std::make_unique<QAudioDecoder>();
+        QAudioFormat wanted;
+        wanted.setSampleRate(44100);
+        wanted.setChannelCount(2);
+        wanted.setSampleFormat(QAudioFormat::Int16);
+        m_decoder->setAudioFormat(wanted);
+        QObject::connect(m_decoder.get(), &QAudioDecoder::bufferReady, m_decoder.get(), [this] {
+            const QAudioBuffer buffer = m_decoder->read();
+            if (buffer.format().sampleFormat() != QAudioFormat::Int16)
+                return;
+            m_rate = buffer.format().sampleRate();
+            m_channels = buffer.format().channelCount();
+            m_samples.append(buffer.constData<char>(), buffer.byteCount());
+        });
+        QObject::connect(m_decoder.get(), &QAudioDecoder::finished, m_decoder.get(), [this] {
+            dropDecoder();
+            if (m_samples.isEmpty() || m_rate <= 0 || m_channels <= 0 || !m_wav.open())
+                return;
+            m_wav.write(wavHeader(quint32(m_samples.size()), m_rate, m_channels) + m_samples);
+            m_wav.flush();
+            m_samples.clear();
+            m_effect.setSource(QUrl::fromLocalFile(m_wav.fileName()));
+        });
+        QObject::connect(m_decoder.get(), QOverload<QAudioDecoder::Error>::of(&QAudioDecoder::error), m_decoder.get(),
+                         [this] {
+                             m_playWhenReady = false;
+                             dropDecoder();
+                         });
+        m_decoder->setSource(QUrl::fromLocalFile(path));
+        m_decoder->start();
+    }
+
+    // Inside the decoder's own signal: it goes once that has returned.
+    void dropDecoder()
+    {
+        if (QAudioDecoder *decoder = m_decoder.release()) {
+            QObject::disconnect(decoder, nullptr, nullptr, nullptr);
+            decoder->deleteLater();
+        }
+    }
+
+    QSoundEffect m_effect;
+    std::unique_ptr<QAudioDecoder> m_decoder;
+    QTemporaryFile m_wav;
+    QByteArray m_samples;
+    int m_rate = 0;
+    int m_channels = 0;
+    bool m_playWhenReady = false;
+    bool m_heard = false;
+    std::function<void()> m_finished;
+};
+
 class QtPcmOutput : public PcmOutput {
   public:
     explicit QtPcmOutput(int rate) : m_sink(QMediaDevices::defaultAudioOutput(), pcm16Mono(rate))
@@ -226,22 +357,8 @@ class QtWavRecorder : public WavRecorder {
         if (!m_file.isOpen())
             return;
         const quint32 data = quint32(std::max<qint64>(0, m_file.size() - 44));
-        QByteArray h("RIFF");
-        const auto u32 = [&h](quint32 v) { char b[4]; qToLittleEndian(v, b); h.append(b, 4); };
-        const auto u16 = [&h](quint16 v) { char b[2]; qToLittleEndian(v, b); h.append(b, 2); };
-        u32(36 + data);
-        h.append("WAVEfmt ");
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(16000);
-        u32(32000);
-        u16(2);
-        u16(16);
-        h.append("data");
-        u32(data);
         m_file.seek(0);
-        m_file.write(h);
+        m_file.write(wavHeader(data, 16000, 1));
         m_file.close();
     }
     ~QtWavRecorder() override { stop(); }
@@ -316,6 +433,11 @@ std::unique_ptr<StreamPlayer> LinuxAudioMedia::createStreamPlayer()
 std::unique_ptr<SoundFilePlayer> LinuxAudioMedia::createSoundFilePlayer()
 {
     return std::make_unique<QtSoundFilePlayer>();
+}
+
+std::unique_ptr<SoundEffect> LinuxAudioMedia::createSoundEffect()
+{
+    return std::make_unique<QtSoundEffect>();
 }
 
 std::unique_ptr<PcmOutput> LinuxAudioMedia::createPcmOutput(int sampleRate)

@@ -10,6 +10,7 @@ class LinuxAudioMedia : public AudioMedia {
     std::unique_ptr<SpeechSynthesizer> createSpeechSynthesizer() override;
     std::unique_ptr<StreamPlayer> createStreamPlayer() override;
     std::unique_ptr<SoundFilePlayer> createSoundFilePlayer() override;
+    std::unique_ptr<SoundEffect> createSoundEffect() override;
     std::unique_ptr<PcmOutput> createPcmOutput(int sampleRate) override;
     std::unique_ptr<WavRecorder> createWavRecorder() override;
     std::unique_ptr<AudioFileDecoder> createAudioFileDecoder() override;

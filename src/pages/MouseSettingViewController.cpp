@@ -669,6 +669,21 @@ void MouseSettingViewController::showProductImage()
     }
 }
 
+void MouseSettingViewController::getProductImage()
+{
+    auto scene = std::make_shared<QXProductImageScene>();
+    QXHttpRequestManager &requests =
+        m_collaborators.requests ? *m_collaborators.requests : QXHttpRequestManager::sharedInstance();
+    QPointer<MouseSettingViewController> self(this);
+    requests.httpRequestWithScene(scene, [self](bool ok, const QVariant &data) {
+        if (!self || !ok || data.typeId() != QMetaType::QVariantList)
+            return;
+        const QString address = data.toList().value(0).toMap().value(QStringLiteral("img")).toString();
+        self->ensureViews();
+        self->loadProductImage(address);
+    });
+}
+
 void MouseSettingViewController::loadProductImage(const QString &address)
 {
     const int request = ++m_imageRequest;

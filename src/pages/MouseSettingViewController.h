@@ -83,6 +83,10 @@ class MouseSettingViewController : public QXBaseViewController {
     void hadUSBInfoNotification();
     void updateLightingEffects();
     void showProductImage();
+    // Asks the cloud for the product's picture and shows the first one it
+    // names in the product image view (the placeholder while it loads).
+    // Nothing on the page calls it: the picture comes with the configuration.
+    void getProductImage();
 
     void rgbBtnClicked();
     void resetKeyFunctionBtnClicked();

@@ -64,6 +64,21 @@ class SoundFilePlayer {
     virtual void setFinishedHandler(std::function<void()> handler) = 0;
 };
 
+// A short event sound (a chime, a click) played whole, the way the desktop
+// plays its own event sounds. Any audio file the media libraries read will
+// do; it is made ready once and then played as often as asked.
+class SoundEffect {
+  public:
+    virtual ~SoundEffect() = default;
+    // False when the file cannot be read.
+    virtual bool load(const QString &path) = 0;
+    // Plays from the start (a play still heard starts again).
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    // Called each time a play has been heard to its end, not after stop().
+    virtual void setFinishedHandler(std::function<void()> handler) = 0;
+};
+
 // Raw signed 16-bit mono PCM to the default output.
 class PcmOutput {
   public:
@@ -111,6 +126,7 @@ class AudioMedia {
     virtual std::unique_ptr<SpeechSynthesizer> createSpeechSynthesizer() = 0;
     virtual std::unique_ptr<StreamPlayer> createStreamPlayer() = 0;
     virtual std::unique_ptr<SoundFilePlayer> createSoundFilePlayer() = 0;
+    virtual std::unique_ptr<SoundEffect> createSoundEffect() = 0;
     // Null when no output device takes that rate.
     virtual std::unique_ptr<PcmOutput> createPcmOutput(int sampleRate) = 0;
     virtual std::unique_ptr<WavRecorder> createWavRecorder() = 0;

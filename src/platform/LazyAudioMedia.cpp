@@ -40,6 +40,12 @@ std::unique_ptr<SoundFilePlayer> LazyAudioMedia::createSoundFilePlayer()
     return m ? m->createSoundFilePlayer() : nullptr;
 }
 
+std::unique_ptr<SoundEffect> LazyAudioMedia::createSoundEffect()
+{
+    AudioMedia *m = media();
+    return m ? m->createSoundEffect() : nullptr;
+}
+
 std::unique_ptr<PcmOutput> LazyAudioMedia::createPcmOutput(int sampleRate)
 {
     AudioMedia *m = media();

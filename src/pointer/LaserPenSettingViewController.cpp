@@ -554,6 +554,30 @@ void LaserPenSettingViewController::hideMask()
     m_previewBottomView->hide();
 }
 
+QImage LaserPenSettingViewController::resizeImage(const QImage &image, const QSize &size)
+{
+    if (image.isNull() || size.isEmpty())
+        return {};
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage LaserPenSettingViewController::resizeImage1(const QImage &image, const QSize &size)
+{
+    if (image.isNull() || size.isEmpty())
+        return {};
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QSizeF whole = image.size();
+    const QRectF centre((whole.width() - size.width()) / 2.0, (whole.height() - size.height()) / 2.0, size.width(),
+                        size.height());
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The scaled-up picture stands on the new picture's lower edge.
+    painter.drawImage(QRectF(QPointF(0, size.height() - whole.height()), whole), image, centre);
+    return out;
+}
+
 void LaserPenSettingViewController::alphaSliderChangeValue()
 {
     if (manager().previewIndex() == 1)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 
@@ -86,6 +87,15 @@ class LaserPenSettingViewController : public QXBaseViewController {
 
     // Whether a switch or radio shows its "on" picture.
     static bool showsOn(const QXButton *button);
+
+    // Picture helpers nothing on the page uses. resizeImage: the picture
+    // redrawn at the given size (in pixels). resizeImage1: a picture of the
+    // given size showing the source's centre region of that size scaled up
+    // to the source's whole size, from its lower-left corner (as a drawing
+    // with the origin at the lower left places it), pixels copied as they
+    // are. A null source or an empty size gives a null picture.
+    static QImage resizeImage(const QImage &image, const QSize &size);
+    static QImage resizeImage1(const QImage &image, const QSize &size);
 
   protected:
     void viewDidLoad() override;

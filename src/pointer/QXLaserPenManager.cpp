@@ -487,6 +487,13 @@ void QXLaserPenManager::hideHighlighted()
     }
 }
 
+void QXLaserPenManager::hideDigitalLightSpot()
+{
+    // The spot is drawn by the overlay itself, so taking the overlay down
+    // drops the spot with it; the monitors and the cursor as for any end.
+    hideHighlighted();
+}
+
 DSFColorSampler &QXLaserPenManager::colorSampler()
 {
     if (!m_sampler)

@@ -131,6 +131,8 @@ class QXLaserPenManager : public QXLaserPenService {
     void showDigitalLightSpot();
     void mouseMove();
     void hideHighlighted();
+    // Ends the light spot (nothing sends it: hideHighlighted ends both).
+    void hideDigitalLightSpot();
     void zoomIn();
     void dismissZoom();
     // Pen.

@@ -6,9 +6,11 @@
 #include "platform/Service.h"
 #include "voice/QXTextPieces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -18,6 +20,32 @@ constexpr qsizetype kChunkLimit = 101;
 QString resourceFolder()
 {
     return QStringLiteral(":/sounds");
+}
+
+// The system's event sounds by id, as the desktop's sound theme names those
+// events. Ids left out (vibration, screen flash, the phone's own tones) have
+// no counterpart here.
+QString themeSoundName(AppAudioTool::SoundID id)
+{
+    switch (id) {
+    case 1000: return QStringLiteral("message-new-email");
+    case 1001: return QStringLiteral("message-sent-email");
+    case 1002:
+    case 1003:
+    case 1007:
+    case 1008:
+    case 1009:
+    case 1010:
+    case 1011:
+    case 1012:
+    case 1013: return QStringLiteral("message-new-instant");
+    case 1004: return QStringLiteral("message-sent-instant");
+    case 1005: return QStringLiteral("alarm-clock-elapsed");
+    case 1006: return QStringLiteral("dialog-warning");
+    case 1108: return QStringLiteral("camera-shutter");
+    case 4096: return QStringLiteral("bell"); // the user's alert sound
+    default: return {};
+    }
 }
 
 } // namespace
@@ -83,11 +111,11 @@ QStringList AppAudioTool::onlineSpeechChunks(const QString &text)
     return chunks;
 }
 
-QList<QUrl> AppAudioTool::onlineSpeechURLs(const QString &text, const QString &languageCode)
+QList<QUrl> AppAudioTool::onlineSpeechURLs(const QString &text, const QString &languageCode, ShortText shortText)
 {
     const QString host = QXCloudURLs::onlineSpeechURL();
     const auto escaped = [](const QString &t) { return QString::fromLatin1(QUrl::toPercentEncoding(t)); };
-    if (text.size() < kChunkLimit)
+    if (text.size() < kChunkLimit && shortText == ShortText::ShortForm)
         return {QUrl(host + QStringLiteral("/text2audio?lan=zh&ie=UTF-8&spd=8&text=%1").arg(escaped(text)),
                      QUrl::StrictMode)};
     QList<QUrl> urls;
@@ -150,16 +178,8 @@ bool AppAudioTool::playFile(const QString &path, qint64 count)
     AudioMedia *media = m_media ? m_media() : nullptr;
     if (!media)
         return false;
-    // Resources inside the executable are copied out, for players that read files.
-    QString local = path;
-    if (path.startsWith(QLatin1String(":/"))) {
-        local = AppPaths::cacheDirectory() + QStringLiteral("/sounds/") + path.section(QLatin1Char('/'), -1);
-        QDir().mkpath(AppPaths::cacheDirectory() + QStringLiteral("/sounds"));
-        QFile::remove(local);
-        if (!QFile::copy(path, local))
-            return false;
-    }
-    if (!QFile::exists(local))
+    const QString local = localFile(path);
+    if (local.isEmpty())
         return false;
     auto player = media->createSoundFilePlayer();
     if (!player || !player->load(local))
@@ -174,6 +194,150 @@ bool AppAudioTool::playFile(const QString &path, qint64 count)
     // A count of 0 or less plays once: the platform's -1 would loop forever.
     const int times = int(std::clamp<qint64>(count, 1, 1000000));
     return m_player->play(times);
+}
+
+QString AppAudioTool::localFile(const QString &path)
+{
+    // Resources inside the executable are copied out, for players that read files.
+    QString local = path;
+    if (path.startsWith(QLatin1String(":/"))) {
+        local = AppPaths::cacheDirectory() + QStringLiteral("/sounds/") + path.section(QLatin1Char('/'), -1);
+        QDir().mkpath(AppPaths::cacheDirectory() + QStringLiteral("/sounds"));
+        QFile::remove(local);
+        if (!QFile::copy(path, local))
+            return {};
+    }
+    return QFile::exists(local) ? local : QString();
+}
+
+QString AppAudioTool::systemSoundPath(SoundID id, const QStringList &dataFolders)
+{
+    QString name = themeSoundName(id);
+    while (!name.isEmpty()) {
+        for (const QString &folder : dataFolders)
+            for (const char *ext : {".oga", ".ogg", ".wav"}) {
+                const QString path = folder + QStringLiteral("/sounds/freedesktop/stereo/") + name + QLatin1String(ext);
+                if (QFile::exists(path))
+                    return path;
+            }
+        // "message-new-email" falls back to "message-new", then "message".
+        const qsizetype dash = name.lastIndexOf(QLatin1Char('-'));
+        name = dash > 0 ? name.left(dash) : QString();
+    }
+    return {};
+}
+
+QString AppAudioTool::systemSoundPath(SoundID id)
+{
+    return systemSoundPath(id, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+void AppAudioTool::playSound(const QString &name)
+{
+    auto known = m_soundIDs.constFind(name);
+    if (known == m_soundIDs.constEnd()) {
+        AudioMedia *media = m_media ? m_media() : nullptr;
+        const QString local = name.isEmpty() ? QString() : localFile(musicPath(name, 0));
+        if (!media || local.isEmpty())
+            return;
+        std::unique_ptr<SoundEffect> effect = media->createSoundEffect();
+        if (!effect || !effect->load(local))
+            return;
+        const SoundID id = m_nextSoundID++;
+        m_sounds[id].effect = std::move(effect);
+        known = m_soundIDs.insert(name, id);
+    }
+    playID(*known);
+}
+
+void AppAudioTool::playSound(const QString &name, PlayEndBlock block)
+{
+    m_playEndBlock = std::move(block);
+    playSound(name);
+}
+
+void AppAudioTool::playSystemSoundID(SoundID id)
+{
+    if (m_sounds.find(id) == m_sounds.end()) {
+        // Ids this tool gave out live only while their sound is kept.
+        if (id >= 4097)
+            return;
+        const QString path = systemSoundPath(id);
+        AudioMedia *media = m_media ? m_media() : nullptr;
+        std::unique_ptr<SoundEffect> effect = media && !path.isEmpty() ? media->createSoundEffect() : nullptr;
+        if (!effect || !effect->load(path)) {
+            if (!m_unheard.contains(id)) {
+                m_unheard.insert(id);
+                QXToolManager::writeLog(QStringLiteral("system sound %1: no sound of this desktop").arg(id));
+            }
+            return;
+        }
+        m_sounds[id].effect = std::move(effect);
+    }
+    playID(id);
+}
+
+void AppAudioTool::playID(SoundID id)
+{
+    Sound &sound = m_sounds.at(id);
+    sound.completion = true;
+    sound.effect->setFinishedHandler([this, id] { soundFinished(id); });
+    sound.effect->play();
+}
+
+void AppAudioTool::soundFinished(SoundID id)
+{
+    const auto it = m_sounds.find(id);
+    if (it == m_sounds.end() || !it->second.completion)
+        return;
+    if (id >= 1000 && id <= 2000) {
+        it->second.effect->play();
+        return;
+    }
+    it->second.completion = false;
+    if (PlayEndBlock block = m_playEndBlock)
+        block(true);
+}
+
+void AppAudioTool::dispose(SoundID id)
+{
+    const auto it = m_sounds.find(id);
+    if (it == m_sounds.end())
+        return;
+    std::shared_ptr<SoundEffect> effect(std::move(it->second.effect));
+    m_sounds.erase(it);
+    effect->setFinishedHandler(nullptr);
+    effect->stop();
+    // An end block may let its own sound go while that sound reports its end:
+    // the player goes once the report has returned.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [effect] {}, Qt::QueuedConnection);
+}
+
+void AppAudioTool::stopSystemSoundID(SoundID id)
+{
+    dispose(id);
+    // A name whose id is gone gets a new one on its next play.
+    m_soundIDs.removeIf([id](const auto &entry) { return entry.value() == id; });
+}
+
+void AppAudioTool::stopSound(const QString &name)
+{
+    const auto known = m_soundIDs.constFind(name);
+    if (known == m_soundIDs.constEnd())
+        return;
+    const auto it = m_sounds.find(*known);
+    if (it != m_sounds.end())
+        it->second.completion = false;
+}
+
+void AppAudioTool::disposeSound(const QString &name)
+{
+    const auto known = m_soundIDs.constFind(name);
+    if (known == m_soundIDs.constEnd())
+        return;
+    dispose(*known);
+    m_soundIDs.remove(name);
 }
 
 void AppAudioTool::pauseMusic()

@@ -6,6 +6,10 @@
 #include "ui/PasteboardMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopupWindowTool.h"
+#include "platform/AudioMedia.h"
+#include "platform/Service.h"
+#include "voice/AppAudioTool.h"
+#include "voice/TKTTSManager.h"
 
 QXTranslateView::QXTranslateView(QWidget *parent, QXPopupWindowTool *popup)
     : QXWordView(parent), m_popup(popup ? popup : &QXPopupWindowTool::sharedInstance())
@@ -14,6 +18,8 @@ QXTranslateView::QXTranslateView(QWidget *parent, QXPopupWindowTool *popup)
     setGraphicsEffect(nullptr);
     configUI();
 }
+
+QXTranslateView::~QXTranslateView() = default;
 
 void QXTranslateView::configUI()
 {
@@ -47,6 +53,33 @@ void QXTranslateView::fuzhiBtnClicked()
 {
     if (PasteboardMM::mm_generalPasteboardSetString(stringValue()))
         m_popup->showTipMessage(rozAppLocalizedString("复制成功"), QStringLiteral("success_icon"));
+}
+
+void QXTranslateView::playBtnClicked()
+{
+    TKTTSManager &speech = m_speech ? *m_speech : TKTTSManager::sharedInstance();
+    speech.setSpeakString(stringValue());
+    speech.startSpeak();
+}
+
+void QXTranslateView::playAudioWithText(const QString &text, const QString &languageCode)
+{
+    if (m_player)
+        m_player->pause();
+    AudioMedia *media = m_media ? m_media()
+                                : (Service<AudioMedia>::isInstalled() ? &Service<AudioMedia>::get() : nullptr);
+    m_player = media ? media->createStreamPlayer() : nullptr;
+    if (m_player)
+        m_player->play(AppAudioTool::onlineSpeechURLs(text, languageCode, AppAudioTool::ShortText::ChunkedForm));
+}
+
+void QXTranslateView::playAudioWithURL(const QString &url)
+{
+    if (!m_player)
+        return;
+    m_player->pause();
+    if (!url.isEmpty())
+        m_player->play({QUrl(url)});
 }
 
 void QXTranslateView::resizeEvent(QResizeEvent *event)

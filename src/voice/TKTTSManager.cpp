@@ -18,13 +18,15 @@ std::optional<SpeechSynthesizer::Boundary> boundaryOf(qint64 value)
 
 } // namespace
 
-TKTTSManager::TKTTSManager(SynthesizerFactory factory, NotificationCenter &center)
-    : m_factory(std::move(factory)), m_center(center)
+TKTTSManager::TKTTSManager(SynthesizerFactory factory, NotificationCenter &center, Scheduler &scheduler)
+    : m_factory(std::move(factory)), m_center(center), m_scheduler(&scheduler),
+      m_schedulerWasMain(&scheduler == &Scheduler::main())
 {
 }
 
 TKTTSManager::~TKTTSManager()
 {
+    Scheduler::cancelUnlessReplaced(m_scheduler, m_startTimer, m_schedulerWasMain);
     if (m_synthesizer)
         m_synthesizer->setEventHandler(nullptr);
 }
@@ -57,6 +59,43 @@ SpeechSynthesizer *TKTTSManager::synthesizer()
 void TKTTSManager::setSpeakString(const QString &text)
 {
     m_speakString = text;
+    m_utteranceText = text;
+}
+
+void TKTTSManager::setSpeakAttributedString(const MMAttributedString &text)
+{
+    m_speakAttributedString = text;
+    m_utteranceText = text.string();
+}
+
+void TKTTSManager::speakNow(const QString &text)
+{
+    m_stopRequested = false;
+    SpeechSynthesizer::Voice voice;
+    voice.language = m_language;
+    m_synthesizer->speak(text, voice);
+}
+
+void TKTTSManager::holdStart(qint64 waitMs)
+{
+    if (waitMs <= 0) {
+        speakNow(m_pendingText);
+        return;
+    }
+    m_startTimer = m_scheduler->after(waitMs, [this] {
+        m_startTimer = 0;
+        speakNow(m_pendingText);
+    });
+}
+
+void TKTTSManager::dropPendingStart()
+{
+    m_scheduler->cancel(m_startTimer);
+    m_startTimer = 0;
+    m_startHeld = false;
+    // As the engine reports a cancelled utterance.
+    m_currentStatus = 4;
+    report();
 }
 
 void TKTTSManager::startSpeak()
@@ -65,11 +104,13 @@ void TKTTSManager::startSpeak()
     SpeechSynthesizer *engine = synthesizer();
     if (!engine)
         return;
+    if (startPending()) {
+        dropPendingStart();
+        return;
+    }
     if (!engine->isSpeaking() && !engine->isPaused()) {
-        m_stopRequested = false;
-        SpeechSynthesizer::Voice voice;
-        voice.language = m_language;
-        engine->speak(m_speakString, voice);
+        m_pendingText = m_utteranceText;
+        holdStart(m_quietUntilMs - m_scheduler->nowMs());
         return;
     }
     m_stopRequested = true;
@@ -82,6 +123,10 @@ bool TKTTSManager::stopSpeak(qint64 boundary)
     // Nothing was ever spoken when there is no engine yet: nothing to stop.
     if (!b || !m_synthesizer)
         return false;
+    if (startPending()) {
+        dropPendingStart();
+        return true;
+    }
     m_stopRequested = true;
     if (!m_synthesizer->stop(*b)) {
         m_stopRequested = false;
@@ -94,7 +139,18 @@ bool TKTTSManager::stopSpeak(qint64 boundary)
 bool TKTTSManager::pauseSpeak(qint64 boundary)
 {
     const std::optional<SpeechSynthesizer::Boundary> b = boundaryOf(boundary);
-    if (!b || !m_synthesizer || !m_synthesizer->pause(*b))
+    if (!b || !m_synthesizer)
+        return false;
+    if (m_startTimer != 0) {
+        // The waiting utterance stays held until it is continued.
+        m_scheduler->cancel(m_startTimer);
+        m_startTimer = 0;
+        m_startHeld = true;
+        m_currentStatus = 2;
+        report();
+        return true;
+    }
+    if (m_startHeld || !m_synthesizer->pause(*b))
         return false;
     m_currentStatus = 2;
     return true;
@@ -103,6 +159,12 @@ bool TKTTSManager::pauseSpeak(qint64 boundary)
 void TKTTSManager::continueSpeak()
 {
     m_currentStatus = 3;
+    if (m_startHeld) {
+        m_startHeld = false;
+        report();
+        holdStart(m_quietUntilMs - m_scheduler->nowMs());
+        return;
+    }
     if (m_synthesizer)
         m_synthesizer->resume();
 }
@@ -123,8 +185,10 @@ void TKTTSManager::onEvent(SpeechSynthesizer::Event event)
         m_currentStatus = 4;
         const bool finished = !m_stopRequested;
         m_stopRequested = false;
-        if (finished)
+        if (finished) {
+            m_quietUntilMs = m_scheduler->nowMs() + kPostUtteranceDelayMs;
             m_center.post(TTSPlayCompleteNoti);
+        }
         break;
     }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "mmkit/Scheduler.h"
 #include "platform/AudioMedia.h"
+#include "ui/AttributedStringMM.h"
 
 #include <QString>
 
@@ -14,7 +16,10 @@ class NotificationCenter;
 // an optional block told every status change and "TTSPlayCompleteNoti" when
 // an utterance was spoken to its end. The engine is made on first speech, so
 // silencing before a capture (a pause or stop with nothing spoken yet) loads
-// nothing.
+// nothing. After an utterance was spoken to its end the next one starts no
+// sooner than half a second later; the engine has no such setting, so a
+// timer of ours holds a start that comes earlier. A start so held counts as
+// speech under way: a pause holds it, a stop or a second start drops it.
 class TKTTSManager {
   public:
     using CompleteBlock = std::function<void(qint64 status)>;
@@ -22,7 +27,10 @@ class TKTTSManager {
 
     static inline const QString TTSPlayCompleteNoti = QStringLiteral("TTSPlayCompleteNoti");
 
-    TKTTSManager(SynthesizerFactory factory, NotificationCenter &center);
+    // The pause after an utterance spoken to its end.
+    static constexpr qint64 kPostUtteranceDelayMs = 500;
+
+    TKTTSManager(SynthesizerFactory factory, NotificationCenter &center, Scheduler &scheduler = Scheduler::main());
     ~TKTTSManager();
     TKTTSManager(const TKTTSManager &) = delete;
     TKTTSManager &operator=(const TKTTSManager &) = delete;
@@ -37,6 +45,9 @@ class TKTTSManager {
     // Stores the text as the utterance to speak next; an utterance being
     // spoken goes on.
     void setSpeakString(const QString &text);
+    // The same for a text with fonts and colours; its characters are spoken.
+    const MMAttributedString &speakAttributedString() const { return m_speakAttributedString; }
+    void setSpeakAttributedString(const MMAttributedString &text);
     qint64 currentStatus() const { return m_currentStatus; }
     void setCurrentStatus(qint64 status) { m_currentStatus = status; }
     const CompleteBlock &completeBlock() const { return m_completeBlock; }
@@ -54,6 +65,10 @@ class TKTTSManager {
 
   private:
     SpeechSynthesizer *synthesizer();
+    void speakNow(const QString &text);
+    bool startPending() const { return m_startTimer != 0 || m_startHeld; }
+    void holdStart(qint64 waitMs);
+    void dropPendingStart();
     void onEvent(SpeechSynthesizer::Event event);
     void report();
 
@@ -62,6 +77,17 @@ class TKTTSManager {
     std::unique_ptr<SpeechSynthesizer> m_synthesizer;
     QString m_language;
     QString m_speakString;
+    MMAttributedString m_speakAttributedString;
+    // The text of the utterance: the last one given, plain or attributed.
+    QString m_utteranceText;
+    Scheduler *m_scheduler;
+    bool m_schedulerWasMain;
+    // When the pause after the last utterance ends; before one ends nothing
+    // waits (the clock never reads below 0).
+    qint64 m_quietUntilMs = 0;
+    Scheduler::TimerId m_startTimer = 0;
+    bool m_startHeld = false;
+    QString m_pendingText;
     qint64 m_currentStatus = 0;
     CompleteBlock m_completeBlock;
     // The engine reports a stop as it reports a natural end: an end after

@@ -10,12 +10,14 @@
 #include "mmkit/UserDefaults.h"
 #include "peers/HttpPeer.h"
 #include "platform/fake/FakePasteboard.h"
+#include "ui/ImageMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXTextField.h"
 #include "ui/QXTextView.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 
@@ -81,6 +83,21 @@ HttpPeerAnswer pieces(const QList<QByteArray> &texts)
     HttpPeerAnswer answer = HttpPeerAnswer::json(body);
     answer.contentType = "text/event-stream";
     return answer;
+}
+
+TEST(AIChatWindow, ATurnShowsItsDrawnIconsAndButtons)
+{
+    QXAIContentView block;
+    block.showQuestion(QStringLiteral("问题"), QStringLiteral("回答"));
+    QStringList iconsShown;
+    for (QLabel *label : block.findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            iconsShown << QString::number(label->pixmap().deviceIndependentSize().width());
+    EXPECT_EQ(iconsShown, (QStringList{"20", "20"})) << "the user and chat icons";
+    for (QXButton *b : {block.fuzhiBtn(), block.retryBtn()})
+        EXPECT_FALSE(b->image().isNull());
+    for (const char *name : {"user_icon", "chat_icon", "btn_copy_normal", "btn_refresh_normal"})
+        EXPECT_EQ(ImageMM::imageNamed(name).deviceIndependentSize(), QSizeF(20, 20)) << name;
 }
 
 TEST(AIChatWindow, PiecesShowTheNewestThenTheFinishFreesSendAndCommitsTheHeight)

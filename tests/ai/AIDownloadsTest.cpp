@@ -176,6 +176,45 @@ TEST_F(AIDownloads, AFailedCopyIsTheFailureTipAndTheStagedFileStillGoes)
     EXPECT_FALSE(QFile::exists(staging() + "/pic.png"));
 }
 
+TEST_F(AIDownloads, APagesDownloadFileMessageIsStagedUnderItsBaseNameAndOffered)
+{
+    peer.enqueue(typed("application/octet-stream", "sheet from the page"));
+    rig.web->didReceiveResponse("application/vnd.ms-excel");
+    rig.saveChooser.answer = chosen("kept.xlsx");
+    rig.web->didReceiveScriptMessage(
+        "downloadFile", QVariantMap{{"content", peer.baseUrl() + "/files/1"}, {"name", "../../outside/报表.xlsx"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.saveChooser.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(peer.requests().last().target, "/files/1");
+    EXPECT_EQ(rig.saveChooser.shown.first().fileName, "报表.xlsx") << "a plain base name";
+    EXPECT_EQ(read(chosen("kept.xlsx")), "sheet from the page");
+    EXPECT_TRUE(rig.tips.contains("下载完成|success_icon")) << "named by the window's latest type";
+    EXPECT_FALSE(QFile::exists(staging() + "/报表.xlsx")) << "unstaged once copied";
+    EXPECT_FALSE(QDir(rig.downloads.path() + "/outside").exists());
+    EXPECT_FALSE(QDir(staging() + "/../outside").exists());
+
+    // Cancelled: it stays staged, inside the folder.
+    peer.enqueue(typed("text/markdown", "# notes"));
+    rig.saveChooser.answer.clear();
+    rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"content", peer.baseUrl() + "/files/2"}, {"name", ".."}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.saveChooser.shown.size() == 2; }, 5000));
+    EXPECT_EQ(rig.saveChooser.shown.last().fileName, "1700000000") << "no usable name: the time stamp";
+    EXPECT_EQ(read(staging() + "/1700000000"), "# notes");
+
+    // A fetch that fails is the download alert, and nothing is offered.
+    peer.enqueue(HttpPeerAnswer::json("{}", 404));
+    rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"content", peer.baseUrl() + "/files/3"}, {"name", "x.png"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.alerts.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(rig.alerts.shown.first().message, "下载出错");
+    EXPECT_EQ(rig.saveChooser.shown.size(), 2);
+    EXPECT_FALSE(QFile::exists(staging() + "/x.png"));
+
+    // Other forms of the message do nothing.
+    rig.web->didReceiveScriptMessage("downloadFile", QVariantList{peer.baseUrl() + "/files/4"});
+    rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"name", "y.png"}});
+    QTest::qWait(50);
+    EXPECT_EQ(peer.requests().size(), 3);
+}
+
 TEST_F(AIDownloads, ProgressWithoutATotalShowsNoPercentage)
 {
     rig.web->downloadProgress(1, 2048, -1);

@@ -3,6 +3,8 @@
 // inputs, and the hidden controls.
 #include "AIWindowRig.h"
 
+#include "foundation/MMString.h"
+#include "ui/ImageMM.h"
 #include "ui/QXUiNotifications.h"
 
 #include <QDir>
@@ -183,6 +185,93 @@ TEST(AIWebWindow, FileInputsGoToTheFilePanel)
     rig.files.answer.clear();
     EXPECT_TRUE(rig.web->runOpenPanel().isEmpty());
     EXPECT_EQ(rig.files.shown, 2);
+}
+
+TEST(AIWebWindow, TheOlderPerLanguageLoaderLoadsAsIsWithoutALogLine)
+{
+    AIWindowRig rig;
+    MMString::setClockForTesting([] { return 1700000000.0; });
+    rig.info->setSno("SN 7");
+    rig.info->setAppKey("key1");
+    rig.info->setIFlytekChip_token("tok");
+    struct Row {
+        quint64 index;
+        QString chatURL;
+        QString region;
+        QString page; // empty: nothing is loaded
+    };
+    const QList<Row> rows = {
+        {0, "http://own.test/chat", "", "http://own.test/chat?appkey=key1&ts=1700000000&ppt=iframe&sno=SN 7&ua=IOS"},
+        {0, "http://tokens.test/c", "", "http://tokens.test/c?appkey=key1&ts=1700000000&sno=SN 7&token=tok"},
+        {1, "", "", "http://pages.test/v2/tcchrome_tw.html?ppt=iframe"},
+        {6, "", "out", "http://pages.test/v2/tcchrome_ar_out.html?ppt=iframe"},
+        {13, "", "in", "http://pages.test/v2/tcchrome_tr.html?ppt=iframe"},
+        {14, "http://own.test/chat", "", ""},
+    };
+    for (const Row &r : rows) {
+        rig.languageIndex = r.index;
+        rig.info->setChatGPTURL(r.chatURL);
+        rig.info->setRegion(r.region);
+        const std::optional<QUrl> before = rig.web->pendingPage();
+        rig.web->loadHtml();
+        if (r.page.isEmpty())
+            EXPECT_EQ(rig.web->pendingPage(), before) << r.index;
+        else
+            EXPECT_EQ(rig.web->pendingPage(), QUrl(r.page)) << r.index;
+    }
+    EXPECT_TRUE(rig.log.isEmpty());
+    EXPECT_FALSE(rig.web->isCompleteLoad()) << "not a page build";
+    MMString::setClockForTesting({});
+}
+
+TEST(AIWebWindow, ThePptViewIsMadeOnlyWhenItsTabIsChosen)
+{
+    AIWindowRig rig;
+    rig.showLoadedPage();
+    ASSERT_EQ(rig.factory.made, 1);
+    EXPECT_FALSE(rig.web->hasPptWebView());
+    EXPECT_TRUE(rig.web->pptBtn()->isHidden());
+    QXAIWebView *ai = rig.web->webView();
+
+    rig.web->changeWebBtnClicked(rig.web->pptBtn());
+    ASSERT_EQ(rig.factory.made, 2);
+    ASSERT_TRUE(rig.web->hasPptWebView());
+    QXAIWebView *ppt = rig.web->pptWebView();
+    EXPECT_NE(ppt, ai);
+    EXPECT_TRUE(rig.factory.settings.userAgent.isEmpty());
+    EXPECT_TRUE(rig.factory.settings.profileName.isEmpty()) << "nothing kept on disk";
+    EXPECT_EQ(rig.factory.settings.messageHandlers, QStringList{"blobHandler"});
+    EXPECT_TRUE(ai->widget()->isHidden());
+    EXPECT_FALSE(ppt->widget()->isHidden());
+    EXPECT_TRUE(rig.factory.last->loads.isEmpty()) << "never given a page";
+
+    rig.web->changeWebBtnClicked(rig.web->aiBtn());
+    EXPECT_FALSE(ai->widget()->isHidden());
+    EXPECT_TRUE(ppt->widget()->isHidden());
+    rig.web->changeWebBtnClicked(rig.web->pptBtn());
+    EXPECT_EQ(rig.factory.made, 2) << "made once";
+    rig.web->orderOut();
+}
+
+TEST(AIWebWindow, TheHiddenBarsPicturesAreDrawn)
+{
+    AIWindowRig rig;
+    rig.web->window();
+    for (QPushButton *b : {rig.web->sendBtn(), rig.web->clearBtn()})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    for (const char *name : {"btn_go", "clear"}) {
+        const QPixmap p = ImageMM::imageNamed(name);
+        ASSERT_FALSE(p.isNull()) << name;
+        EXPECT_EQ(p.deviceIndependentSize(), QSizeF(20, 20)) << name;
+    }
+    // The bar is never shown; its picture is for looking at the buttons.
+    QWidget *bar = rig.web->bottomView();
+    bar->setParent(nullptr);
+    bar->resize(700, bar->sizeHint().height());
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/ai");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(bar->grab().save(dir + "/hidden-control-bar.png"));
+    bar->setParent(rig.web->window());
 }
 
 TEST(AIWebWindow, HiddenControlBar)

@@ -33,6 +33,7 @@ inline QXAIPageAddress::Hosts testHosts()
     h.tokenChatHost = "tokens.test";
     h.defaultChatLabel = "makerchat";
     h.devicePage = "https://maker.test/device";
+    h.chatPages = "http://pages.test";
     return h;
 }
 
@@ -91,6 +92,7 @@ struct AIWindowRig {
     int openApps = 0;
     QList<qint64> menuRows;
     QString language = "ZH_CN";
+    quint64 languageIndex = 0;
     std::unique_ptr<QXAIWebWindowController> web;
 
     // realWebView: the web plugin's own view instead of the fake.
@@ -109,6 +111,7 @@ struct AIWindowRig {
         };
         c.hosts = &testHosts;
         c.uiLanguageCode = [this] { return language; };
+        c.uiLanguageIndex = [this] { return languageIndex; };
         c.macAddress = [] { return QStringLiteral("AA:BB:CC:DD:EE:FF"); };
         c.showTip = [this](const QString &text, const QString &image) { tips << text + "|" + image; };
         c.openApp = [this] { ++openApps; };

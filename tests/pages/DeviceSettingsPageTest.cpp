@@ -17,6 +17,7 @@
 #include "ui/QXPopUpButton.h"
 #include "ui/QXUiNotifications.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -425,6 +426,46 @@ TEST_F(DeviceSettingsPageTest, TheDevicesDpiStepMovesTheDpiKeysRowWithoutASave)
     EXPECT_TRUE(dpiSteps.isEmpty());
     QTest::qWait(50);
     EXPECT_TRUE(peer.requests().isEmpty());
+}
+
+TEST_F(DeviceSettingsPageTest, TheProductPictureAskedOfTheCloudShowsTheFirstImageItNames)
+{
+    user().setProductCode("56");
+    load(configuration());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    const int before = int(peer.requests().size());
+    peer.enqueue(reply(R"([{"img":")" + peer.baseUrl().toUtf8() + R"(/pictures/first.png"},{"img":"/second.png"}])"));
+    HttpPeerAnswer image;
+    image.contentType = "image/png";
+    image.body = png;
+    peer.enqueue(image);
+
+    page->getProductImage();
+    ASSERT_TRUE(peer.waitForRequests(before + 2));
+    const HttpPeerRequest ask = peer.requests().at(before);
+    EXPECT_TRUE(ask.target.startsWith("/api/productImg?productCode=56&languageCode=")) << ask.target.constData();
+    EXPECT_EQ(peer.requests().at(before + 1).target, "/pictures/first.png");
+    QLabel *view = page->mouseTypeImageView();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage shown = view->pixmap().toImage();
+        return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(200, 30, 30);
+    }, 5000)) << "the picture replaces the placeholder";
+
+    // A reply whose data is no list changes nothing.
+    const qint64 shownKey = view->pixmap().cacheKey();
+    peer.enqueue(reply(R"({"img":"/third.png"})"));
+    page->getProductImage();
+    ASSERT_TRUE(peer.waitForRequests(before + 3));
+    QTest::qWait(100);
+    EXPECT_EQ(peer.requests().size(), before + 3) << "no picture is fetched";
+    EXPECT_EQ(view->pixmap().cacheKey(), shownKey);
 }
 
 TEST_F(DeviceSettingsPageTest, TheSettingsButtonOpensThePermissionsWindow)

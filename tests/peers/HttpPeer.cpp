@@ -194,6 +194,8 @@ void HttpPeer::answer(QTcpSocket *socket, const HttpPeerAnswer &answer)
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
     if (!answer.contentType.isEmpty())
         reply += "Content-Type: " + answer.contentType + "\r\n";
+    for (const auto &[name, value] : answer.headers)
+        reply += name + ": " + value + "\r\n";
     reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
     if (answer.cutBodyShort) {
         socket->write(reply + answer.body.left(answer.body.size() / 2));

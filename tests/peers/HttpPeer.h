@@ -33,6 +33,7 @@ struct HttpPeerAnswer {
     bool closeWithoutReply = false; // drop the connection instead of answering
     bool neverAnswer = false;       // keep the connection open and silent
     bool cutBodyShort = false;      // announce the whole body, send half, then close
+    QList<QPair<QByteArray, QByteArray>> headers; // further header lines, in order
 
     static HttpPeerAnswer json(const QByteArray &body, int status = 200);
 };

@@ -276,6 +276,30 @@ TEST_F(LaserPenManagerTest, ASecondLightSpotLeavesOneOverlay)
     EXPECT_EQ(rig.cursor.hiddenCount(), 0);
 }
 
+TEST_F(LaserPenManagerTest, HidingTheLightSpotTakesItsOverlayMonitorsAndHiddenCursorAway)
+{
+    QXLaserPenManager &m = rig.make();
+    m.changeLaserPenStatus(false);
+    m.showLaserPenEffect();
+    QPointer<QXPointerOverlay> overlay = m.fullWindow();
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->effect(), QXPointerOverlay::Effect::LightSpot);
+    EXPECT_EQ(rig.cursor.hiddenCount(), 1);
+    m.hideDigitalLightSpot();
+    EXPECT_FALSE(m.fullWindow());
+    EXPECT_TRUE(overlay->isHidden());
+    flushDeletes();
+    EXPECT_FALSE(overlay) << "the spot goes with its overlay";
+    EXPECT_EQ(rig.globalEvents.monitorCount(), 0);
+    EXPECT_EQ(rig.localEvents.monitorCount(), 0);
+    EXPECT_EQ(rig.cursor.hiddenCount(), 0);
+    m.hideDigitalLightSpot();
+    EXPECT_EQ(rig.cursor.shows, 1) << "a second hide shows nothing more";
+    m.showLaserPenEffect();
+    EXPECT_EQ(m.fullWindow()->effect(), QXPointerOverlay::Effect::LightSpot) << "a later start draws it again";
+    m.dismissEffect();
+}
+
 TEST_F(LaserPenManagerTest, PenTogglesAddStrokesToOneOverlayUntilEsc)
 {
     QXLaserPenManager &m = rig.make();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -413,3 +414,32 @@ INSTANTIATE_TEST_SUITE_P(Languages, LaserPenPageLanguages, ::testing::Range(0, 1
                          [](const auto &row) { return rowName(row.index, QString::number(row.param)); });
 
 } // namespace
+
+TEST(LaserPenPictureHelpers, ResizeRedrawsTheWholePictureAndResize1ShowsTheScaledUpCentre)
+{
+    // A 100 x 60 picture, its centre 20 x 20 in four coloured quarters.
+    QImage source(100, 60, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::white);
+    {
+        QPainter p(&source);
+        p.fillRect(40, 20, 10, 10, Qt::red);
+        p.fillRect(50, 20, 10, 10, Qt::green);
+        p.fillRect(40, 30, 10, 10, Qt::yellow);
+        p.fillRect(50, 30, 10, 10, Qt::blue);
+    }
+    const QImage small = LaserPenSettingViewController::resizeImage(source, QSize(50, 30));
+    EXPECT_EQ(small.size(), QSize(50, 30));
+    EXPECT_EQ(small.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(small.pixelColor(22, 12), QColor(Qt::red));
+    EXPECT_EQ(small.pixelColor(27, 17), QColor(Qt::blue));
+
+    const QImage zoomed = LaserPenSettingViewController::resizeImage1(source, QSize(20, 20));
+    EXPECT_EQ(zoomed.size(), QSize(20, 20));
+    // The centre scaled up five times across and three times down stands on
+    // the lower edge: the 20 x 20 corner seen is the lower-left quarter's.
+    for (const QPoint at : {QPoint(1, 1), QPoint(18, 18), QPoint(10, 2)})
+        EXPECT_EQ(zoomed.pixelColor(at), QColor(Qt::yellow)) << at.x() << "," << at.y();
+
+    EXPECT_TRUE(LaserPenSettingViewController::resizeImage(QImage(), QSize(5, 5)).isNull());
+    EXPECT_TRUE(LaserPenSettingViewController::resizeImage1(source, QSize(0, 5)).isNull());
+}

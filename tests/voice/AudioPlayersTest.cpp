@@ -9,6 +9,8 @@
 #include "voice/AudioQueuePlay.h"
 #include "voice/QXSpeechService.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QUrlQuery>
 
@@ -197,6 +199,101 @@ TEST_F(AudioPlayers, TheRecorderHandsOverSelfRecordFromTheCacheFolder)
     ASSERT_EQ(results.size(), 2);
     EXPECT_FALSE(results[1].first);
     EXPECT_EQ(results[1].second.toString(), "录音失败");
+}
+
+TEST_F(AudioPlayers, EventSoundsKeepTheirIdAndTellTheEndBlockOnce)
+{
+    QList<bool> ends;
+    tool.playSound("ding.wav", [&](bool ok) { ends << ok; });
+    EXPECT_EQ(media.take(), (QStringList{"effect load ding.wav", "effect play ding.wav"}));
+    ASSERT_EQ(tool.soundIDs().keys(), QStringList{"ding.wav"});
+    const AppAudioTool::SoundID id = tool.soundIDs().value("ding.wav");
+    EXPECT_GT(id, 2000u) << "never an id that repeats";
+    tool.playSound("ding.wav");
+    EXPECT_EQ(media.take(), QStringList{"effect play ding.wav"}) << "made once, played again";
+    media.effect("ding.wav")->end();
+    media.effect("ding.wav")->end();
+    EXPECT_EQ(ends, QList<bool>{true}) << "the end is told once per play";
+
+    tool.playSound("missing.wav");
+    tool.playSound("");
+    EXPECT_TRUE(media.take().isEmpty());
+    EXPECT_EQ(tool.soundIDs().size(), 1);
+
+    tool.playSound("ding.wav");
+    tool.stopSound("ding.wav");
+    media.effect("ding.wav")->end();
+    EXPECT_EQ(ends.size(), 1) << "stopSound drops the end block without cutting the sound";
+    EXPECT_EQ(media.take(), QStringList{"effect play ding.wav"});
+
+    tool.disposeSound("ding.wav");
+    EXPECT_EQ(media.take(), QStringList{"effect stop ding.wav"});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(media.effect("ding.wav"), nullptr);
+    EXPECT_TRUE(tool.soundIDs().isEmpty());
+    tool.playSound("ding.wav");
+    EXPECT_EQ(media.take(), (QStringList{"effect load ding.wav", "effect play ding.wav"}));
+    EXPECT_NE(tool.soundIDs().value("ding.wav"), id) << "a new id after the old one went";
+}
+
+TEST_F(AudioPlayers, SystemSoundIdsAreTheDesktopThemesAndRepeatFrom1000To2000)
+{
+    const QString data = folders.root() + "/share";
+    const QString theme = data + "/sounds/freedesktop/stereo/";
+    ASSERT_TRUE(QDir().mkpath(theme));
+    for (const char *name : {"message.oga", "bell.oga", "message-new-instant.oga"}) {
+        QFile f(theme + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        AppAudioTool::SoundID id;
+        const char *file;
+    };
+    for (const Case &c : {Case{1000, "message.oga"}, Case{1003, "message-new-instant.oga"}, Case{4096, "bell.oga"},
+                          Case{1108, ""}, Case{4095, ""}, Case{7, ""}})
+        EXPECT_EQ(AppAudioTool::systemSoundPath(c.id, {folders.root() + "/none", data}),
+                  QString(*c.file ? theme + c.file : "")) << c.id;
+
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    qputenv("XDG_DATA_DIRS", (folders.root() + "/none").toUtf8());
+    QList<bool> ends;
+    tool.setPlayEndBlock([&](bool ok) { ends << ok; });
+
+    tool.playSystemSoundID(1003);
+    EXPECT_EQ(media.take(), (QStringList{"effect load message-new-instant.oga", "effect play message-new-instant.oga"}));
+    media.effect("message-new-instant.oga")->end();
+    media.effect("message-new-instant.oga")->end();
+    EXPECT_EQ(media.take(), (QStringList{"effect play message-new-instant.oga", "effect play message-new-instant.oga"}))
+        << "repeats until stopped";
+    EXPECT_TRUE(ends.isEmpty());
+    tool.stopSystemSoundID(1003);
+    EXPECT_EQ(media.take(), QStringList{"effect stop message-new-instant.oga"});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(media.effect("message-new-instant.oga"), nullptr) << "the player goes once the event loop turns";
+
+    tool.playSystemSoundID(4096);
+    media.effect("bell.oga")->end();
+    media.effect("bell.oga")->end();
+    EXPECT_EQ(ends, QList<bool>{true}) << "outside 1000-2000 a sound plays once and tells the block";
+    EXPECT_EQ(media.take(), (QStringList{"effect load bell.oga", "effect play bell.oga"}));
+
+    tool.playSystemSoundID(4095);
+    tool.playSystemSoundID(4095);
+    EXPECT_TRUE(media.take().isEmpty()) << "the desktop has no sound for 4095";
+    QString logged;
+    const QDir logs(QXToolManager::logFolderPath());
+    for (const QString &name : logs.entryList(QDir::Files)) {
+        QFile log(logs.filePath(name));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        logged += QString::fromUtf8(log.readAll());
+    }
+    EXPECT_EQ(logged.count("system sound 4095"), 1) << "said once";
+    tool.playSystemSoundID(4097);
+    EXPECT_TRUE(media.take().isEmpty()) << "an id given out for a resource that is gone";
+
+    qputenv("XDG_DATA_HOME", oldHome);
+    qputenv("XDG_DATA_DIRS", oldDirs);
 }
 
 } // namespace

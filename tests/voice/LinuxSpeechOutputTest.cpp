@@ -7,9 +7,12 @@
 
 #include "mmkit/NotificationCenter.h"
 #include "platform/LazyAudioMedia.h"
+#include "voice/AppAudioTool.h"
 #include "voice/TKTTSManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QSemaphore>
 #include <QThread>
@@ -134,6 +137,36 @@ TEST(LinuxSpeechOutputChild, StreamsAWav)
     EXPECT_EQ(requests[0].target, "/answer.wav");
     EXPECT_TRUE(played) << "it never played";
     EXPECT_TRUE(ended) << "it never reached the end";
+}
+
+TEST(LinuxSpeechOutput, SoundEffectsPlayTheDesktopsOggSoundsAndWavsToTheirEnd)
+{
+    runChild("LinuxSpeechOutputChild.PlaysSoundEffects");
+}
+
+TEST(LinuxSpeechOutputChild, PlaysSoundEffects)
+{
+    CHILD_ONLY();
+    const QString bell = AppAudioTool::systemSoundPath(4096);
+    if (bell.isEmpty())
+        GTEST_SKIP() << "the desktop's sound theme is not installed";
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("ding.wav");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIX_SOURCE_DIR "/tests/voice/data/ding.wav"), wav));
+    LazyAudioMedia media; // the media module, as the application opens it
+    for (const QString &path : {bell, wav}) {
+        auto effect = media.createSoundEffect();
+        ASSERT_NE(effect, nullptr);
+        int ends = 0;
+        effect->setFinishedHandler([&] { ++ends; });
+        ASSERT_TRUE(effect->load(path)) << path.toStdString();
+        effect->play(); // an Ogg file is still being turned into a WAV: it plays once ready
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 20000)) << path.toStdString();
+        effect->play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 2; }, 20000)) << "played again: " << path.toStdString();
+    }
+    auto missing = media.createSoundEffect();
+    EXPECT_FALSE(missing->load(dir.filePath("none.oga")));
 }
 
 } // namespace

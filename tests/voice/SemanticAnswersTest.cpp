@@ -1,6 +1,7 @@
 #include "RecognizerRig.h"
 
 #include "mmkit/NotificationCenter.h"
+#include "mmkit/Scheduler.h"
 #include "platform/fake/FakeAudioMedia.h"
 #include "voice/AppAudioTool.h"
 #include "voice/QXSemanticManager.h"
@@ -25,7 +26,8 @@ class SemanticAnswers : public ::testing::Test {
   protected:
     FakeAudioMedia media;
     NotificationCenter center;
-    TKTTSManager tts{[this] { return media.createSpeechSynthesizer(); }, center};
+    VirtualScheduler clock;
+    TKTTSManager tts{[this] { return media.createSpeechSynthesizer(); }, center, clock};
     AppAudioTool audio{[this] { return &media; }};
     QXSemanticManager semantic{tts, audio};
 
@@ -92,8 +94,10 @@ TEST_F(SemanticAnswers, OnlyWebLinksPlayAndMediaSkillsPauseTheStreamOnAnEmptyLin
     audio.playAudioWithURL("https://m.invalid/old.mp3");
     media.take();
     semantic.analysisData(answer(R"({"nlg":"b","task":"故事","widget":{"content":[{"linkUrl":""}]}})"));
+    EXPECT_EQ(media.take(), QStringList{"stop 0"}) << "nothing to stop; the pause after the last answer runs";
+    clock.advance(TKTTSManager::kPostUtteranceDelayMs);
     speakToTheEnd();
-    EXPECT_EQ(media.take(), (QStringList{"stop 0", "speak b", "stream pause"})) << "nothing to stop: spoken at once";
+    EXPECT_EQ(media.take(), (QStringList{"speak b", "stream pause"}));
 }
 
 TEST_F(SemanticAnswers, ANewAnswerDropsTheOldLinkAndIsSpokenItself)

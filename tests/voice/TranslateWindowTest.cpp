@@ -3,16 +3,21 @@
 // buttons and the dismiss.
 #include "TranslateTestRig.h"
 
+#include "mmkit/Scheduler.h"
+#include "mmkit/UserDefaults.h"
+#include "platform/fake/FakeAudioMedia.h"
 #include "ui/NSAnimateImageView.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopUpButton.h"
 #include "ui/QXShowTipContentView.h"
 #include "ui/QXShowTipWindow.h"
 #include "ui/WindowMM.h"
+#include "voice/TKTTSManager.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +216,46 @@ TEST_F(TranslateWindowTest, NeitherPaneShowsAReadAloudControl)
     }
     EXPECT_FALSE(w.popContentView()->fanWordView()->isYiView());
     EXPECT_TRUE(w.popContentView()->yiWordView()->isYiView());
+}
+
+TEST_F(TranslateWindowTest, TheHiddenReadAloudSpeaksThePaneAndPlaysOnlineSpeech)
+{
+    QXTranslateWindow &w = shown(QStringLiteral("source"), QStringLiteral("the translation"));
+    QXTranslateView *result = w.popContentView()->yiWordView();
+    FakeAudioMedia media;
+    NotificationCenter center;
+    VirtualScheduler clock;
+    TKTTSManager speech([&] { return media.createSpeechSynthesizer(); }, center, clock);
+    result->setSpeechOutput(&speech);
+    result->setMediaSource([&] { return &media; });
+
+    result->playBtnClicked();
+    EXPECT_EQ(media.take(), QStringList{"speak the translation"});
+    EXPECT_EQ(speech.speakString(), QStringLiteral("the translation"));
+    EXPECT_FALSE(result->playBtn()->isVisibleTo(result)) << "the button itself stays hidden";
+
+    result->playAudioWithURL(QStringLiteral("http://127.0.0.1:9/a.mp3"));
+    EXPECT_EQ(result->player(), nullptr);
+    EXPECT_TRUE(media.take().isEmpty()) << "no player yet: nothing plays";
+
+    UserDefaults::standard().setValue("QX_OnlineSpeechURL_Key", "http://127.0.0.1:9/");
+    result->playAudioWithText(QStringLiteral("short"), QStringLiteral("en"));
+    StreamPlayer *first = result->player();
+    ASSERT_NE(first, nullptr);
+    const QStringList played = media.take();
+    ASSERT_EQ(played.size(), 1);
+    const QUrl url(played[0].section(' ', 1));
+    EXPECT_EQ(url.path(), "/translate_tts") << "a short text in the chunked form too";
+    EXPECT_EQ(QUrlQuery(url).queryItemValue("q"), "short");
+    EXPECT_EQ(QUrlQuery(url).queryItemValue("tl"), "en");
+
+    result->playAudioWithURL(QStringLiteral("http://127.0.0.1:9/b.mp3"));
+    result->playAudioWithURL(QString());
+    EXPECT_EQ(result->player(), first) << "the link replaces what the same player plays";
+    EXPECT_EQ(media.take(),
+              (QStringList{"stream pause", "play http://127.0.0.1:9/b.mp3", "stream pause"}));
+    result->playAudioWithText(QStringLiteral("again"), QStringLiteral("en"));
+    EXPECT_EQ(media.take().first(), "stream pause") << "the old player is paused before a new one";
 }
 
 TEST_F(TranslateWindowTest, TheCloseButtonHidesAndEmptiesTheCard)

@@ -10,12 +10,14 @@
 #include "peers/HttpPeer.h"
 #include "platform/Service.h"
 #include "platform/fake/FakeSystemInfo.h"
+#include "voice/CommandWordModel.h"
 #include "voice/QXCommandViewModel.h"
 #include "voice/QXHotWordViewModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QTest>
 
 namespace {
@@ -343,3 +345,22 @@ TEST(VoiceCommandItemTest, HotWordsJoinWithoutEmptyEntries)
 }
 
 } // namespace
+
+TEST(CommandWordModelTest, HoldsTypeIdWordAndContentAsItsThreeProperties)
+{
+    CommandWordModel model;
+    EXPECT_TRUE(model.typeId().isEmpty());
+    model.setTypeId("3");
+    model.setWord("打开日历");
+    model.setContent("calendar");
+    EXPECT_EQ(model.typeId(), "3");
+    EXPECT_EQ(model.word(), "打开日历");
+    EXPECT_EQ(model.content(), "calendar");
+    const QMetaObject *meta = model.metaObject();
+    QStringList names;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        names << meta->property(i).name();
+    EXPECT_EQ(names, (QStringList{"typeId", "word", "content"}));
+    EXPECT_TRUE(model.setProperty("word", QStringLiteral("关闭")));
+    EXPECT_EQ(model.word(), "关闭");
+}

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWebEngineCookieStore>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebChannel>
@@ -51,12 +53,14 @@ QXAIWebEngineView::QXAIWebEngineView(QXAIWebViewClient *client, const QXAIWebVie
     : QWebEngineView(parent), m_client(client)
 {
     // Cookies and site data survive restarts, in the application's own folder.
-    m_profile = new QWebEngineProfile(settings.profileName, this);
-    if (!settings.storagePath.isEmpty()) {
+    m_profile = settings.profileName.isEmpty() ? new QWebEngineProfile(this)
+                                               : new QWebEngineProfile(settings.profileName, this);
+    if (!settings.storagePath.isEmpty() && !settings.profileName.isEmpty()) {
         m_profile->setPersistentStoragePath(settings.storagePath);
         m_profile->setCachePath(settings.storagePath + QStringLiteral("/cache"));
     }
-    m_profile->setHttpUserAgent(settings.userAgent);
+    if (!settings.userAgent.isEmpty())
+        m_profile->setHttpUserAgent(settings.userAgent);
 
     m_page = new QXAIWebEnginePage(m_profile, client);
     QWebEngineSettings *s = m_page->settings();
@@ -69,8 +73,14 @@ QXAIWebEngineView::QXAIWebEngineView(QXAIWebViewClient *client, const QXAIWebVie
 
     QWebEngineScript handlers;
     handlers.setName(QStringLiteral("quellix-message-handlers"));
+    // The handler names go in as the argument of a function around the
+    // bridge, so the page sees no variable of ours.
+    const QString names = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(settings.messageHandlers))
+                                                .toJson(QJsonDocument::Compact));
     handlers.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
-                           resourceText(QStringLiteral(":/aiweb/bridge.js")));
+                           QStringLiteral("(function (handlerNames) {\n") +
+                           resourceText(QStringLiteral(":/aiweb/bridge.js")) + QStringLiteral("\n})(") + names +
+                           QStringLiteral(");"));
     handlers.setInjectionPoint(QWebEngineScript::DocumentCreation);
     handlers.setWorldId(QWebEngineScript::MainWorld);
     handlers.setRunsOnSubFrames(false);

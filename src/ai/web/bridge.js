@@ -1,6 +1,7 @@
-// The handlers the AI pages post to, window.webkit.messageHandlers.iOS and
-// .fileSelected, carried over the web channel. Messages posted before the
-// channel is up wait and go in order once it is.
+// The handlers the AI pages post to, window.webkit.messageHandlers.<name>
+// for each name the view registers (handlerNames, handed in by the view),
+// carried over the web channel. Messages posted before the channel is up
+// wait and go in order once it is.
 (function () {
   'use strict';
   var pending = [];
@@ -15,7 +16,8 @@
     return { postMessage: function (body) { post(name, body === undefined ? null : body); } };
   }
   window.webkit = window.webkit || {};
-  window.webkit.messageHandlers = { iOS: handler('iOS'), fileSelected: handler('fileSelected') };
+  window.webkit.messageHandlers = {};
+  handlerNames.forEach(function (name) { window.webkit.messageHandlers[name] = handler(name); });
   var tries = 0;
   function connect() {
     if (typeof qt === 'undefined' || !qt.webChannelTransport) {

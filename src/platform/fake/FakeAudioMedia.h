@@ -81,6 +81,29 @@ class FakeAudioMedia : public AudioMedia {
         }
         void setFinishedHandler(std::function<void()> h) override { finished = std::move(h); }
     };
+    // Records "effect load|play|stop <file name>"; end() plays the engine's
+    // report that a play was heard.
+    struct Effect : SoundEffect {
+        FakeAudioMedia *media = nullptr;
+        QString path;
+        std::function<void()> finished;
+        ~Effect() override { media->effects.removeAll(this); }
+        QString name() const { return path.section(QLatin1Char('/'), -1); }
+        bool load(const QString &p) override
+        {
+            path = p;
+            media->calls << QStringLiteral("effect load ") + name();
+            return !media->unloadable.contains(p);
+        }
+        void play() override { media->calls << QStringLiteral("effect play ") + name(); }
+        void stop() override { media->calls << QStringLiteral("effect stop ") + name(); }
+        void setFinishedHandler(std::function<void()> h) override { finished = std::move(h); }
+        void end()
+        {
+            if (std::function<void()> f = finished)
+                f();
+        }
+    };
     struct Output : PcmOutput {
         FakeAudioMedia *media = nullptr;
         qsizetype capacity = 4000;
@@ -144,6 +167,21 @@ class FakeAudioMedia : public AudioMedia {
         soundFile = s.get();
         return s;
     }
+    std::unique_ptr<SoundEffect> createSoundEffect() override
+    {
+        auto e = std::make_unique<Effect>();
+        e->media = this;
+        effects << e.get();
+        return e;
+    }
+    // The live effect playing a file of that name, or nullptr.
+    Effect *effect(const QString &name) const
+    {
+        for (Effect *e : effects)
+            if (e->name() == name)
+                return e;
+        return nullptr;
+    }
     std::unique_ptr<PcmOutput> createPcmOutput(int sampleRate) override
     {
         calls << QStringLiteral("output %1").arg(sampleRate);
@@ -178,6 +216,7 @@ class FakeAudioMedia : public AudioMedia {
     int speechCreated = 0;
     Speech *speech = nullptr;
     SoundFile *soundFile = nullptr;
+    QList<Effect *> effects;
     Output *output = nullptr;
     Recorder *recorder = nullptr;
     AudioFileDecoder::Done pendingDecode;
