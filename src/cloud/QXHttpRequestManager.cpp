@@ -159,7 +159,7 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
             if (call->reply && call->reply->isRunning())
                 call->reply->abort(); // its finished signal reports the time-out
             else if (!call->reply)
-                finish(call, Outcome{timedOutFailure()}); // still looking the host up
+                finish(call, Outcome{.failure = timedOutFailure()}); // still looking the host up
         });
     }
     // The name first: a host that cannot be found fails as the request would,
@@ -169,7 +169,7 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
         if (call->finished)
             return;
         if (!mayReach)
-            finish(call, Outcome{networkFailure()});
+            finish(call, Outcome{.failure = networkFailure()});
         else
             start(transfer, call);
     });
