@@ -43,7 +43,7 @@ class QXAIWindowTool final : public QXAIWindowService, public QXKeyPressAIWindow
     void requestChatGPTWithHelperID(const QString &helperID, const QString &content) override;
     void requestChatGPTWithHelperID(const QString &helperID, const QString &content, bool isOpenMic) override;
     void initSubViews() override;
-    void refresh();
+    void refresh() override;
 
     bool isShowAIWindow() const override { return m_isShowAIWindow; }
     bool isFullScreen() const override;
