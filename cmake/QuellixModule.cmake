@@ -28,7 +28,7 @@ function(quellix_add_tests folder)
     NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 FIXTURES_REQUIRED temporary_folder)
 endfunction()
 
 # quellix_add_drawn_images(<folder> <tool source>)

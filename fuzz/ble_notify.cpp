@@ -23,10 +23,18 @@
 
 namespace {
 
+// The app log's folder, removed when the run ends (the world itself is never
+// taken down, so nothing writes there afterwards).
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 struct World {
     World()
     {
-        AppPaths::setRootOverride(folder.path()); // the app log goes here, not to the user's folders
+        AppPaths::setRootOverride(folder().path()); // the app log goes here, not to the user's folders
         Scheduler::setMain(&scheduler);
         QXBLEManager::Collaborators m;
         m.info = &info;
@@ -35,7 +43,6 @@ struct World {
         m.makeCentral = radio.factory();
         link = std::make_unique<QXBLEManager>(m);
     }
-    QTemporaryDir folder;
     VirtualScheduler scheduler;
     NotificationCenter center;
     FakeBleRadio radio{scheduler};

@@ -19,8 +19,8 @@ using Target = QXFirmwareFrames::Target;
 
 QTemporaryDir &folder()
 {
-    static QTemporaryDir *dir = new QTemporaryDir;
-    return *dir;
+    static QTemporaryDir dir; // removed when the run ends
+    return dir;
 }
 
 void checkPackets(const QXFirmwareImage &image, Target target)

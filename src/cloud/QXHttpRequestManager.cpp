@@ -74,6 +74,13 @@ struct QXHttpRequestManager::Outcome {
     int status = 0;
     QByteArray contentType;
     QByteArray body;
+
+    static Outcome failed(const QXNetError &error)
+    {
+        Outcome outcome;
+        outcome.failure = error;
+        return outcome;
+    }
 };
 
 QXHttpRequestManager &QXHttpRequestManager::sharedInstance()
@@ -159,7 +166,7 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
             if (call->reply && call->reply->isRunning())
                 call->reply->abort(); // its finished signal reports the time-out
             else if (!call->reply)
-                finish(call, Outcome{timedOutFailure()}); // still looking the host up
+                finish(call, Outcome::failed(timedOutFailure())); // still looking the host up
         });
     }
     // The name first: a host that cannot be found fails as the request would,
@@ -169,7 +176,7 @@ void QXHttpRequestManager::send(const std::shared_ptr<Transfer> &transfer, std::
         if (call->finished)
             return;
         if (!mayReach)
-            finish(call, Outcome{networkFailure()});
+            finish(call, Outcome::failed(networkFailure()));
         else
             start(transfer, call);
     });

@@ -1,13 +1,13 @@
 #include "cloud/QXReplyReader.h"
 
 #include "cloud/QXJsonMapping.h"
+#include "mmkit/MMNumber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -189,16 +189,8 @@ qint64 QXReplyReader::integerValue(const QJsonValue &value)
         return value.toBool() ? 1 : 0;
     case QJsonValue::String:
         return leadingInteger(value.toString());
-    case QJsonValue::Double: {
-        const double d = std::trunc(value.toDouble());
-        if (std::isnan(d))
-            return 0;
-        if (d >= 9.2233720368547758e18)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9.2233720368547758e18)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
+    case QJsonValue::Double:
+        return MMNumber::clampedInteger(value.toDouble());
     default:
         return 0;
     }

@@ -40,7 +40,10 @@ bool VEZSqliteOperation::open()
     if (m_openTried)
         return false;
     m_openTried = true;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // ":memory:" and the empty name are SQLite's in-memory and private
+    // temporary databases: no file of theirs needs a folder.
+    if (!m_path.isEmpty() && m_path != QLatin1String(":memory:"))
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
     sqlite3 *db = nullptr;
     const int rc =
         sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

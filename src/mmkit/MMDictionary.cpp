@@ -1,5 +1,6 @@
 #include "mmkit/MMDictionary.h"
 
+#include "mmkit/MMNumber.h"
 #include "mmkit/MMPropertyList.h"
 
 #include <QJsonDocument>
@@ -85,23 +86,16 @@ qint64 leadingInteger(const QString &text)
     return qint64(value);
 }
 
-// A double converted to an integer type as C does for values in range,
-// clamped outside it (NaN gives 0).
+// A double as T: bool is "not zero", floating types keep it, integer types
+// take its clamped whole part.
 template <class T> T fromDouble(double d)
 {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, bool>)
         return d != 0.0;
-    } else if constexpr (std::is_floating_point_v<T>) {
+    else if constexpr (std::is_floating_point_v<T>)
         return T(d);
-    } else {
-        if (std::isnan(d))
-            return T(0);
-        if (d <= double(std::numeric_limits<T>::min()))
-            return std::numeric_limits<T>::min();
-        if (d >= double(std::numeric_limits<T>::max()))
-            return std::numeric_limits<T>::max();
-        return T(d);
-    }
+    else
+        return MMNumber::clampedInteger<T>(d);
 }
 
 template <class T> T convertNumber(const QVariant &number)

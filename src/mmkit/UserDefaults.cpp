@@ -1,5 +1,7 @@
 #include "mmkit/UserDefaults.h"
 
+#include "mmkit/MMNumber.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -61,7 +63,7 @@ QVariant fromJson(const QJsonValue &v)
     }
     if (v.isDouble()) {
         const double d = v.toDouble();
-        const qint64 i = qint64(d);
+        const qint64 i = MMNumber::clampedInteger(d);
         if (double(i) == d && std::abs(d) < 9007199254740992.0)
             return QVariant::fromValue<qint64>(i);
         return d;
@@ -263,7 +265,7 @@ qint64 UserDefaults::integerForKey(const QString &key) const
 {
     const QVariant v = value(key);
     if (v.typeId() == QMetaType::Double)
-        return qint64(v.toDouble());
+        return MMNumber::clampedInteger(v.toDouble());
     return v.toLongLong();
 }
 

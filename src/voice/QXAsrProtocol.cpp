@@ -1,5 +1,7 @@
 #include "voice/QXAsrProtocol.h"
 
+#include "mmkit/MMNumber.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,7 +34,7 @@ namespace {
 std::optional<qint64> integerValue(const QJsonValue &v)
 {
     if (v.isDouble())
-        return qint64(v.toDouble());
+        return MMNumber::clampedInteger(v.toDouble());
     if (v.isString()) {
         const QString t = v.toString().trimmed();
         qsizetype end = 0;

@@ -108,7 +108,7 @@ void QXSnip::startSnip()
 
 void QXSnip::startMouseMonitor()
 {
-    auto monitor = [this](std::shared_ptr<MMEventMonitor> &slot, int type, MMEventMonitor::Handler handler) {
+    auto monitor = [](std::shared_ptr<MMEventMonitor> &slot, int type, MMEventMonitor::Handler handler) {
         if (!slot)
             slot = MMEventMonitor::bothMonitorWithEvent(MMEventMaskForType(type), std::move(handler));
         slot->start();

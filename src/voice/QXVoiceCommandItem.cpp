@@ -1,6 +1,7 @@
 #include "voice/QXVoiceCommandItem.h"
 
 #include "cloud/QXJsonMapping.h"
+#include "mmkit/MMNumber.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -56,7 +57,7 @@ std::shared_ptr<QXVoiceCommandItem> QXVoiceCommandItem::fromJson(const QJsonObje
         ((*item).*column.set)(QXJsonMapping::text(json.value(QLatin1String(column.key))));
     const QJsonValue index = json.value(QLatin1String("typeIndex"));
     if (index.isDouble())
-        item->setTypeIndex(qint64(index.toDouble()));
+        item->setTypeIndex(MMNumber::clampedInteger(index.toDouble()));
     return item;
 }
 

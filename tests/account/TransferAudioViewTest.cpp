@@ -1,5 +1,6 @@
 #include "TranscribeRig.h"
 
+#include "common/RequireInstalled.h"
 #include "account/center/QXTransferAudioWavWriter.h"
 #include "foundation/QXToolManager.h"
 #include "mmkit/NotificationCenter.h"
@@ -578,8 +579,7 @@ TEST_F(TransferAudioView, AnMp3IsSentAs16kPcm)
     const QString mp3 = QStringLiteral(QUELLIX_SOURCE_DIR "/tests/account/fixtures/tone.mp3");
     {
         std::unique_ptr<AudioFileDecoder> probe = real.createAudioFileDecoder();
-        if (!probe)
-            GTEST_SKIP() << "the media module cannot be opened here";
+        QX_REQUIRE_INSTALLED(probe, "the media module cannot be opened here");
         bool answered = false;
         bool decoded = false;
         probe->decode(mp3, [&](std::optional<AudioFileDecoder::Pcm> pcm) {
@@ -587,9 +587,9 @@ TEST_F(TransferAudioView, AnMp3IsSentAs16kPcm)
             decoded = pcm && !pcm->samples.isEmpty();
         });
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << "the decoder never answered";
-        if (!decoded && !qEnvironmentVariableIsEmpty(kOtherBackendChild))
-            GTEST_SKIP() << "no multimedia backend decodes MP3 on this machine (the GStreamer backend needs "
-                            "gstreamer1.0-plugins-base and -good)";
+        QX_REQUIRE_INSTALLED(decoded || qEnvironmentVariableIsEmpty(kOtherBackendChild),
+                             "no multimedia backend decodes MP3 on this machine (the GStreamer backend needs "
+                             "gstreamer1.0-plugins-base and -good)");
         if (!decoded) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

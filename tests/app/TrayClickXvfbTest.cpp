@@ -6,6 +6,7 @@
 // The frame runs in a child process on the private X server (see
 // XvfbChildRun.h), where a tray host (trayer) embeds its icon.
 
+#include "common/RequireInstalled.h"
 #include "AppTestSupport.h"
 #include "XvfbChildRun.h"
 
@@ -38,8 +39,7 @@ TEST(TrayClickXvfbTest, ClicksOnTheXEmbedIconToggleTheGuideAndAClickElsewhereClo
     XvfbServer server;
     QX_REQUIRE_XVFB(server);
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
-    if (trayer.isEmpty())
-        GTEST_SKIP() << "trayer is not installed";
+    QX_REQUIRE_INSTALLED(!trayer.isEmpty(), "trayer is not installed");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.displayName()));

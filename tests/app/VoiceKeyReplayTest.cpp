@@ -28,6 +28,8 @@
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoiceServices.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -103,6 +105,9 @@ QString describeSessionEvent(const QString &name)
                  qPrintable(services.statusItem().imageName()),
                  QXUserInfoData::sharedInstance().isConnect() ? "connected" : "not connected",
                  window.isVisible() ? "open" : "closed", static_cast<long long>(window.visiblePageTag()));
+    // The process ends here without taking the application down, so nothing
+    // removes the test's folders on the way out: remove them now.
+    QDir(folders.root()).removeRecursively();
     std::_Exit(0);
 }
 

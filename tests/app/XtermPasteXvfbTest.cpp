@@ -6,6 +6,7 @@
 // XtermPasteChild test) on the X server through Qt's xcb platform, so that
 // the selections it owns are the real X11 ones; this process plays the user
 // and reads what the xterm's program received.
+#include "common/RequireInstalled.h"
 #include "common/TestFolders.h"
 #include "foundation/QXUserInfoData.h"
 #include "platform/Service.h"
@@ -53,11 +54,10 @@ TEST(XtermPasteXvfbTest, ADictatedTextIsPastedIntoXtermWithShiftInsert)
 {
     XvfbServer xvfb;
     QX_REQUIRE_XVFB(xvfb);
-    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"))
-        GTEST_SKIP() << "Qt's xcb platform is not installed";
+    QX_REQUIRE_INSTALLED(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"),
+                         "Qt's xcb platform is not installed");
     const QString xtermBinary = QStandardPaths::findExecutable("xterm");
-    if (xtermBinary.isEmpty())
-        GTEST_SKIP() << "xterm is not installed (Debian package xterm)";
+    QX_REQUIRE_INSTALLED(!xtermBinary.isEmpty(), "xterm is not installed (Debian package xterm)");
 
     QTemporaryDir dir;
     const QString idFile = dir.filePath("window");

@@ -311,6 +311,8 @@ TEST(ReplyReader, IntegerValues)
         {QJsonValue(0), 0},
         {QJsonValue(200), 200},
         {QJsonValue(-3.9), -3},
+        {QJsonValue(1e19), std::numeric_limits<qint64>::max()},
+        {QJsonValue(-1e300), std::numeric_limits<qint64>::min()},
         {QJsonValue(QStringLiteral("0")), 0},
         {QJsonValue(QStringLiteral(" 42abc")), 42},
         {QJsonValue(QStringLiteral("-17")), -17},

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@ int main(int argc, char **argv)
     // Widgets render offscreen unless a test run asks for a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Temporary files go to the build's own folder, which a check after the
+    // test run expects to find empty: a test leaves nothing behind.
+    QDir().mkpath(QStringLiteral(QUELLIX_TEST_TMPDIR));
+    qputenv("TMPDIR", QUELLIX_TEST_TMPDIR);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     // As in the application, the AI window's web plugin loader shares GL

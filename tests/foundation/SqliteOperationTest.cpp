@@ -3,6 +3,7 @@
 
 #include "common/TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -271,6 +272,27 @@ TEST(SqliteStoreOpen, AFileThatCannotBeOpenedFailsEveryStatement)
     });
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
+}
+
+// SQLite's in-memory (":memory:") and private temporary ("") databases have no
+// file: opening one works and makes no folder in the working directory.
+TEST(SqliteStoreOpen, AnInMemoryDatabaseMakesNoFolder)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const QString &name : {QStringLiteral(":memory:"), QString()}) {
+        VEZSqliteOperation store(name);
+        TestCommandItem model;
+        EXPECT_TRUE(store.createTableWithtableName("T", model)) << qPrintable(name);
+        bool inserted = false;
+        store.insertDataBaseWithtableName("T", *TestCommandItem::make(&model, "word", 1),
+                                          [&](bool ok, const QString &) { inserted = ok; });
+        EXPECT_TRUE(inserted) << qPrintable(name);
+        EXPECT_EQ(store.selectAllDataBaseWithtableName("T").size(), 1) << qPrintable(name);
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 TEST_F(SqliteStore, MendBatchInsertTriesEveryRecordAndReportsTheFailuresOnce)

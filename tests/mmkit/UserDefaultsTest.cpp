@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 TEST(UserDefaults, ValuesKeepTheirTypesAcrossARestart)
 {
@@ -42,6 +43,26 @@ TEST(UserDefaults, ValuesKeepTheirTypesAcrossARestart)
     EXPECT_EQ(d.dictionaryForKey("map").value("k").toInt(), 1);
     EXPECT_EQ(d.stringForKey("absent"), QString());
     EXPECT_TRUE(d.stringForKey("absent").isNull());
+}
+
+// Numbers typed into the file by hand read as whole numbers held to the
+// integer range, whatever their size.
+TEST(UserDefaults, NumbersBeyondTheIntegerRangeReadClamped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"huge":1e30,"tiny":-1e300,"edge":9223372036854775808,"fraction":12.75,"whole":7.0})");
+    file.close();
+    UserDefaults d(path);
+    EXPECT_EQ(d.integerForKey("huge"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(d.integerForKey("tiny"), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(d.integerForKey("edge"), std::numeric_limits<qint64>::max());
+    EXPECT_DOUBLE_EQ(d.doubleForKey("huge"), 1e30) << "kept as written";
+    EXPECT_EQ(d.integerForKey("fraction"), 12);
+    EXPECT_EQ(d.value("whole").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(d.integerForKey("whole"), 7);
 }
 
 TEST(UserDefaults, FileIsPrivateToTheUser)

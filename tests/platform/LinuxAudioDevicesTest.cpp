@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAudioDevices.h"
 
+#include "common/RequireInstalled.h"
 #include "PulseServer.h"
 
 #include <QElapsedTimer>
@@ -36,8 +37,7 @@ class LinuxAudioDevicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!pulse.binaryFound())
-            GTEST_SKIP() << "pulseaudio is not installed";
+        QX_REQUIRE_INSTALLED(pulse.binaryFound(), "pulseaudio is not installed");
         ASSERT_FALSE(pulse.server().isEmpty()) << "pulseaudio did not start";
     }
 

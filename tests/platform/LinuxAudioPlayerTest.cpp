@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxAudioPlayer.h"
 
+#include "common/RequireInstalled.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -112,8 +114,7 @@ TEST(LinuxAudioPlayer, PrefersTheSoundServersPlayer)
 {
     const LinuxAudioPlayer audio;
     const QString program = audio.program();
-    if (program.isEmpty())
-        GTEST_SKIP() << "no command-line player installed";
+    QX_REQUIRE_INSTALLED(!program.isEmpty(), "no command-line player installed (paplay comes with pulseaudio)");
     const QString name = program.section(QLatin1Char('/'), -1);
     EXPECT_TRUE(name == QLatin1String("paplay") || name == QLatin1String("pw-play") || name == QLatin1String("aplay"))
         << qPrintable(program);

@@ -1,5 +1,6 @@
 // Showing a file in the file manager, against a private message bus on which
 // the test registers its own file manager, or none.
+#include "common/RequireInstalled.h"
 #include "platform/PrivateBus.h"
 #include "platform/linux/LinuxWorkspace.h"
 
@@ -41,8 +42,7 @@ class LinuxWorkspaceReveal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.found())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+        QX_REQUIRE_INSTALLED(bus.found(), "dbus-daemon is not installed");
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     }

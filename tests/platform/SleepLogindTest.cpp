@@ -1,5 +1,6 @@
 // Sleep through the login manager, against a private message bus on which
 // the test registers its own login manager.
+#include "common/RequireInstalled.h"
 #include "platform/PrivateBus.h"
 #include "platform/linux/LogindSystemSleep.h"
 
@@ -36,8 +37,7 @@ class SleepLogindTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!bus.found())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+        QX_REQUIRE_INSTALLED(bus.found(), "dbus-daemon is not installed");
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
         QDBusConnection service = bus.connect(QStringLiteral("quellix-test-login-manager"));
         ASSERT_TRUE(service.isConnected());

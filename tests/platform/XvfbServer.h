@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RequireInstalled.h"
+
 // GoogleTest names a type None, which Xlib defines as a macro: gtest first.
 #include <gtest/gtest.h>
 
@@ -86,12 +88,11 @@ private:
     bool m_found = false;
 };
 
-// Skips the test when Xvfb is not installed, fails it when Xvfb is there
-// but would not start.
+// Ends the test when Xvfb is not installed (common/RequireInstalled.h), fails
+// it when Xvfb is there but would not start.
 #define QX_REQUIRE_XVFB(server)                                                                                        \
     do {                                                                                                               \
-        if (!(server).binaryFound())                                                                                   \
-            GTEST_SKIP() << "Xvfb is not installed";                                                                   \
+        QX_REQUIRE_INSTALLED((server).binaryFound(), "Xvfb is not installed");                                         \
         ASSERT_TRUE((server).running()) << "Xvfb did not start";                                                       \
     } while (0)
 

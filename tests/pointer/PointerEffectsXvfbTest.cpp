@@ -5,6 +5,7 @@
 // a child process on the private server (see XvfbChildRun.h); the pictures
 // go to <build>/screenshots/pointer/.
 
+#include "common/RequireInstalled.h"
 #include "../app/XvfbChildRun.h"
 #include "PointerTestRig.h"
 
@@ -214,8 +215,7 @@ class PointerEffectsXvfb : public ::testing::Test {
     void runChild(const char *filter, bool withCompositor)
     {
         XvfbServer server;
-        if (!server.binaryFound())
-            GTEST_SKIP() << "Xvfb is not installed";
+        QX_REQUIRE_INSTALLED(server.binaryFound(), "Xvfb is not installed");
         ASSERT_TRUE(server.running());
         QProcess compositor;
         if (withCompositor) {

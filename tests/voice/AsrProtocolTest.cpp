@@ -18,6 +18,13 @@ TEST(AsrProtocol, OnlyObjectsWithStatus200AreReplies)
         {R"({"status":200,"data":{"type":"MID","text":"a"}})", true},
         {R"({"status":"200","data":{"type":"FIN","text":"a"}})", true},
         {R"({"status":200.0,"data":{}})", true},
+        // A fraction is cut as for every whole number read from outside.
+        {R"({"status":200.9,"data":{"type":"FIN","text":"a"}})", true},
+        {R"({"status":199.99,"data":{"type":"FIN","text":"a"}})", false},
+        // Beyond any integer: no status, and no undefined conversion.
+        {R"({"status":1e19})", false},
+        {R"({"status":-1e300,"data":{"type":"FIN","text":"a"}})", false},
+        {R"({"status":"99999999999999999999","data":{"type":"FIN","text":"a"}})", false},
         {R"({"status":201,"data":{"type":"MID","text":"a"}})", false},
         {R"({"status":"ok"})", false},
         {R"({"data":{"type":"MID"}})", false},

@@ -1,5 +1,6 @@
 #include "voice/QXAudioQueueCapture.h"
 
+#include "common/RequireInstalled.h"
 #include "platform/MediaBackend.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,7 @@ const char kChildVariable[] = "QX_CAPTURE_CHILD";
 TEST(MicrophoneCapture, RecordsWholeBlocksAtSixteenKilohertzFromTheSoundServer)
 {
     PulseServer pulse({"module-null-source source_name=mic", "module-null-sink sink_name=out"});
-    if (!pulse.binaryFound())
-        GTEST_SKIP() << "PulseAudio is not installed";
+    QX_REQUIRE_INSTALLED(pulse.binaryFound(), "PulseAudio is not installed");
     ASSERT_FALSE(pulse.server().isEmpty()) << "the sound server did not start";
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -62,7 +62,7 @@ TEST_F(EngineDictation, ALongDictationWithPausesIsFinishedStretchByStretchAsItIs
     ASSERT_GE(sentences.size(), 10);
     QString why;
     const QByteArray speech = SpokenDictation::speak(sentences, 1000, &why);
-    REQUIRE_FOR_SPEECH(!speech.isEmpty(), why.toStdString());
+    QX_REQUIRE_INSTALLED(!speech.isEmpty(), why.toStdString());
     ASSERT_GT(speech.size() / 32000, 50) << "about a minute of speech";
 
     ASSERT_TRUE(manager.startAsr());

@@ -2,6 +2,7 @@
 // a private sound server whose only output is a null sink. The sound server
 // is chosen process-wide when the media libraries first start, so each check
 // runs in a child process of this test binary.
+#include "common/RequireInstalled.h"
 #include "peers/HttpPeer.h"
 #include "platform/PulseServer.h"
 
@@ -30,8 +31,7 @@ const char kChildVariable[] = "QX_SPEECH_CHILD";
 void runChild(const char *filter)
 {
     PulseServer pulse({"module-null-sink sink_name=out"});
-    if (!pulse.binaryFound())
-        GTEST_SKIP() << "PulseAudio is not installed";
+    QX_REQUIRE_INSTALLED(pulse.binaryFound(), "PulseAudio is not installed");
     ASSERT_FALSE(pulse.server().isEmpty()) << "the sound server did not start";
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,8 +63,8 @@ TEST(LinuxSpeechOutput, TheSpeechEngineSpeaksToTheEndOnce)
 TEST(LinuxSpeechOutputChild, Speaks)
 {
     CHILD_ONLY();
-    if (!QTextToSpeech::availableEngines().contains("flite"))
-        GTEST_SKIP() << "the flite speech engine is not installed";
+    QX_REQUIRE_INSTALLED(QTextToSpeech::availableEngines().contains("flite"),
+                         "the flite speech engine is not installed (qt6-speech-flite-plugin)");
     LazyAudioMedia media; // the media module, as the application opens it
     NotificationCenter center;
     TKTTSManager tts([&] { return media.createSpeechSynthesizer(); }, center);

@@ -93,7 +93,7 @@ struct SnipOnX11 {
         MMEventMonitor::setGlobalSource(&global);
         patternWindow = std::make_unique<PatternWindow>(QGuiApplication::primaryScreen()->geometry());
         patternWindow->show();
-        QTest::qWaitForWindowExposed(patternWindow.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(patternWindow.get())) << "the pattern window never showed";
         spinEvents(100);
 
         QXSnip::Collaborators c;

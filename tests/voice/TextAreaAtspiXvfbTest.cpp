@@ -2,6 +2,7 @@
 // accessibility bus: a private X server, a private session bus (which starts
 // the accessibility bus and its registry on demand) and the field's
 // application in a child process of this binary.
+#include "common/RequireInstalled.h"
 #include "platform/PrivateBus.h"
 #include "platform/linux/AtspiAccessibleText.h"
 #include "voice/QXTextAreaManager.h"
@@ -25,13 +26,12 @@ const QRect kWindow(100, 100, 400, 60);
 TEST(TextAreaAtspi, PartialsAndTheFinalGoIntoTheFieldUnderThePointer)
 {
     XvfbServer xvfb;
-    if (!xvfb.binaryFound())
-        GTEST_SKIP() << "Xvfb is not installed";
+    QX_REQUIRE_INSTALLED(xvfb.binaryFound(), "Xvfb is not installed");
     PrivateBus bus;
-    if (!bus.found())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    if (QStandardPaths::findExecutable("at-spi-bus-launcher", {"/usr/libexec", "/usr/lib/at-spi2-core"}).isEmpty())
-        GTEST_SKIP() << "the accessibility bus launcher is not installed";
+    QX_REQUIRE_INSTALLED(bus.found(), "dbus-daemon is not installed");
+    QX_REQUIRE_INSTALLED(
+        !QStandardPaths::findExecutable("at-spi-bus-launcher", {"/usr/libexec", "/usr/lib/at-spi2-core"}).isEmpty(),
+        "the accessibility bus launcher is not installed (at-spi2-core)");
     ASSERT_TRUE(xvfb.running());
     ASSERT_FALSE(bus.address().isEmpty());
 

@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QMetaProperty>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -320,6 +322,24 @@ TEST(VoiceCommandItemTest, TypeIndexFollowsTheType)
     item.setCmdType(QStringLiteral("video"));
     item.setTypeIndex(0);
     EXPECT_EQ(item.cmdType(), "video");
+}
+
+// The cloud's typeIndex is read as a whole number held to the integer range:
+// one far out of range stores an empty type like any index above 5, and a
+// fraction is cut.
+TEST(VoiceCommandItemTest, ATypeIndexFromTheCloudIsReadAsAClampedWholeNumber)
+{
+    struct Row {
+        const char *json;
+        const char *type;
+    };
+    for (const Row &row : {Row{R"({"cmdType":"text","customCmd":"a","typeIndex":1e30})", ""},
+                           Row{R"({"cmdType":"text","customCmd":"a","typeIndex":-1e30})", ""},
+                           Row{R"({"cmdType":"text","customCmd":"a","typeIndex":2.5})", "website"},
+                           Row{R"({"cmdType":"text","customCmd":"a","typeIndex":"2"})", "text"}}) {
+        const auto item = QXVoiceCommandItem::fromJson(QJsonDocument::fromJson(row.json).object());
+        EXPECT_EQ(item->cmdType(), QString::fromUtf8(row.type)) << row.json;
+    }
 }
 
 TEST(VoiceCommandItemTest, HotWordsJoinWithoutEmptyEntries)

@@ -9,6 +9,7 @@
 // platform, so that its clipboard and keystrokes are the real X11 ones; this
 // process keeps the offscreen platform and plays the window, the service and
 // the hook.
+#include "common/RequireInstalled.h"
 #include "VoiceTestRig.h"
 #include "peers/WebSocketAsrPeer.h"
 
@@ -184,8 +185,9 @@ QJsonObject childConfig()
 
 #define QX_REQUIRE_XCB()                                                                                               \
     do {                                                                                                               \
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"))               \
-            GTEST_SKIP() << "Qt's xcb platform is not installed";                                                      \
+        QX_REQUIRE_INSTALLED(                                                                                          \
+            QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so"),                \
+            "Qt's xcb platform is not installed");                                                                     \
     } while (false)
 
 TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
