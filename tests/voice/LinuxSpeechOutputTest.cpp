@@ -148,8 +148,7 @@ TEST(LinuxSpeechOutputChild, PlaysSoundEffects)
 {
     CHILD_ONLY();
     const QString bell = AppAudioTool::systemSoundPath(4096);
-    if (bell.isEmpty())
-        GTEST_SKIP() << "the desktop's sound theme is not installed";
+    QX_REQUIRE_INSTALLED(!bell.isEmpty(), "the desktop's sound theme (sound-theme-freedesktop)");
     QTemporaryDir dir;
     const QString wav = dir.filePath("ding.wav");
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIX_SOURCE_DIR "/tests/voice/data/ding.wav"), wav));
