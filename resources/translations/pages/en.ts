@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Phrase</translation>
+        <translation>Voice commands</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>명령어</translation>
+        <translation>음성 명령</translation>
     </message>
     <message>
         <source>添加个性化指令</source>
