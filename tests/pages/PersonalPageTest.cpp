@@ -149,7 +149,7 @@ TEST_F(PersonalPageTest, StartUpWithNoDeviceFetchesTheCommonAndCustomListsOnceEa
     // A new UI language re-titles both tabs and keeps the chosen one.
     QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
     NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
-    EXPECT_EQ(page.commandWordBtn()->title(), "Phrase");
+    EXPECT_EQ(page.commandWordBtn()->title(), "Voice commands");
     EXPECT_EQ(page.hotWordBtn()->title(), "Hot words");
     EXPECT_FALSE(page.commandWordView()->isHidden());
     EXPECT_EQ(page.commandWordView()->addCommandBtn()->title(), "+Add command");
