@@ -52,20 +52,31 @@ QSize QXLabel::minimumSizeHint() const
     return pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
 }
 
-void QXLabel::paintEvent(QPaintEvent *event)
+bool QXLabel::drawsItsOwnText() const
 {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    if (!plain || text().isEmpty() || !pixmap().isNull()) {
+    return plain && !text().isEmpty() && pixmap().isNull();
+}
+
+QRectF QXLabel::textBox() const
+{
+    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font());
+    return QRectF(kHorizontalPadding, box.top(), width() - 2 * kHorizontalPadding, height() - box.top());
+}
+
+void QXLabel::paintEvent(QPaintEvent *event)
+{
+    if (!drawsItsOwnText()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font())
-                           .adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);
-    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop);
+    // The centred box places the first line; a descender below the box
+    // still shows, as long as it is inside the label.
+    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
     if (wordWrap())
         flags |= int(Qt::TextWordWrap);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(box, flags, text());
+    painter.drawText(textBox(), flags, text());
 }
