@@ -173,6 +173,8 @@ void MASShortcutView::focusOutEvent(QFocusEvent *event)
 void MASShortcutView::showValue()
 {
     setKeySequence(m_value ? m_value->keySequence() : QKeySequence());
+    // Setting a sequence puts back the line edit's own English prompt.
+    configTitle();
 }
 
 void MASShortcutView::configTitle()
