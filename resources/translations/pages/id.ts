@@ -8,6 +8,22 @@
         <translation>Klik untuk merekam pintasan</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Halaman web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Teks tetap</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Tekan pintasan</translation>
     </message>

@@ -8,6 +8,22 @@
         <translation>Nhấp để ghi phím tắt</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Trang web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Văn bản cố định</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Hãy nhấn phím tắt</translation>
     </message>

@@ -39,7 +39,7 @@ constexpr int kRowWidth = 395;
 constexpr int kRowHeight = 34;
 constexpr int kLabelHeight = 22;
 
-const char *const kTypeTitles[] = {"文件", "文件夹", "网页", "快捷键", "固定文本"};
+const char *const kTypeTitles[] = {ROZ_NOOP("文件"), ROZ_NOOP("文件夹"), ROZ_NOOP("网页"), ROZ_NOOP("快捷键"), ROZ_NOOP("固定文本")};
 
 QStringList typeTitles()
 {
