@@ -267,13 +267,22 @@ void SmartDetectionViewController::layoutDiagram()
 {
     if (!m_topView)
         return;
-    const int pageWidth = std::max(width(), minimumWidth());
-    m_topView->setGeometry(0, 20, pageWidth, 58);
-    const int statusWidth =
-        std::max(470, QFontMetrics(m_statusLabel->font()).horizontalAdvance(m_statusLabel->text()) + 4);
-    m_statusLabel->setGeometry(36, (58 - 22) / 2, statusWidth, 22);
-    m_detectionBtn->move(m_statusLabel->geometry().right() + 1 + 36, (58 - 31) / 2);
-    m_repairBtn->move(m_detectionBtn->geometry().right() + 1 + 29, (58 - 31) / 2);
+    // The status sentence, then the two buttons at the bar's right end; a
+    // sentence too long for the room left goes on a line of its own above
+    // them.
+    const int pageWidth = width();
+    for (QXButton *button : {m_detectionBtn, m_repairBtn})
+        button->setFixedWidth(std::max(85, button->sizeHint().width() + 16));
+    const int buttonsWidth = m_detectionBtn->width() + 29 + m_repairBtn->width();
+    const int statusNeeds = m_statusLabel->sizeHint().width();
+    const bool ownLine = 36 + statusNeeds + 36 + buttonsWidth + 36 > pageWidth;
+    const int barHeight = ownLine ? 58 + 40 : 58;
+    m_topView->setGeometry(0, 20, pageWidth, barHeight);
+    const int statusWidth = ownLine ? pageWidth - 2 * 36 : pageWidth - 36 - 36 - buttonsWidth - 36;
+    m_statusLabel->setGeometry(36, (58 - 22) / 2, std::max(statusNeeds, statusWidth), 22);
+    const int buttonsTop = ownLine ? 58 - 10 + (40 - 31) / 2 : (58 - 31) / 2;
+    m_repairBtn->move(pageWidth - 36 - m_repairBtn->width(), buttonsTop);
+    m_detectionBtn->move(m_repairBtn->x() - 29 - m_detectionBtn->width(), buttonsTop);
 
     const int functionWidth = QFontMetrics(m_functionLabel1->font()).horizontalAdvance(m_functionLabel1->text()) + 4;
     m_functionLabel1->setGeometry(36, m_topView->geometry().bottom() + 1 + 30, functionWidth, 27);
@@ -293,10 +302,6 @@ void SmartDetectionViewController::layoutDiagram()
     m_networkInImageView->move(internet.center().x() - m_networkInImageView->width() / 2 + 1,
                                internet.bottom() + 1 + 76);
     centreUnder(m_networkInLabel, m_networkInImageView, 0);
-    const int needed = m_repairBtn->geometry().right() + 1 + 36;
-    if (minimumWidth() < needed)
-        setMinimumWidth(needed);
-    m_topView->setFixedWidth(std::max(width(), minimumWidth()));
 }
 
 void SmartDetectionViewController::resizeEvent(QResizeEvent *event)
