@@ -16,6 +16,7 @@
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/MMManagerForLog.h"
 #include "mmkit/UserDefaults.h"
+#include "ui/QXAppLook.h"
 #include "voice/QXVoiceServices.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int quellixMain(int argc, char **argv)
     // the AI window's web engine uses; its plugin loader makes it then.
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
+    QXAppLook::apply();
 
     // A second launch brings the running application's window forward and ends.
     QXSingleInstance instance;
