@@ -40,6 +40,12 @@ QXButton *makeBackButton(QWidget *parent)
     return button;
 }
 
+void fitBackButton(QXButton *button)
+{
+    // 60 wide, wider where the language's "back" needs it.
+    button->resize(std::max(60, button->sizeHint().width()), 40);
+}
+
 void fitMainButton(QXButton *button)
 {
     const int needed = button->fontMetrics().horizontalAdvance(button->title()) + 16;
