@@ -3,7 +3,11 @@
 #include "ui/QXBaseTextFieldCell.h"
 
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The text sits this far inside the left and right edges.
@@ -60,8 +64,18 @@ bool QXLabel::drawsItsOwnText() const
 
 QRectF QXLabel::textBox() const
 {
+    const qreal inner = width() - 2 * kHorizontalPadding;
+    if (wordWrap()) {
+        // Text that wraps is centred as a block.
+        const QFontMetricsF metrics(font());
+        const QRectF block = metrics.boundingRect(QRectF(0, 0, inner, 1e6), int(Qt::TextWordWrap), text());
+        if (block.height() > metrics.height() * 1.5) {
+            const qreal top = std::max<qreal>(0, std::floor((height() - block.height()) / 2));
+            return QRectF(kHorizontalPadding, top, inner, height() - top);
+        }
+    }
     const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font());
-    return QRectF(kHorizontalPadding, box.top(), width() - 2 * kHorizontalPadding, height() - box.top());
+    return QRectF(kHorizontalPadding, box.top(), inner, height() - box.top());
 }
 
 void QXLabel::paintEvent(QPaintEvent *event)
