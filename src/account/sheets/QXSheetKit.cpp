@@ -59,8 +59,10 @@ void fitToTitle(QXButton *button, int height)
 
 void fitLabel(QXLabel *label, int height)
 {
-    // QXLabel draws 2 points inside each side edge.
-    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 5, height);
+    // QXLabel draws 2 points inside each side edge; the label is taller
+    // than asked where its font needs more for ascenders and descenders.
+    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 5,
+                  std::max(height, label->sizeHint().height()));
 }
 
 QXButton *makeCheckBox(QWidget *parent)
