@@ -142,7 +142,7 @@ void SmartDetectionViewController::configUI()
     m_networkOutLabel = QXSwitchRowView::makeLabel(this, 16);
     m_networkInImageView = imageView(QStringLiteral("5_network_in_icon"), this);
     m_networkInLabel = QXSwitchRowView::makeLabel(this, 16);
-    setMinimumSize(760, 420);
+    setMinimumHeight(420);
 }
 
 void SmartDetectionViewController::configTitle()
@@ -274,13 +274,18 @@ void SmartDetectionViewController::layoutDiagram()
     for (QXButton *button : {m_detectionBtn, m_repairBtn})
         button->setFixedWidth(std::max(85, button->sizeHint().width() + 16));
     const int buttonsWidth = m_detectionBtn->width() + 29 + m_repairBtn->width();
-    const int statusNeeds = m_statusLabel->sizeHint().width();
+    const int statusNeeds = m_statusLabel->fontMetrics().horizontalAdvance(m_statusLabel->text()) + 4;
     const bool ownLine = 36 + statusNeeds + 36 + buttonsWidth + 36 > pageWidth;
-    const int barHeight = ownLine ? 58 + 40 : 58;
+    // On a line of its own the sentence wraps where even that is too short.
+    const bool wraps = ownLine && 36 + statusNeeds + 36 > pageWidth;
+    m_statusLabel->setWordWrap(wraps);
+    const int statusHeight = wraps ? 44 : 22;
+    const int barHeight = (ownLine ? 58 + 40 : 58) + statusHeight - 22;
     m_topView->setGeometry(0, 20, pageWidth, barHeight);
     const int statusWidth = ownLine ? pageWidth - 2 * 36 : pageWidth - 36 - 36 - buttonsWidth - 36;
-    m_statusLabel->setGeometry(36, (58 - 22) / 2, std::max(statusNeeds, statusWidth), 22);
-    const int buttonsTop = ownLine ? 58 - 10 + (40 - 31) / 2 : (58 - 31) / 2;
+    m_statusLabel->setGeometry(36, (58 - 22) / 2, wraps ? statusWidth : std::max(statusNeeds, statusWidth),
+                               statusHeight);
+    const int buttonsTop = barHeight - (ownLine ? 10 + (40 - 31) / 2 + 31 : (58 - 31) / 2 + 31);
     m_repairBtn->move(pageWidth - 36 - m_repairBtn->width(), buttonsTop);
     m_detectionBtn->move(m_repairBtn->x() - 29 - m_detectionBtn->width(), buttonsTop);
 
@@ -302,6 +307,14 @@ void SmartDetectionViewController::layoutDiagram()
     m_networkInImageView->move(internet.center().x() - m_networkInImageView->width() / 2 + 1,
                                internet.bottom() + 1 + 76);
     centreUnder(m_networkInLabel, m_networkInImageView, 0);
+    // The page needs the diagram's width, not a fixed one: the bar above
+    // fits itself to whatever width the page gets.
+    int diagramRight = 0;
+    for (const QWidget *part : {static_cast<QWidget *>(m_networkOutImageView), static_cast<QWidget *>(m_networkOutLabel),
+                                static_cast<QWidget *>(m_networkInImageView), static_cast<QWidget *>(m_networkInLabel),
+                                static_cast<QWidget *>(m_lineImageView[1]), static_cast<QWidget *>(m_lineImageView[2])})
+        diagramRight = std::max(diagramRight, part->geometry().right() + 1);
+    setMinimumWidth(diagramRight + 36);
 }
 
 void SmartDetectionViewController::resizeEvent(QResizeEvent *event)
