@@ -173,6 +173,13 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         ASSERT_NE(page, nullptr) << name.toStdString();
         showPage(window, tag);
         ASSERT_TRUE(page->isVisible()) << name.toStdString();
+        EXPECT_EQ(window.width(), 900) << name.toStdString() << ": the window keeps its default width";
+        EXPECT_EQ(window.height(), 620) << name.toStdString() << ": the window keeps its default height";
+        for (qint64 other = 0; other < QXLeftMenu::kPageCount; ++other) {
+            if (window.isPageBuilt(other))
+                EXPECT_LE(window.page(other)->minimumSizeHint().width(), window.rightView()->width())
+                    << "page " << other << " asks for more than the right pane";
+        }
         EXPECT_EQ(page->geometry(), window.rightView()->rect()) << name.toStdString() << " fills the right pane";
         expectWhole(page, name);
         save(&window, name);
