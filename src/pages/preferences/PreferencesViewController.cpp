@@ -237,6 +237,7 @@ void PreferencesViewController::updateLightingEffectsNotification()
     QXMouseInfoItem &device = info().mouseInfoItem();
     const qint64 mode = device.lightingEffectsMode();
     marqueeBtn()->setVisible(device.mouseType() != 56);
+    placeModeRadios();
     for (int tag = 0; tag < 4; ++tag)
         setRadio(m_modeBtnArr[tag], tag == mode);
     // Drawing the report must not read as the user's move.
@@ -387,9 +388,11 @@ void PreferencesViewController::placeModeRadios()
         return;
     // One line of radios where the page is wide enough, else two.
     int oneLine = 0;
-    for (QXButton *button : std::as_const(m_modeBtnArr))
-        oneLine += std::max(kRadioWidth, button->sizeHint().width()) + kRadioGap;
-    const int room = m_scrollView->viewport()->width() - kLabelLeft - 20 - m_modeLabel->width() - kTitleGap;
+    for (QXButton *button : std::as_const(m_modeBtnArr)) {
+        if (!button->isHidden())
+            oneLine += std::max(kRadioWidth, button->sizeHint().width()) + kRadioGap;
+    }
+    const int room = width() - kLabelLeft - 20 - m_modeLabel->width() - kTitleGap;
     const int columns = oneLine - kRadioGap <= room ? 4 : 2;
     if (columns == m_modeColumns)
         return;
