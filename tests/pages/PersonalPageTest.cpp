@@ -4,6 +4,7 @@
 // and list.
 
 #include "PagesTestRig.h"
+#include "common/PageShot.h"
 
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
@@ -492,7 +493,7 @@ class PersonalPageScreenshot : public PersonalPageTest, public ::testing::WithPa
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/personal-%1-%2.png").arg(name).arg(GetParam());
-        ASSERT_TRUE(widget.grab().toImage().save(path));
+        ASSERT_TRUE(shotOnPage(&widget).save(path));
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
     std::unique_ptr<PersonalitySettingViewController> pageWith(const QByteArray &commandsJson)
