@@ -259,24 +259,18 @@ TEST_P(LanguageFitTest, AccountSheets)
     const std::unique_ptr<QXMainWindow> window = mainWindow();
     showPage(*window, QXLeftMenu::TagMine);
     QWidget *mine = window->page(QXLeftMenu::TagMine);
+    // Each sheet rests over the one it was opened from.
+    const auto rest = [&](QWidget *sheet, QWidget *over, const QString &name) {
+        sheet->setGeometry(over->rect());
+        sheet->show();
+        QTest::qWait(10);
+        expectWhole(sheet, name);
+        save(window.get(), name);
+    };
     auto *login = new LoginView(mine);
-    login->setGeometry(mine->rect());
-    login->show();
-    QTest::qWait(10);
-    expectWhole(login, QStringLiteral("sign-in"));
-    save(window.get(), QStringLiteral("sign-in"));
-    auto *registration = new RegisterView(login);
-    registration->setGeometry(login->rect());
-    registration->show();
-    QTest::qWait(10);
-    expectWhole(registration, QStringLiteral("register"));
-    save(window.get(), QStringLiteral("register"));
-    auto *reset = new ForgetPasswordView(login);
-    reset->setGeometry(login->rect());
-    reset->show();
-    QTest::qWait(10);
-    expectWhole(reset, QStringLiteral("reset-password"));
-    save(window.get(), QStringLiteral("reset-password"));
+    rest(login, mine, QStringLiteral("sign-in"));
+    rest(new RegisterView(login), login, QStringLiteral("register"));
+    rest(new ForgetPasswordView(login), login, QStringLiteral("reset-password"));
 }
 
 // The personal centre's panels, each on the centre's dark ground at the
