@@ -146,6 +146,24 @@ TEST_F(DeviceSettingsPageTest, KeysShowAsBlocksOfRowsThenThePagesOwnGroup)
     EXPECT_FALSE(page->enterAIBtn()->isVisibleTo(page.get())) << "Action_OM_AI alone shows no AI button";
 }
 
+// A key's drop-downs start at one edge after its widest title, in English
+// too, where "ReportRate" is wider than the 85 kept for a title.
+TEST_F(DeviceSettingsPageTest, TheDropDownsOfAKeyStartTogether)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    load(configuration({QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}));
+    page->show();
+    QTest::qWait(10);
+    KeySettingView *aux = keyView("Auxiliary_set");
+    ASSERT_NE(aux, nullptr);
+    ASSERT_EQ(aux->rows().size(), 2);
+    const QXLabel *rateTitle = aux->rows().at(1)->titleLabel();
+    ASSERT_GT(rateTitle->sizeHint().width(), 85);
+    EXPECT_EQ(aux->rows().at(0)->popUpBtn()->mapTo(page.get(), QPoint()).x(),
+              aux->rows().at(1)->popUpBtn()->mapTo(page.get(), QPoint()).x());
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+}
+
 struct VisibilityCase {
     const char *name;
     const char *productCode;
