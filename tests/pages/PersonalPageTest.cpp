@@ -4,6 +4,7 @@
 // and list.
 
 #include "PagesTestRig.h"
+#include "common/LayoutFit.h"
 #include "common/PageShot.h"
 
 #include "common/RowName.h"
@@ -522,6 +523,11 @@ TEST_P(PersonalPageScreenshot, TheListOfMixedCommands)
 {
     QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
     auto page = pageWith(kMixed);
+    // At the width the main window gives it, every row's texts show whole.
+    page->resize(664, 620);
+    QTest::qWait(20);
+    for (const QString &fault : LayoutFit::problems(page.get()))
+        ADD_FAILURE() << fault.toStdString();
     save(*page, "list");
 }
 
