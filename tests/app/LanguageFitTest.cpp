@@ -27,6 +27,8 @@
 #include "pages/MouseSettingViewController.h"
 #include "pages/keys/AddCommandView.h"
 #include "pages/keys/KeySettingView.h"
+#include "pages/software/SystemLanguageView.h"
+#include "ui/QXPopUpButton.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
 #include "ui/QXBaseViewController.h"
@@ -83,6 +85,18 @@ QByteArray deviceConfiguration()
     return QJsonDocument::fromVariant(config).toJson(QJsonDocument::Compact);
 }
 
+struct MousePage {
+    qint64 tag;
+    const char *name;
+};
+
+const MousePage kMousePages[] = {
+    {QXLeftMenu::TagMouseSetting, "device"},      {QXLeftMenu::TagSmartSetting, "smart-settings"},
+    {QXLeftMenu::TagSoftwareManager, "software"}, {QXLeftMenu::TagPersonalitySetting, "personalization"},
+    {QXLeftMenu::TagMine, "mine"},                {QXLeftMenu::TagSmartDetection, "smart-detection"},
+    {QXLeftMenu::TagPreferences, "preferences"},
+};
+
 class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override
@@ -134,6 +148,18 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         const QString path = dir + QLatin1Char('/') + name + QLatin1Char('-') + code() + QStringLiteral(".png");
         ASSERT_TRUE(window->grab().toImage().save(path)) << path.toStdString();
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+    }
+
+    // A mouse with lighting, a loaded key configuration and report rates.
+    void setUpMouse()
+    {
+        info().mouseInfoItem().setMouseType(56);
+        info().mouseInfoItem().setDeviceType(1);
+        info().mouseInfoItem().setSn(QStringLiteral("SN-01"));
+        info().setReportRateArr({QStringLiteral("125"), QStringLiteral("500"), QStringLiteral("1000")});
+        UserDefaults::standard().setValue(
+            MouseSettingViewController::modelInfoCacheKey(QStringLiteral("56"), "SN-01"),
+            QString::fromUtf8(deviceConfiguration()));
     }
 
     std::unique_ptr<QXMainWindow> mainWindow()
@@ -193,24 +219,30 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
 // preferences pages.
 TEST_P(LanguageFitTest, MainWindowPagesOfAMouse)
 {
-    info().mouseInfoItem().setMouseType(56);
-    info().mouseInfoItem().setDeviceType(1);
-    info().mouseInfoItem().setSn(QStringLiteral("SN-01"));
-    info().setReportRateArr({QStringLiteral("125"), QStringLiteral("500"), QStringLiteral("1000")});
-    UserDefaults::standard().setValue(MouseSettingViewController::modelInfoCacheKey(QStringLiteral("56"), "SN-01"),
-                                      QString::fromUtf8(deviceConfiguration()));
+    setUpMouse();
     const std::unique_ptr<QXMainWindow> window = mainWindow();
-    const struct {
-        qint64 tag;
-        const char *name;
-    } pages[] = {
-        {QXLeftMenu::TagMouseSetting, "device"},       {QXLeftMenu::TagSmartSetting, "smart-settings"},
-        {QXLeftMenu::TagSoftwareManager, "software"},  {QXLeftMenu::TagPersonalitySetting, "personalization"},
-        {QXLeftMenu::TagMine, "mine"},                 {QXLeftMenu::TagSmartDetection, "smart-detection"},
-        {QXLeftMenu::TagPreferences, "preferences"},
-    };
-    for (const auto &p : pages)
+    for (const MousePage &p : kMousePages)
         checkPage(*window, p.tag, QString::fromLatin1(p.name));
+}
+
+// The same pages made in Chinese, then switched to the language as a user
+// does it, on the software page's language drop-down: the pages made before
+// lay themselves out again.
+TEST_P(LanguageFitTest, MainWindowPagesAfterTheLanguageIsSwitched)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    QXLanguageManager::sharedInstance().shouldRefreshData();
+    setUpMouse();
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    for (const MousePage &p : kMousePages)
+        showPage(*window, p.tag);
+    SystemLanguageView *languages = window->page(QXLeftMenu::TagSoftwareManager)->findChild<SystemLanguageView *>();
+    ASSERT_NE(languages, nullptr);
+    languages->languageSettingBtn()->showSelectIndex(GetParam(), true);
+    window->configLeftItem(); // what the application does on a change of language
+    ASSERT_EQ(QXLanguageManager::sharedInstance().uiLanguageIndex(), quint64(GetParam()));
+    for (const MousePage &p : kMousePages)
+        checkPage(*window, p.tag, QStringLiteral("switched-") + QString::fromLatin1(p.name));
 }
 
 // A presentation pointer: its own settings page in the first row.
