@@ -32,6 +32,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -391,6 +392,9 @@ void MouseSettingViewController::buildViews()
     m_contentView->setStyleSheet(QStringLiteral("#contentView { background: transparent; }"));
     m_scrollView->setWidget(m_contentView);
     m_scrollView->viewport()->setAutoFillBackground(false);
+    // A key row's texts that change (a new language, new rows) may need
+    // more room from the picture column.
+    m_contentView->installEventFilter(this);
     auto *rows = new QVBoxLayout(m_contentView);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(30);
@@ -680,6 +684,13 @@ void MouseSettingViewController::resizeEvent(QResizeEvent *event)
 {
     QXBaseViewController::resizeEvent(event);
     fitImageColumn();
+}
+
+bool MouseSettingViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_contentView && event->type() == QEvent::LayoutRequest)
+        fitImageColumn();
+    return QXBaseViewController::eventFilter(watched, event);
 }
 
 void MouseSettingViewController::showProductImage()

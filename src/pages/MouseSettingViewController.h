@@ -111,6 +111,7 @@ class MouseSettingViewController : public QXBaseViewController {
     void viewDidLoad() override;
     void loadLateViews() override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     // The product picture in the side column, as large as the key column's
