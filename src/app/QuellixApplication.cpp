@@ -15,6 +15,7 @@
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "mmkit/MMManagerForLog.h"
 #include "mmkit/UserDefaults.h"
+#include "ui/QXAppLook.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,6 +39,7 @@ int quellixMain(int argc, char **argv)
     // the AI window's web engine uses; its plugin loader makes it then.
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
+    QXAppLook::apply();
 
     // A second launch brings the running application's window forward and ends.
     QXSingleInstance instance;

@@ -32,14 +32,18 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QJsonDocument>
+
+#include <algorithm>
 #include <QPointer>
 
 namespace {
@@ -306,6 +310,11 @@ namespace {
 const QColor kAccent(0, 175, 204);
 const QColor kText(38, 12, 12);
 constexpr int kImageSide = 300;
+// The picture shrinks to this before the key column's texts are cut.
+constexpr int kMinImageSide = 180;
+constexpr int kPageLeft = 30;
+constexpr int kPageRight = 20;
+constexpr int kColumnGap = 30;
 
 QXButton *imageButton(const QString &image, QWidget *parent)
 {
@@ -353,7 +362,7 @@ void MouseSettingViewController::buildViews()
     setPalette(palette);
 
     auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(30, 20, 20, 0);
+    page->setContentsMargins(kPageLeft, 20, kPageRight, 0);
     page->setSpacing(0);
 
     auto *bar = new QHBoxLayout;
@@ -380,7 +389,7 @@ void MouseSettingViewController::buildViews()
     page->addLayout(bar);
 
     auto *body = new QHBoxLayout;
-    body->setSpacing(30);
+    body->setSpacing(kColumnGap);
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -390,6 +399,9 @@ void MouseSettingViewController::buildViews()
     m_contentView->setStyleSheet(QStringLiteral("#contentView { background: transparent; }"));
     m_scrollView->setWidget(m_contentView);
     m_scrollView->viewport()->setAutoFillBackground(false);
+    // A key row's texts that change (a new language, new rows) may need
+    // more room from the picture column.
+    m_contentView->installEventFilter(this);
     auto *rows = new QVBoxLayout(m_contentView);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(30);
@@ -402,8 +414,8 @@ void MouseSettingViewController::buildViews()
     m_mouseTypeImageView = new QLabel(this);
     m_mouseTypeImageView->setFixedSize(kImageSide, kImageSide);
     m_mouseTypeImageView->setAlignment(Qt::AlignCenter);
-    m_mouseTypeImageView->setPixmap(ImageMM::imageNamed(QStringLiteral("1_mouse_big")));
     m_mouseTypeImageView->setScaledContents(false);
+    setProductPixmap(ImageMM::imageNamed(QStringLiteral("1_mouse_big")));
     auto *over = new QVBoxLayout(m_mouseTypeImageView);
     over->setContentsMargins(0, 0, 0, 20);
     over->addStretch(1);
@@ -468,6 +480,7 @@ void MouseSettingViewController::fillViews()
     m_scrollView->setVisible(!disabled);
     m_mouseTypeImageView->setVisible(!disabled);
     m_enterAIBtn->setVisible(!disabled && user.isHaveGPT());
+    fitImageColumn();
 }
 
 void MouseSettingViewController::rebuildAuxiliaryGroup()
@@ -553,6 +566,7 @@ void MouseSettingViewController::fillTitles()
     // At least 140 wide, wider where the language needs it.
     for (QXButton *button : {m_enterAIBtn, m_resetKeyFunctionBtn})
         button->setMinimumWidth(std::max(140, button->fontMetrics().horizontalAdvance(button->title()) + 24));
+    fitImageColumn();
 }
 
 void MouseSettingViewController::hadUSBInfoNotification()
@@ -646,6 +660,46 @@ QString MouseSettingViewController::productImagePath() const
                                       QStringLiteral(".png"));
 }
 
+void MouseSettingViewController::setProductPixmap(const QPixmap &pixmap)
+{
+    m_productPixmap = pixmap;
+    fitImageColumn();
+}
+
+void MouseSettingViewController::fitImageColumn()
+{
+    if (!m_mouseTypeImageView)
+        return;
+    if (!m_enterAIBtn || !m_resetKeyFunctionBtn) {
+        m_mouseTypeImageView->setPixmap(m_productPixmap);
+        return;
+    }
+    // What the widest key row needs, and a scroll bar beside it.
+    const int keys = m_contentView->minimumSizeHint().width() + m_scrollView->verticalScrollBar()->sizeHint().width();
+    const int room = width() - kPageLeft - kPageRight - kColumnGap - keys;
+    const int floor = std::max({kMinImageSide, m_enterAIBtn->minimumWidth(), m_resetKeyFunctionBtn->minimumWidth()});
+    const int side = std::clamp(room, floor, kImageSide);
+    m_mouseTypeImageView->setFixedSize(side, side);
+    if (m_productPixmap.isNull() || m_productPixmap.deviceIndependentSize().width() <= side)
+        m_mouseTypeImageView->setPixmap(m_productPixmap);
+    else
+        m_mouseTypeImageView->setPixmap(m_productPixmap.scaled(QSize(side, side) * m_productPixmap.devicePixelRatio(),
+                                                               Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void MouseSettingViewController::resizeEvent(QResizeEvent *event)
+{
+    QXBaseViewController::resizeEvent(event);
+    fitImageColumn();
+}
+
+bool MouseSettingViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_contentView && event->type() == QEvent::LayoutRequest)
+        fitImageColumn();
+    return QXBaseViewController::eventFilter(watched, event);
+}
+
 void MouseSettingViewController::showProductImage()
 {
     QXToolManager::writeLog(QStringLiteral("showProductImage"));
@@ -653,7 +707,7 @@ void MouseSettingViewController::showProductImage()
         return;
     if (m_imagesArr.isEmpty()) {
         ++m_imageRequest; // a load still under way no longer shows
-        m_mouseTypeImageView->clear();
+        setProductPixmap(QPixmap());
         return;
     }
     const QString code = QXLanguageManager::sharedInstance().readUILanguageCode();
@@ -688,7 +742,7 @@ void MouseSettingViewController::loadProductImage(const QString &address)
 {
     const int request = ++m_imageRequest;
     const QPixmap placeholder = ImageMM::imageNamed(QStringLiteral("1_mouse_big"));
-    m_mouseTypeImageView->setPixmap(placeholder);
+    setProductPixmap(placeholder);
     const auto finish = [this, request](const QImage &image) {
         if (request != m_imageRequest)
             return;
@@ -699,7 +753,7 @@ void MouseSettingViewController::loadProductImage(const QString &address)
         else
             ImageMM::mm_writeToFileAsPNG(image, path);
         if (!shown.isNull())
-            m_mouseTypeImageView->setPixmap(QPixmap::fromImage(shown.scaled(
+            setProductPixmap(QPixmap::fromImage(shown.scaled(
                 kImageSide * 2, kImageSide * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)).scaled(
                     kImageSide, kImageSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         QXToolManager::writeLog(QStringLiteral("loadProductImage---显示产品图片"));

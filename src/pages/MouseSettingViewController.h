@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "cloud/MouseModelSettingModel.h"
 #include "pages/keys/KeyRowServices.h"
 #include "ui/QXBaseViewController.h"
@@ -112,8 +114,14 @@ class MouseSettingViewController : public QXBaseViewController {
   protected:
     void viewDidLoad() override;
     void loadLateViews() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The product picture in the side column, as large as the key column's
+    // texts leave room for (300 at most).
+    void setProductPixmap(const QPixmap &pixmap);
+    void fitImageColumn();
     void applyFunctions(const QVariant &functions);
     void storeMouseSettingArr();
     void buildViews();
@@ -140,6 +148,7 @@ class MouseSettingViewController : public QXBaseViewController {
     QWidget *m_contentView = nullptr;
     QScrollArea *m_scrollView = nullptr;
     QLabel *m_mouseTypeImageView = nullptr;
+    QPixmap m_productPixmap;
     QXButton *m_refreshBtn = nullptr;
     QXButton *m_permissionBtn = nullptr;
     QXButton *m_rgbBtn = nullptr;

@@ -142,7 +142,7 @@ void SmartDetectionViewController::configUI()
     m_networkOutLabel = QXSwitchRowView::makeLabel(this, 16);
     m_networkInImageView = imageView(QStringLiteral("5_network_in_icon"), this);
     m_networkInLabel = QXSwitchRowView::makeLabel(this, 16);
-    setMinimumSize(760, 420);
+    setMinimumHeight(420);
 }
 
 void SmartDetectionViewController::configTitle()
@@ -267,13 +267,27 @@ void SmartDetectionViewController::layoutDiagram()
 {
     if (!m_topView)
         return;
-    const int pageWidth = std::max(width(), minimumWidth());
-    m_topView->setGeometry(0, 20, pageWidth, 58);
-    const int statusWidth =
-        std::max(470, QFontMetrics(m_statusLabel->font()).horizontalAdvance(m_statusLabel->text()) + 4);
-    m_statusLabel->setGeometry(36, (58 - 22) / 2, statusWidth, 22);
-    m_detectionBtn->move(m_statusLabel->geometry().right() + 1 + 36, (58 - 31) / 2);
-    m_repairBtn->move(m_detectionBtn->geometry().right() + 1 + 29, (58 - 31) / 2);
+    // The status sentence, then the two buttons at the bar's right end; a
+    // sentence too long for the room left goes on a line of its own above
+    // them.
+    const int pageWidth = width();
+    for (QXButton *button : {m_detectionBtn, m_repairBtn})
+        button->setFixedWidth(std::max(85, button->sizeHint().width() + 16));
+    const int buttonsWidth = m_detectionBtn->width() + 29 + m_repairBtn->width();
+    const int statusNeeds = m_statusLabel->fontMetrics().horizontalAdvance(m_statusLabel->text()) + 4;
+    const bool ownLine = 36 + statusNeeds + 36 + buttonsWidth + 36 > pageWidth;
+    // On a line of its own the sentence wraps where even that is too short.
+    const bool wraps = ownLine && 36 + statusNeeds + 36 > pageWidth;
+    m_statusLabel->setWordWrap(wraps);
+    const int statusHeight = wraps ? 44 : 22;
+    const int barHeight = (ownLine ? 58 + 40 : 58) + statusHeight - 22;
+    m_topView->setGeometry(0, 20, pageWidth, barHeight);
+    const int statusWidth = ownLine ? pageWidth - 2 * 36 : pageWidth - 36 - 36 - buttonsWidth - 36;
+    m_statusLabel->setGeometry(36, (58 - 22) / 2, wraps ? statusWidth : std::max(statusNeeds, statusWidth),
+                               statusHeight);
+    const int buttonsTop = barHeight - (ownLine ? 10 + (40 - 31) / 2 + 31 : (58 - 31) / 2 + 31);
+    m_repairBtn->move(pageWidth - 36 - m_repairBtn->width(), buttonsTop);
+    m_detectionBtn->move(m_repairBtn->x() - 29 - m_detectionBtn->width(), buttonsTop);
 
     const int functionWidth = QFontMetrics(m_functionLabel1->font()).horizontalAdvance(m_functionLabel1->text()) + 4;
     m_functionLabel1->setGeometry(36, m_topView->geometry().bottom() + 1 + 30, functionWidth, 27);
@@ -293,10 +307,14 @@ void SmartDetectionViewController::layoutDiagram()
     m_networkInImageView->move(internet.center().x() - m_networkInImageView->width() / 2 + 1,
                                internet.bottom() + 1 + 76);
     centreUnder(m_networkInLabel, m_networkInImageView, 0);
-    const int needed = m_repairBtn->geometry().right() + 1 + 36;
-    if (minimumWidth() < needed)
-        setMinimumWidth(needed);
-    m_topView->setFixedWidth(std::max(width(), minimumWidth()));
+    // The page needs the diagram's width, not a fixed one: the bar above
+    // fits itself to whatever width the page gets.
+    int diagramRight = 0;
+    for (const QWidget *part : {static_cast<QWidget *>(m_networkOutImageView), static_cast<QWidget *>(m_networkOutLabel),
+                                static_cast<QWidget *>(m_networkInImageView), static_cast<QWidget *>(m_networkInLabel),
+                                static_cast<QWidget *>(m_lineImageView[1]), static_cast<QWidget *>(m_lineImageView[2])})
+        diagramRight = std::max(diagramRight, part->geometry().right() + 1);
+    setMinimumWidth(diagramRight + 36);
 }
 
 void SmartDetectionViewController::resizeEvent(QResizeEvent *event)

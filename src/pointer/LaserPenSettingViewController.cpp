@@ -23,6 +23,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kTextColor(38, 12, 12);
@@ -54,6 +56,9 @@ const SizeRange kSizeRanges[4] = {{200, 600}, {20, 100}, {200, 600}, {1, 40}};
 constexpr int kBarRowH = 30;
 constexpr int kIcon = 18;
 constexpr int kModeRowStep = 44;
+// The countdown radios' gap, and the least room kept right of the column.
+constexpr int kLengthGap = 120 - 80;
+constexpr int kMinRightMargin = 20;
 
 QString localized(const char *key)
 {
@@ -247,6 +252,7 @@ void LaserPenSettingViewController::configUI()
     auto *titleRow = new QHBoxLayout;
     m_countDownLabel = makeLabel(m_rightColumn, 16);
     m_countDownLabel->setObjectName(QStringLiteral("countDownLabel"));
+    m_countDownLabel->setWordWrap(true);
     m_countDownSwitchBtn = new QXButton(m_rightColumn);
     m_countDownSwitchBtn->setObjectName(QStringLiteral("countDownSwitchBtn"));
     m_countDownSwitchBtn->setFixedSize(39, 29);
@@ -257,8 +263,10 @@ void LaserPenSettingViewController::configUI()
     column->addLayout(titleRow);
     column->addSpacing(25 - 29 / 2 + 8);
 
-    auto *lengths = new QHBoxLayout;
-    lengths->setSpacing(120 - 80);
+    auto *lengths = new QGridLayout;
+    m_lengthsGrid = lengths;
+    lengths->setHorizontalSpacing(kLengthGap);
+    lengths->setVerticalSpacing(39 - 24);
     for (int i = 0; i < 4; ++i) {
         auto *radio = new QXButton(m_rightColumn);
         radio->setObjectName(QStringLiteral("countDownRadio%1").arg(i));
@@ -272,9 +280,9 @@ void LaserPenSettingViewController::configUI()
     }
     for (int i = 0; i < 3; ++i) {
         m_countDownBtnArr[i]->setFixedHeight(24);
-        lengths->addWidget(m_countDownBtnArr[i], 0, Qt::AlignLeft);
+        lengths->addWidget(m_countDownBtnArr[i], 0, i, Qt::AlignLeft);
     }
-    lengths->addStretch(1);
+    lengths->setColumnStretch(3, 1);
     column->addLayout(lengths);
     column->addSpacing(64 - 25 - 24);
 
@@ -285,27 +293,34 @@ void LaserPenSettingViewController::configUI()
     custom->addWidget(otherCountDownBtn);
     auto *box = new QWidget(m_rightColumn);
     box->setObjectName(QStringLiteral("otherCountDownBox"));
-    box->setFixedSize(222, 26);
+    box->setFixedHeight(26);
+    box->setMinimumWidth(150);
+    box->setMaximumWidth(222);
+    auto *inBox = new QHBoxLayout(box);
+    inBox->setContentsMargins(10, 1, 10, 1);
     box->setStyleSheet(QStringLiteral("#otherCountDownBox{border:0.5px solid rgba(0,0,0,51);border-radius:2px;}"));
     m_otherCountDownTextField = new QLineEdit(box);
     m_otherCountDownTextField->setObjectName(QStringLiteral("otherCountDownTextField"));
     m_otherCountDownTextField->setFrame(false);
     m_otherCountDownTextField->setFont(labelFont());
     m_otherCountDownTextField->setStyleSheet(QStringLiteral("background:transparent;"));
-    m_otherCountDownTextField->setGeometry(10, 1, 222 - 20, 24);
+    m_otherCountDownTextField->setFixedHeight(24);
+    inBox->addWidget(m_otherCountDownTextField);
     m_otherCountDownTextField->setValidator(new OnlyIntegerValueFormatter(m_otherCountDownTextField));
     connect(m_otherCountDownTextField, &QLineEdit::textEdited, this, [this] { controlTextDidChange(); });
     connect(m_otherCountDownTextField, &QLineEdit::editingFinished, this, [this] { controlTextDidEndEditing(); });
-    custom->addWidget(box);
-    custom->addStretch(1);
+    custom->addWidget(box, 1);
+    custom->addStretch(0);
     column->addLayout(custom);
     column->addSpacing(190 - 64 - 26);
 
     m_voiceFunctionLabel = makeLabel(m_rightColumn, 16);
     m_voiceFunctionLabel->setObjectName(QStringLiteral("voiceFunctionLabel"));
+    m_voiceFunctionLabel->setWordWrap(true);
     column->addWidget(m_voiceFunctionLabel);
     column->addSpacing(20);
     auto *grid = new QGridLayout;
+    m_voiceGrid = grid;
     grid->setHorizontalSpacing(20); // past 160 where a label is longer
     grid->setVerticalSpacing(39 - 24);
     for (int i = 0; i < 4; ++i) {
@@ -323,6 +338,7 @@ void LaserPenSettingViewController::configUI()
         cell->addWidget(label);
         cell->addStretch(1);
         grid->addLayout(cell, i / 2, i % 2);
+        m_voiceCells << cell;
         m_voicefunctionBtnArr << radio;
         m_voiceLabelArr << label;
         if (i == user().laserPenVoiceFunctionIndex())
@@ -341,11 +357,44 @@ void LaserPenSettingViewController::placeRightColumn()
     if (!m_rightColumn)
         return;
     const int x = kPreviewX + kPreviewW + 30;
-    // The countdown switch sits 100 from the page's right edge.
-    const int w = qMax(m_rightColumn->minimumSizeHint().width(), width() - x - 100);
+    // Where the page is too narrow for the column's texts, the countdown
+    // radios close up and the voice-key choices go one under the other.
+    const int room = width() - x - kMinRightMargin;
+    struct Arrangement {
+        int lengthGap, lengthColumns, voiceColumns;
+    };
+    for (const Arrangement &a : {Arrangement{kLengthGap, 3, 2}, Arrangement{kLengthGap / 2, 3, 2},
+                                 Arrangement{kLengthGap / 2, 3, 1}, Arrangement{kLengthGap / 2, 2, 1}}) {
+        arrangeRightColumn(a.lengthGap, a.lengthColumns, a.voiceColumns);
+        if (m_rightColumn->minimumSizeHint().width() <= room)
+            break;
+    }
+    // The countdown switch sits 100 from the page's right edge, or nearer.
+    const int w = qMax(m_rightColumn->minimumSizeHint().width(), qMin(room, width() - x - 100));
     m_rightColumn->setGeometry(x, kPreviewY, w, qMax(height() - kPreviewY, 300));
     // Lay out now, so that new texts are measured before anything is drawn.
     m_rightColumn->layout()->activate();
+}
+
+void LaserPenSettingViewController::arrangeRightColumn(int lengthGap, int lengthColumns, int voiceColumns)
+{
+    m_lengthsGrid->setHorizontalSpacing(lengthGap);
+    if (lengthColumns != m_lengthColumns) {
+        m_lengthColumns = lengthColumns;
+        for (int i = 0; i < 3; ++i)
+            m_lengthsGrid->removeWidget(m_countDownBtnArr[i]);
+        for (int i = 0; i < 3; ++i)
+            m_lengthsGrid->addWidget(m_countDownBtnArr[i], i / lengthColumns, i % lengthColumns, Qt::AlignLeft);
+    }
+    if (voiceColumns != m_voiceColumns) {
+        m_voiceColumns = voiceColumns;
+        for (QHBoxLayout *cell : std::as_const(m_voiceCells))
+            m_voiceGrid->removeItem(cell);
+        for (int i = 0; i < m_voiceCells.size(); ++i)
+            m_voiceGrid->addLayout(m_voiceCells[i], i / voiceColumns, i % voiceColumns);
+        m_voiceGrid->setColumnMinimumWidth(1, voiceColumns == 2 ? 160 - 20 : 0);
+    }
+    m_rightColumn->layout()->invalidate();
 }
 
 void LaserPenSettingViewController::resizeEvent(QResizeEvent *event)
@@ -378,8 +427,17 @@ void LaserPenSettingViewController::configTitle()
         const int needed = 24 + 8 + radio->fontMetrics().horizontalAdvance(radio->title()) + 4;
         radio->setFixedWidth(qMax(80, needed));
     }
-    if (m_otherCountDownTextField)
+    if (m_otherCountDownTextField) {
         m_otherCountDownTextField->setPlaceholderText(localized(ROZ_NOOP("自定义倒计时长")));
+        // The box is 222 wide, or as wide as its prompt where that is longer;
+        // it narrows to the prompt where the page is narrow.
+        const int prompt = m_otherCountDownTextField->fontMetrics().horizontalAdvance(
+                               m_otherCountDownTextField->placeholderText()) +
+                           2 * 10 + 2 * 2 + 4;
+        QWidget *box = m_otherCountDownTextField->parentWidget();
+        box->setMinimumWidth(prompt);
+        box->setMaximumWidth(std::max(222, prompt));
+    }
     if (m_voiceFunctionLabel)
         m_voiceFunctionLabel->setText(localized(ROZ_NOOP("语音键功能")));
     for (int i = 0; i < m_voiceLabelArr.size(); ++i)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QXButton;
@@ -109,6 +111,7 @@ class LaserPenSettingViewController : public QXBaseViewController {
     void selectOnly(const QList<QXButton *> &radios, QXButton *chosen);
     void layOutBarRows(const QList<QWidget *> &rows);
     void placeRightColumn();
+    void arrangeRightColumn(int lengthGap, int lengthColumns, int voiceColumns);
 
     Collaborators m_c;
     QLabel *m_previewImageView = nullptr;
@@ -128,6 +131,11 @@ class LaserPenSettingViewController : public QXBaseViewController {
     QList<QXButton *> m_switchBtnArr;
 
     QWidget *m_rightColumn = nullptr;
+    QGridLayout *m_lengthsGrid = nullptr;
+    int m_lengthColumns = 3;
+    QGridLayout *m_voiceGrid = nullptr;
+    QList<QHBoxLayout *> m_voiceCells;
+    int m_voiceColumns = 2;
     QLabel *m_countDownLabel = nullptr;
     QXButton *m_countDownSwitchBtn = nullptr;
     QList<QXButton *> m_countDownBtnArr;

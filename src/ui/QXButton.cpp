@@ -6,8 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 constexpr int kImageTitleSpacing = 4;
+// Room a layout leaves at each side of a title.
+constexpr int kTitlePadding = 4;
 } // namespace
 
 QXButton::QXButton(QWidget *parent) : QAbstractButton(parent)
@@ -57,6 +61,29 @@ void QXButton::setImage(const QPixmap &image)
 {
     m_image = image;
     update();
+}
+
+QSize QXButton::contentSize() const
+{
+    const QString title = text();
+    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
+    const QFontMetricsF metrics(font());
+    const qreal titleWidth = title.isEmpty() ? 0 : metrics.horizontalAdvance(title);
+    const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
+    const qreal titleHeight = title.isEmpty() ? 0 : metrics.ascent() + metrics.descent();
+    return QSize(int(std::ceil(imageSize.width() + spacing + titleWidth)),
+                 int(std::ceil(qMax(imageSize.height(), titleHeight))));
+}
+
+QSize QXButton::sizeHint() const
+{
+    const QSize content = contentSize();
+    return text().isEmpty() ? content : content + QSize(2 * kTitlePadding, 0);
+}
+
+QSize QXButton::minimumSizeHint() const
+{
+    return contentSize();
 }
 
 void QXButton::paintEvent(QPaintEvent *)

@@ -43,6 +43,12 @@ class QXButton : public QAbstractButton {
     QPixmap image() const { return m_image; }
     void setImage(const QPixmap &image);
 
+    // The picture, the gap and the title side by side, as drawn.
+    QSize contentSize() const;
+    // The content with a little room at each side, so a layout never cuts the title.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

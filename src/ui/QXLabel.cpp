@@ -3,7 +3,11 @@
 #include "ui/QXBaseTextFieldCell.h"
 
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The text sits this far inside the left and right edges.
@@ -52,20 +56,41 @@ QSize QXLabel::minimumSizeHint() const
     return pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
 }
 
-void QXLabel::paintEvent(QPaintEvent *event)
+bool QXLabel::drawsItsOwnText() const
 {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    if (!plain || text().isEmpty() || !pixmap().isNull()) {
+    return plain && !text().isEmpty() && pixmap().isNull();
+}
+
+QRectF QXLabel::textBox() const
+{
+    const qreal inner = width() - 2 * kHorizontalPadding;
+    if (wordWrap()) {
+        // Text that wraps is centred as a block.
+        const QFontMetricsF metrics(font());
+        const QRectF block = metrics.boundingRect(QRectF(0, 0, inner, 1e6), int(Qt::TextWordWrap), text());
+        if (block.height() > metrics.height() * 1.5) {
+            const qreal top = std::max<qreal>(0, std::floor((height() - block.height()) / 2));
+            return QRectF(kHorizontalPadding, top, inner, height() - top);
+        }
+    }
+    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font());
+    return QRectF(kHorizontalPadding, box.top(), inner, height() - box.top());
+}
+
+void QXLabel::paintEvent(QPaintEvent *event)
+{
+    if (!drawsItsOwnText()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font())
-                           .adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);
-    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop);
+    // The centred box places the first line; a descender below the box
+    // still shows, as long as it is inside the label.
+    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
     if (wordWrap())
         flags |= int(Qt::TextWordWrap);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(box, flags, text());
+    painter.drawText(textBox(), flags, text());
 }

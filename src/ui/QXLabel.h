@@ -5,7 +5,7 @@
 
 // Static text that lets the mouse through to what lies underneath. Plain
 // text is drawn from the top of the box given by QXBaseTextFieldCell, with the
-// label's horizontal alignment.
+// label's horizontal alignment; only the label's own edges cut it.
 class QXLabel : public QLabel {
     Q_OBJECT
   public:
@@ -19,6 +19,12 @@ class QXLabel : public QLabel {
     // Plain text is drawn inside a small padding; the hints leave room for it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // Whether the label draws its text itself (plain text, no picture).
+    bool drawsItsOwnText() const;
+    // Where that text goes: from the top of the centred box down to the
+    // label's bottom, inside the side padding. A top above 0 cuts the text.
+    QRectF textBox() const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

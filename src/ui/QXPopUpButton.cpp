@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 constexpr int kTitleInset = 14;
 constexpr int kMenuGap = 5;
@@ -179,6 +181,26 @@ void QXPopUpButton::layoutParts()
     const int arrowX = width() - arrow.width();
     m_imageView->setGeometry(arrowX, (height() - arrow.height()) / 2, arrow.width(), arrow.height());
     m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, arrowX - kTitleInset), height());
+}
+
+QSize QXPopUpButton::sizeHint() const
+{
+    // The title label keeps 2 at each side of its text.
+    const QFontMetricsF metrics(m_titleLabel->font());
+    qreal widest = metrics.horizontalAdvance(m_titleLabel->text());
+    for (const QString &item : m_itemsArr)
+        widest = qMax(widest, metrics.horizontalAdvance(item));
+    const int text = int(std::ceil(widest)) + 4;
+    const QPixmap down = ImageMM::imageNamed(m_downImageName);
+    const int arrow = (down.isNull() || m_hiddenImageView) ? 0 : int(down.deviceIndependentSize().width());
+    const int width = m_appliedAlignment == 1 ? text + 2 * kTitleInset + kArrowGapAfterTitle + 2 * arrow
+                                            : kTitleInset + text + arrow;
+    return QSize(width, qMax(m_titleLabel->sizeHint().height(), 24));
+}
+
+QSize QXPopUpButton::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void QXPopUpButton::paintEvent(QPaintEvent *)

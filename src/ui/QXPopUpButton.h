@@ -66,6 +66,10 @@ class QXPopUpButton : public QAbstractButton {
     // Opens the menu under the button (its action).
     void showMenu();
 
+    // Room for the longest item (or the shown text) and the arrow.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

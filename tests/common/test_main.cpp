@@ -1,3 +1,5 @@
+#include "ui/QXAppLook.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -18,5 +20,7 @@ int main(int argc, char **argv)
     // contexts for the web engine when it first loads the plugin.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quellix-tests"));
+    // Windows drawn by the tests look as the application draws them.
+    QXAppLook::apply();
     return RUN_ALL_TESTS();
 }

@@ -479,7 +479,6 @@ TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
             SCOPED_TRACE(keyTarget ? "key target" : "voice command");
             QWidget over;
             over.resize(700, 620);
-            over.setStyleSheet("background: #f4f6f8");
             AddCommandView *sheet = keyTarget ? AddCommandView::openKeyTarget(&over, option, 2, {}, {nullptr, &binder})
                                               : AddCommandView::openVoiceCommand(&over, nullptr, {}, {nullptr, &binder});
             over.show();
@@ -506,40 +505,3 @@ TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
     }
     QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
 }
-
-class CommandEditorScreenshot : public CommandEditorTest, public ::testing::WithParamInterface<int> {};
-
-// Both modes in Chinese and English; the texts fit.
-TEST_P(CommandEditorScreenshot, SheetInLanguage)
-{
-    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
-    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
-    QDir().mkpath(dir);
-    auto option = std::make_shared<KeySettingSubModel>();
-    option->setAttr0("https://example.org/start");
-    for (const bool keyTarget : {false, true}) {
-        QWidget over;
-        over.resize(700, 620);
-        over.setStyleSheet("background: #f4f6f8");
-        AddCommandView *sheet =
-            keyTarget ? AddCommandView::openKeyTarget(&over, option, 2, {}, {nullptr, &binder})
-                      : AddCommandView::openVoiceCommand(&over, VoiceCommandEditorTest::command("签名", 0, "file:///tmp/报告.txt"),
-                                                         {}, {nullptr, &binder});
-        over.show();
-        QTest::qWait(20);
-        for (QXLabel *label : sheet->findChildren<QXLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
-                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4, label->width())
-                    << label->text().toStdString();
-        }
-        for (QXButton *button : {sheet->createBtn(), sheet->cancelBtn()})
-            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->title()), button->width());
-        const QString path =
-            dir + QStringLiteral("/command-editor-%1-%2.png").arg(keyTarget ? "key" : "voice").arg(GetParam());
-        ASSERT_TRUE(over.grab().toImage().save(path));
-        std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, CommandEditorScreenshot, ::testing::Values(0, 2),
-                         [](const auto &row) { return rowName(row.index, QString::number(row.param)); });

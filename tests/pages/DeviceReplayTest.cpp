@@ -6,6 +6,7 @@
 // shows once the device has answered.
 
 #include "PagesTestRig.h"
+#include "common/PageShot.h"
 
 #include "common/RowName.h"
 #include "device/HIDDevice.h"
@@ -185,7 +186,7 @@ class DeviceReplayTest : public PagesTest, public ::testing::WithParamInterface<
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/%1-%2.png").arg(name).arg(GetParam());
-        ASSERT_TRUE(page->grab().toImage().save(path));
+        ASSERT_TRUE(shotOnPage(&*page).save(path));
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
 

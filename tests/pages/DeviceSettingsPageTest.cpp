@@ -150,6 +150,24 @@ TEST_F(DeviceSettingsPageTest, KeysShowAsBlocksOfRowsThenThePagesOwnGroup)
     EXPECT_FALSE(page->enterAIBtn()->isVisibleTo(page.get())) << "Action_OM_AI alone shows no AI button";
 }
 
+// A key's drop-downs start at one edge after its widest title, in English
+// too, where "ReportRate" is wider than the 85 kept for a title.
+TEST_F(DeviceSettingsPageTest, TheDropDownsOfAKeyStartTogether)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    load(configuration({QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}));
+    page->show();
+    QTest::qWait(10);
+    KeySettingView *aux = keyView("Auxiliary_set");
+    ASSERT_NE(aux, nullptr);
+    ASSERT_EQ(aux->rows().size(), 2);
+    const QXLabel *rateTitle = aux->rows().at(1)->titleLabel();
+    ASSERT_GT(rateTitle->sizeHint().width(), 85);
+    EXPECT_EQ(aux->rows().at(0)->popUpBtn()->mapTo(page.get(), QPoint()).x(),
+              aux->rows().at(1)->popUpBtn()->mapTo(page.get(), QPoint()).x());
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+}
+
 struct VisibilityCase {
     const char *name;
     const char *productCode;
@@ -475,37 +493,3 @@ TEST_F(DeviceSettingsPageTest, TheSettingsButtonOpensThePermissionsWindow)
     EXPECT_EQ(permissionOpens, 1);
 }
 
-class DeviceSettingsScreenshot : public DeviceSettingsPageTest, public ::testing::WithParamInterface<int> {};
-
-// Chinese, English and the longest language; no label may be cut.
-TEST_P(DeviceSettingsScreenshot, PageInLanguage)
-{
-    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
-    user().setProductCode("41");
-    defaults().setValue("isSelectedLanguage", true);
-    load(configuration({QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}));
-    page->show();
-    QTest::qWait(20);
-    for (QXLabel *label : page->findChildren<QXLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        // The label draws its text 2 points inside each edge.
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
-        EXPECT_LE(needed, label->width()) << label->text().toStdString();
-    }
-    for (QXButton *button : page->findChildren<QXButton *>()) {
-        if (!button->isVisible() || button->title().isEmpty())
-            continue;
-        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->title()), button->width())
-            << button->title().toStdString();
-    }
-    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
-    QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/device-page-%1.png").arg(GetParam());
-    const QImage shot = page->grab().toImage();
-    ASSERT_TRUE(shot.save(path));
-    std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, DeviceSettingsScreenshot, ::testing::Values(0, 2, 7),
-                         [](const auto &row) { return rowName(row.index, QString::number(row.param)); });

@@ -4,6 +4,8 @@
 // and list.
 
 #include "PagesTestRig.h"
+#include "common/LayoutFit.h"
+#include "common/PageShot.h"
 
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
@@ -149,7 +151,7 @@ TEST_F(PersonalPageTest, StartUpWithNoDeviceFetchesTheCommonAndCustomListsOnceEa
     // A new UI language re-titles both tabs and keeps the chosen one.
     QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
     NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
-    EXPECT_EQ(page.commandWordBtn()->title(), "Phrase");
+    EXPECT_EQ(page.commandWordBtn()->title(), "Voice commands");
     EXPECT_EQ(page.hotWordBtn()->title(), "Hot words");
     EXPECT_FALSE(page.commandWordView()->isHidden());
     EXPECT_EQ(page.commandWordView()->addCommandBtn()->title(), "+Add command");
@@ -492,7 +494,7 @@ class PersonalPageScreenshot : public PersonalPageTest, public ::testing::WithPa
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/personal-%1-%2.png").arg(name).arg(GetParam());
-        ASSERT_TRUE(widget.grab().toImage().save(path));
+        ASSERT_TRUE(shotOnPage(&widget).save(path));
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
     std::unique_ptr<PersonalitySettingViewController> pageWith(const QByteArray &commandsJson)
@@ -521,6 +523,11 @@ TEST_P(PersonalPageScreenshot, TheListOfMixedCommands)
 {
     QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
     auto page = pageWith(kMixed);
+    // At the width the main window gives it, every row's texts show whole.
+    page->resize(664, 620);
+    QTest::qWait(20);
+    for (const QString &fault : LayoutFit::problems(page.get()))
+        ADD_FAILURE() << fault.toStdString();
     save(*page, "list");
 }
 

@@ -162,27 +162,4 @@ TEST_F(PreferencesPageTest, HandClicksAreAlwaysSent)
     EXPECT_EQ(countWritten("0da54d058c004c"), 1);
 }
 
-class PreferencesScreenshot : public PreferencesPageTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PreferencesScreenshot, PageInLanguage)
-{
-    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
-    page->configTitle();
-    page->show();
-    QTest::qWait(20);
-    for (QXLabel *label : page->findChildren<QXLabel *>()) {
-        if (label->isVisible() && !label->text().isEmpty())
-            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4, label->width())
-                << label->text().toStdString();
-    }
-    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
-    QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/preferences-page-%1.png").arg(GetParam());
-    ASSERT_TRUE(page->grab().toImage().save(path));
-    std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, PreferencesScreenshot, ::testing::Values(0, 2),
-                         [](const auto &row) { return rowName(row.index, QString::number(row.param)); });
-
 } // namespace

@@ -1,10 +1,13 @@
 #include "common/RowName.h"
+#include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/UserDefaults.h"
 #include "pages/shortcut/MASShortcut.h"
 #include "pages/shortcut/MASShortcutView.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -157,4 +160,24 @@ TEST(MASShortcut, GlyphsFollowTheFrameworkOrder)
     EXPECT_EQ(all.modifierFlagsString(), QStringLiteral("⌃⌥⇧⌘"));
     EXPECT_EQ(MASShortcut::shortcutWithKeyCode(0x31, 0).keyCodeString(), QStringLiteral("Space"));
     EXPECT_TRUE(MASShortcut::shortcutWithKeyCode(0x3F, kControl).keySequence().isEmpty()) << "no key there";
+}
+
+// The prompt is the application's own, in the UI language, whatever the
+// recorder went through: a value shown, recording, a recording ended.
+TEST_F(ShortcutRecorderTest, ThePromptIsTheApplicationsOwnInTheUiLanguage)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    view.setAssociatedUserDefaultsKey("idStr-9");
+    auto *edit = view.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    const QString idle = rozAppLocalizedString("点击录制快捷键");
+    EXPECT_NE(idle, QStringLiteral("点击录制快捷键")) << "English has its own text";
+    EXPECT_EQ(edit->placeholderText(), idle);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    EXPECT_EQ(edit->placeholderText(), rozAppLocalizedString("请按下快捷键"));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(edit->placeholderText(), idle);
+    view.setShortcutValue(std::nullopt);
+    EXPECT_EQ(edit->placeholderText(), idle);
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
 }

@@ -1,3 +1,4 @@
+#include "common/PageShot.h"
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
 #include "common/RowName.h"
@@ -309,7 +310,7 @@ TEST_P(SmartDetectionScreenshot, PageInLanguage)
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/smart-detection-%1-%2.png")
                                    .arg(language == 0 ? "zh" : "en", connected ? "normal" : "abnormal");
-    ASSERT_TRUE(page->grab().toImage().save(path));
+    ASSERT_TRUE(shotOnPage(&*page).save(path));
     std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
 }
 

@@ -1,4 +1,5 @@
 #include "PagesTestRig.h"
+#include "common/PageShot.h"
 #include "common/RowName.h"
 #include "device/DeviceTestRig.h"
 #include "pages/QXPagesNotifications.h"
@@ -459,7 +460,7 @@ TEST_P(SmartSettingsScreenshot, PageDrawsItsRows)
     const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/smart-page-%1.png").arg(QLatin1String(c.name));
-    ASSERT_TRUE(page->grab().toImage().save(path));
+    ASSERT_TRUE(shotOnPage(&*page).save(path));
     std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
 }
 

@@ -1,6 +1,7 @@
 // The software management page: the interface-language row and the about
 // row with the firmware updates.
 #include "PagesTestRig.h"
+#include "common/PageShot.h"
 
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
@@ -321,7 +322,7 @@ TEST_P(SoftwarePageScreenshot, PageInLanguage)
                     << label->text().toStdString();
         }
         const QString path = dir + QStringLiteral("/software-page-%1-%2.png").arg(GetParam()).arg(state);
-        ASSERT_TRUE(page->grab().toImage().save(path));
+        ASSERT_TRUE(shotOnPage(&*page).save(path));
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
 }

@@ -1,4 +1,5 @@
 #include "PagesTestRig.h"
+#include "common/PageShot.h"
 
 #include "common/RowName.h"
 #include "pages/rows/BootupView.h"
@@ -34,7 +35,7 @@ void saveShot(QWidget *row, const QString &name)
                                                        .arg(QXLanguageManager::sharedInstance().uiLanguageIndex() == 0
                                                                 ? QStringLiteral("zh")
                                                                 : QStringLiteral("en"));
-    ASSERT_TRUE(row->grab().toImage().save(path));
+    ASSERT_TRUE(shotOnPage(row).save(path));
     std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
 }
 

@@ -1,6 +1,7 @@
 #include "PointerTestRig.h"
 
 #include "common/RowName.h"
+#include "foundation/ROZLocalizedString.h"
 #include "common/TestFolders.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -374,44 +375,20 @@ TEST_F(LaserPenSettingPageTest, CountdownSwitchStoresTheEndBlockAndOffStopsTheCo
     EXPECT_TRUE(rig.takeFrames().isEmpty());
 }
 
-class LaserPenPageLanguages : public LaserPenSettingPageTest, public ::testing::WithParamInterface<int> {};
-
-// Texts follow the UI language, and no label is cut in any of the 17.
-TEST_P(LaserPenPageLanguages, TextsFitInEveryLanguage)
+// Texts follow the UI language (how they fit is checked with every other
+// surface, in all 17 languages, by the application's language check).
+TEST_F(LaserPenSettingPageTest, TextsFollowTheUiLanguage)
 {
     LaserPenSettingViewController &p = load();
-    click(p.functionBtnArr()[1]);
-    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
     NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
     QTest::qWait(10);
-    if (GetParam() == 2) {
-        const auto labels = p.findChildren<QLabel *>(QStringLiteral("countDownLabel"));
-        ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(labels.first()->text(), QStringLiteral("Countdown and warning"));
-    }
-    for (QLabel *label : p.findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
-            << label->text().toStdString();
-        // Nothing runs past the page's right edge.
-        EXPECT_LE(label->mapTo(&p, QPoint(label->width(), 0)).x(), p.width()) << label->text().toStdString();
-    }
-    for (QXButton *button : p.findChildren<QXButton *>()) {
-        if (!button->isVisible() || button->title().isEmpty())
-            continue;
-        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->title()) +
-                           (button->image().isNull() ? 0 : 24);
-        EXPECT_LE(needed, button->width()) << button->title().toStdString();
-    }
-    QLineEdit *field = p.otherCountDownTextField();
-    EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->placeholderText()), field->width())
-        << field->placeholderText().toStdString();
-    shot(QStringLiteral("page-%1").arg(GetParam()));
+    const auto labels = p.findChildren<QLabel *>(QStringLiteral("countDownLabel"));
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first()->text(), QStringLiteral("Countdown and warning"));
+    EXPECT_EQ(p.otherCountDownTextField()->placeholderText(), rozAppLocalizedString(ROZ_NOOP("自定义倒计时长")));
+    EXPECT_NE(p.otherCountDownTextField()->placeholderText(), QStringLiteral("自定义倒计时长"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Languages, LaserPenPageLanguages, ::testing::Range(0, 17),
-                         [](const auto &row) { return rowName(row.index, QString::number(row.param)); });
 
 } // namespace
 

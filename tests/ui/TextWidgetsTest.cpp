@@ -10,6 +10,7 @@
 #include "ui/QXTextFiledCenter.h"
 #include "ui/QXTextView.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -85,6 +88,30 @@ TEST(QXLabel, DrawsItsTextInTheChosenColour)
             red = shot.pixelColor(x, y) == QColor(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+// A label as high as the end labels of a slider (17) in a 12-point font:
+// the centred box ends above the descenders, which still show.
+TEST(QXLabel, DescendersBelowTheCentredBoxStillShow)
+{
+    QXLabel label;
+    label.resize(80, 17);
+    label.setFont(QXFont::systemFontOfSize(12));
+    label.setTextColor(Qt::black);
+    label.setText(QStringLiteral("gjpqy"));
+    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(label.rect()), label.font());
+    const QFontMetricsF metrics(label.font());
+    ASSERT_GT(label.textBox().top() + metrics.ascent() + metrics.descent(), box.bottom())
+        << "the descenders reach below the centred box";
+    QImage shot(label.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    label.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    int dark = 0;
+    for (int y = int(std::ceil(box.bottom())); y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 2) << "ink below the centred box";
 }
 
 namespace {

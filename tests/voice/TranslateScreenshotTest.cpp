@@ -4,6 +4,9 @@
 // and Russian (the longest language names).
 #include "TranslateTestRig.h"
 
+#include "common/LayoutFit.h"
+#include "common/RowName.h"
+
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
 
@@ -59,15 +62,6 @@ struct TranslateScreenshotTest : ::testing::Test, TranslateRig {
         ASSERT_TRUE(desktop.save(path)) << path.toStdString();
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
-
-    // The pop-up's title is drawn whole, not elided.
-    void expectWholeTitle()
-    {
-        QXPopUpButton *button = window->popContentView()->languageBtn();
-        QXLabel *title = button->titleLabel();
-        const int needed = QFontMetrics(title->font()).horizontalAdvance(button->stringValue());
-        EXPECT_LE(needed, title->width()) << button->stringValue().toStdString();
-    }
 };
 
 const Language kLanguages[] = {{0, "zh", "name"}, {2, "en", "nameEn"}, {5, "ru", "nameRu_ru"}};
@@ -83,7 +77,6 @@ TEST_F(TranslateScreenshotTest, SelectedTextWithItsTranslation)
         tool.showTranslateWindowFanText(QStringLiteral("快速的棕色狐狸跳过了那只懒狗。"),
                                         QStringLiteral("The quick brown fox jumps over the lazy dog."));
         ASSERT_NE(window, nullptr);
-        expectWholeTitle();
         const QImage shot = window->grab().toImage();
         EXPECT_EQ(shot.pixelColor(shot.width() / 2, 20), QColor(0, 175, 204)) << "the header bar";
         save(*window, QStringLiteral("translation-%1.png").arg(QString::fromLatin1(l.tag)));
@@ -99,8 +92,50 @@ TEST_F(TranslateScreenshotTest, RecognitionOnly)
         tool.setIsScreenshotsOCR(true);
         tool.showTranslateWindowFanText(QStringLiteral("第一行识别文字\nSecond recognised line"), QString(""));
         ASSERT_NE(window, nullptr);
-        expectWholeTitle();
         save(*window, QStringLiteral("recognition-only-%1.png").arg(QString::fromLatin1(l.tag)));
         tool.dismissTranslateWindow();
     }
 }
+
+namespace {
+
+struct TranslationCardLanguages : TranslateScreenshotTest, ::testing::WithParamInterface<int> {};
+
+} // namespace
+
+// The card in each of the 17 UI languages: nothing cut, nothing on top of
+// anything else, no Chinese key left in a language written without Chinese
+// characters (the selected text and the language names are the user's and
+// the lists' own), and a picture of it under <build>/screenshots/languages/.
+TEST_P(TranslationCardLanguages, TheCardFitsItsTexts)
+{
+    const int language = GetParam();
+    useLanguage({quint64(language), "", "nameEn"});
+    QXLanguageManager::sharedInstance().shouldRefreshData();
+    info().setIsScreenshotsTranslate(false);
+    QXLanguageManager::sharedInstance().setWordInputTag(1);
+    const QString selected = QStringLiteral("快速的棕色狐狸跳过了那只懒狗。");
+    tool.showTranslateWindowFanText(selected, QStringLiteral("The quick brown fox jumps over the lazy dog."));
+    ASSERT_NE(window, nullptr);
+    const QString code = QXLanguageManager::uiLanguageCodes().at(language);
+    LayoutFit::Options options;
+    options.untranslatedChineseIsAFault = code != QLatin1String("ZH_CN") && code != QLatin1String("ZH_TW") &&
+                                          code != QLatin1String("JA_JP");
+    const QStringList ownNames{QStringLiteral("中文"), QStringLiteral("英语"), QStringLiteral("日语")};
+    options.isUserData = [&](const QWidget *w) {
+        const QString text = LayoutFit::shownText(w);
+        return text == selected || ownNames.contains(text);
+    };
+    for (const QString &fault : LayoutFit::problems(window, options))
+        ADD_FAILURE() << code.toStdString() << ": " << fault.toStdString();
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/languages");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/translation-card-%1.png").arg(code.toLower());
+    ASSERT_TRUE(window->grab().toImage().save(path)) << path.toStdString();
+    std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+    tool.dismissTranslateWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationCardLanguages, ::testing::Range(0, 17), [](const auto &row) {
+    return rowName(row.index, QXLanguageManager::uiLanguageCodes().at(row.param));
+});

@@ -8,6 +8,22 @@
         <translation>انقر لتسجيل اختصار</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>صفحة ويب</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>نص ثابت</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>اضغط على الاختصار</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>العبارة</translation>
+        <translation>الأوامر الصوتية</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>Klicken, um Tastenkürzel aufzunehmen</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Fester Text</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Tastenkürzel drücken</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Wort</translation>
+        <translation>Sprachbefehle</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>Haga clic para grabar el atajo</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Texto fijo</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Pulse el atajo</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Frase</translation>
+        <translation>Comandos de voz</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

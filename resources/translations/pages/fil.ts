@@ -8,6 +8,22 @@
         <translation>I-click para mag-record ng shortcut</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Nakapirming teksto</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Pindutin ang shortcut</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Salita</translation>
+        <translation>Mga voice command</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

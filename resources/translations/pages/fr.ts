@@ -8,6 +8,22 @@
         <translation>Cliquez pour enregistrer un raccourci</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Texte fixe</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Appuyez sur le raccourci</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Phrase</translation>
+        <translation>Commandes vocales</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>Fai clic per registrare la scorciatoia</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Pagina web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Testo fisso</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Premi la scorciatoia</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Frase</translation>
+        <translation>Comandi vocali</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>クリックしてショートカットを記録</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>ウェブページ</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>定型文</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>ショートカットを押してください</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>コマンド</translation>
+        <translation>音声コマンド</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>클릭하여 단축키 기록</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>웹 페이지</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>고정 텍스트</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>단축키를 누르세요</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>명령어</translation>
+        <translation>음성 명령</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>Klik untuk merakam pintasan</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Laman web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Teks tetap</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Tekan pintasan</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Kata</translation>
+        <translation>Arahan suara</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

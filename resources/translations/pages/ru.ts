@@ -8,6 +8,22 @@
         <translation>Нажмите, чтобы записать сочетание</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Веб-страница</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Фиксированный текст</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Нажмите сочетание клавиш</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Фраза</translation>
+        <translation>Голосовые команды</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

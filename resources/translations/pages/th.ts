@@ -8,6 +8,22 @@
         <translation>คลิกเพื่อบันทึกปุ่มลัด</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>หน้าเว็บ</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>ข้อความคงที่</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>กดปุ่มลัด</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>คำสั่ง</translation>
+        <translation>คำสั่งเสียง</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

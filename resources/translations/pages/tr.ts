@@ -8,6 +8,22 @@
         <translation>Kısayol kaydetmek için tıklayın</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web sayfası</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Sabit metin</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Kısayola basın</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Sözcük</translation>
+        <translation>Sesli komutlar</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

@@ -8,6 +8,22 @@
         <translation>Nhấp để ghi phím tắt</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Trang web</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Văn bản cố định</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>Hãy nhấn phím tắt</translation>
     </message>
@@ -41,7 +57,7 @@
     </message>
     <message>
         <source>指令词</source>
-        <translation>Câu lệnh</translation>
+        <translation>Lệnh thoại</translation>
     </message>
     <message>
         <source>添加个性化指令</source>

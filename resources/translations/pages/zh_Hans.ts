@@ -8,6 +8,22 @@
         <translation>点击录制快捷键</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>固定文本</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>请按下快捷键</translation>
     </message>

@@ -8,6 +8,22 @@
         <translation>點擊錄製快捷鍵</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>網頁</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>固定文字</translation>
+    </message>
+    <message>
         <source>请按下快捷键</source>
         <translation>請按下快捷鍵</translation>
     </message>

@@ -276,14 +276,22 @@ void QXLoginView::layoutControls()
         m_authCodeLine->setGeometry(kLeft, top + 20, 220, 1);
     }
     if (m_qrCodeView) {
-        m_qrCodeView->move(width() - 100 - m_qrCodeView->width(), tab.top());
-        const int boxWidth = m_qrCodeView->width();
-        int captionTop = 20 + kQrCodeSize + 10;
+        // 140 wide, wider where a caption needs it; the right edge stays.
+        int boxWidth = 140;
         for (QXLabel *caption : {m_qrCodeLabel1, m_qrCodeLabel2}) {
             if (caption) {
                 QXPanelKit::fitLabel(caption, 15);
-                caption->move((boxWidth - caption->width()) / 2, captionTop);
+                boxWidth = std::max(boxWidth, caption->width() + 2 * kQrCaptionInset);
             }
+        }
+        m_qrCodeView->resize(boxWidth, m_qrCodeView->height());
+        m_qrCodeView->move(width() - 100 - boxWidth, tab.top());
+        if (m_qrCodeImageView)
+            m_qrCodeImageView->move((boxWidth - kQrCodeSize) / 2, 20);
+        int captionTop = 20 + kQrCodeSize + 10;
+        for (QXLabel *caption : {m_qrCodeLabel1, m_qrCodeLabel2}) {
+            if (caption)
+                caption->move((boxWidth - caption->width()) / 2, captionTop);
             captionTop += 15 + 10;
         }
     }

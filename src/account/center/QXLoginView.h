@@ -18,6 +18,8 @@ class QXLoginView : public QXBaseView {
     static QString qrCodeAddress();
     // The QR code's size in points and its centre picture.
     static constexpr int kQrCodeSize = 100;
+    // A caption keeps this far from the code box's sides.
+    static constexpr int kQrCaptionInset = 4;
     static QString qrCodeCenterImage() { return QStringLiteral("Icon"); }
 
     explicit QXLoginView(QWidget *parent = nullptr);

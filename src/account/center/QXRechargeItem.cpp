@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 const QColor kTileText(204, 204, 204);
 
@@ -62,6 +64,8 @@ void QXRechargeItem::paintEvent(QPaintEvent *)
 void QXRechargeItem::resizeEvent(QResizeEvent *event)
 {
     QXCollectionViewCell::resizeEvent(event);
-    priceLabel()->setGeometry(0, 10, width(), 18);
-    infoLabel()->setGeometry(0, 10 + 18 + 10, width(), 18);
+    // 18 high, or as high as the font needs.
+    const int priceHeight = std::max(18, priceLabel()->sizeHint().height());
+    priceLabel()->setGeometry(0, 10, width(), priceHeight);
+    infoLabel()->setGeometry(0, 10 + priceHeight + 10, width(), std::max(18, infoLabel()->sizeHint().height()));
 }

@@ -144,6 +144,7 @@ void LoginView::configUI()
 void LoginView::configTitle()
 {
     backBtn()->setTitle(QStringLiteral("< %1").arg(rozAppLocalizedString(QStringLiteral("返回"))));
+    QXSheetKit::fitBackButton(backBtn());
     accountInputView()->textField()->setPlaceholderText(rozAppLocalizedString(QStringLiteral("手机号/邮箱")));
     passwordInputView()->secureTextField()->setPlaceholderText(rozAppLocalizedString(QStringLiteral("密码")));
     rememberPasswordBtn()->setTitle(rozAppLocalizedString(QStringLiteral("记住密码")));
@@ -169,11 +170,16 @@ void LoginView::layoutControls()
     QXSheetKit::fitToTitle(rememberPasswordBtn(), 20);
     rememberPasswordBtn()->move(checkBtn()->x() + 16 + 13, boxCentre - 10);
     QXSheetKit::fitToTitle(forgetPasswordBtn(), 20);
-    forgetPasswordBtn()->move(password.right() + 1 - forgetPasswordBtn()->width(), boxCentre - 10);
+    // Both links on the box's line, or, where the language's texts meet,
+    // the forgotten-password link on a line of its own under it.
+    const int forgetLeft = password.right() + 1 - forgetPasswordBtn()->width();
+    const bool ownLine = rememberPasswordBtn()->geometry().right() + 1 + 12 > forgetLeft;
+    const int lineStep = ownLine ? 20 + 10 : 0;
+    forgetPasswordBtn()->move(forgetLeft, boxCentre - 10 + lineStep);
     QXSheetKit::fitMainButton(loginBtn());
     QXSheetKit::fitMainButton(registerBtn());
     const int centre = password.left() + kRowWidth / 2;
-    const int top = checkBtn()->y() + 16 + 40;
+    const int top = checkBtn()->y() + 16 + 40 + lineStep;
     loginBtn()->move(centre - 100 - loginBtn()->width() / 2, top);
     registerBtn()->move(centre + 100 - registerBtn()->width() / 2, top);
 }

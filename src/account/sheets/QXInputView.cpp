@@ -95,7 +95,9 @@ void QXInputView::setInputType(quint64 type)
     case 0:
         showPlainField(true);
         rightBtn()->setImage(ImageMM::imageNamed(QStringLiteral("6_close_icon")));
-        rightBtn()->setFixedSize(36, 36);
+        // 36 wide and as high as the 35-high row above the underline: the
+        // picture is centred in it either way.
+        rightBtn()->setFixedSize(36, 35);
         break;
     case 1:
         showPlainField(false);

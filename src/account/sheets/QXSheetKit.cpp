@@ -41,6 +41,12 @@ QXButton *makeBackButton(QWidget *parent)
     return button;
 }
 
+void fitBackButton(QXButton *button)
+{
+    // 60 wide, wider where the language's "back" needs it.
+    button->resize(std::max(60, button->sizeHint().width()), 40);
+}
+
 void fitMainButton(QXButton *button)
 {
     const int needed = button->fontMetrics().horizontalAdvance(button->title()) + 16;
@@ -54,8 +60,10 @@ void fitToTitle(QXButton *button, int height)
 
 void fitLabel(QXLabel *label, int height)
 {
-    // QXLabel draws 2 points inside each side edge.
-    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 5, height);
+    // QXLabel draws 2 points inside each side edge; the label is taller
+    // than asked where its font needs more for ascenders and descenders.
+    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 5,
+                  std::max(height, label->sizeHint().height()));
 }
 
 QXButton *makeCheckBox(QWidget *parent)

@@ -18,6 +18,8 @@ namespace QXSheetKit {
 QXButton *makeAccentButton(QWidget *parent);
 // "< 返回" in the accent colour.
 QXButton *makeBackButton(QWidget *parent);
+// Call after the back button's title is set.
+void fitBackButton(QXButton *button);
 // 85 x 31, wider when the title needs it.
 void fitMainButton(QXButton *button);
 // As wide and as high as the title (for links and captions).

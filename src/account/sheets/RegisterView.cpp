@@ -27,6 +27,8 @@ constexpr int kRowTop = 150;
 constexpr int kRowWidth = 330;
 constexpr int kRowHeight = 35;
 constexpr int kRowGap = 30;
+// The agreement sentence keeps this far from the sheet's right edge.
+constexpr int kAgreementRightMargin = 20;
 
 QXInputView *makeRow(QWidget *parent, quint64 type)
 {
@@ -156,6 +158,7 @@ void RegisterView::configUI()
 void RegisterView::configTitle()
 {
     backBtn()->setTitle(QStringLiteral("< %1").arg(rozAppLocalizedString(QStringLiteral("返回"))));
+    QXSheetKit::fitBackButton(backBtn());
     accountInputView()->textField()->setPlaceholderText(rozAppLocalizedString(QStringLiteral("手机号/邮箱")));
     codeInputView()->textField()->setPlaceholderText(rozAppLocalizedString(QStringLiteral("验证码")));
     passwordInputView()->secureTextField()->setPlaceholderText(rozAppLocalizedString(QStringLiteral("密码")));
@@ -186,12 +189,25 @@ void RegisterView::layoutControls()
     QXLabel *label = agreementLabel();
     QXSheetKit::fitLabel(label, 15);
     const int labelLeft = checkBtn()->geometry().right() + 1 + 5;
-    label->move(labelLeft, checkBtn()->y() + (16 - 15) / 2);
-    const int split = label->width() / 2 + 10;
-    m_privacyLinkBtn->setGeometry(labelLeft, label->y(), split, 15);
-    m_agreementLinkBtn->setGeometry(labelLeft + split, label->y(), label->width() - split, 15);
+    // One line beside the box; where the sentence runs past the sheet's
+    // right margin, two lines, the privacy link on the first, the
+    // agreement link on the second.
+    const int room = width() - kAgreementRightMargin - labelLeft;
+    const bool twoLines = label->width() > room;
+    label->setWordWrap(twoLines);
+    if (twoLines) {
+        label->setGeometry(labelLeft, checkBtn()->y() + (16 - 15) / 2, room, 2 * 15);
+        m_privacyLinkBtn->setGeometry(labelLeft, label->y(), room, 15);
+        m_agreementLinkBtn->setGeometry(labelLeft, label->y() + 15, room, 15);
+    } else {
+        label->move(labelLeft, checkBtn()->y() + (16 - 15) / 2);
+        const int split = label->width() / 2 + 10;
+        m_privacyLinkBtn->setGeometry(labelLeft, label->y(), split, 15);
+        m_agreementLinkBtn->setGeometry(labelLeft + split, label->y(), label->width() - split, 15);
+    }
     QXSheetKit::fitMainButton(registerBtn());
-    registerBtn()->move(kRowLeft + kRowWidth / 2 - registerBtn()->width() / 2, checkBtn()->y() + 16 + 36);
+    registerBtn()->move(kRowLeft + kRowWidth / 2 - registerBtn()->width() / 2,
+                        checkBtn()->y() + 16 + 36 + (twoLines ? 15 : 0));
 }
 
 void RegisterView::backBtnClicked()

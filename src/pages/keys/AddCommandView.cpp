@@ -26,6 +26,8 @@
 #include <QResizeEvent>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kCaption(38, 12, 12);
@@ -39,8 +41,11 @@ constexpr int kFieldLeft = 130;
 constexpr int kRowWidth = 395;
 constexpr int kRowHeight = 34;
 constexpr int kLabelHeight = 22;
+// At least this between a caption and its field, and right of the fields.
+constexpr int kCaptionGap = 12;
+constexpr int kCardRightMargin = 20;
 
-const char *const kTypeTitles[] = {"文件", "文件夹", "网页", "快捷键", "固定文本"};
+const char *const kTypeTitles[] = {ROZ_NOOP("文件"), ROZ_NOOP("文件夹"), ROZ_NOOP("网页"), ROZ_NOOP("快捷键"), ROZ_NOOP("固定文本")};
 
 QStringList typeTitles()
 {
@@ -465,17 +470,26 @@ void AddCommandView::layoutCard()
         label->setGeometry(kLabelLeft, top, label->width(), kLabelHeight);
     };
     placeLabel(m_functionLabel1, 40 + 27 + 46);
-    const int labelCentre = [](QXLabel *label) { return label->y() + kLabelHeight / 2; }(m_functionLabel1);
-    m_typeBtn->move(kFieldLeft, labelCentre - kRowHeight / 2);
     placeLabel(m_functionLabel2, m_functionLabel1->y() + kLabelHeight + 58);
-    m_wordView->move(kFieldLeft, m_functionLabel2->y() + kLabelHeight / 2 - kRowHeight / 2);
-    m_wordTextField->setGeometry(10, 1, kRowWidth - 11, kRowHeight - 2);
     const QXLabel *above = m_isFromMouseSetting ? m_functionLabel1 : m_functionLabel2;
     placeLabel(m_functionLabel3, above->y() + kLabelHeight + 46);
-    m_pathView->move(kFieldLeft, m_functionLabel3->y() + kLabelHeight / 2 - kRowHeight / 2);
-    m_moreBtn->setGeometry(kRowWidth - 39, 0, 39, kRowHeight);
-    m_pathTextField->setGeometry(10, 1, kRowWidth - 39 - 10 - 10, kRowHeight - 2);
-    m_shortcutsView->setGeometry(1, 1, kRowWidth - 20 - 1, kRowHeight - 2);
+    // The fields start 130 in, or after the longest caption where a
+    // language's caption is longer; the rows then narrow to fit the card.
+    int fieldLeft = kFieldLeft;
+    for (const QXLabel *label : {m_functionLabel1, m_functionLabel2, m_functionLabel3}) {
+        if (!label->isHidden())
+            fieldLeft = std::max(fieldLeft, label->x() + label->width() + kCaptionGap);
+    }
+    const int rowWidth = std::min(kRowWidth, kCardWidth - kCardRightMargin - fieldLeft);
+    m_typeBtn->setFixedWidth(std::min(rowWidth, std::max(172, m_typeBtn->sizeHint().width())));
+    const int labelCentre = [](QXLabel *label) { return label->y() + kLabelHeight / 2; }(m_functionLabel1);
+    m_typeBtn->move(fieldLeft, labelCentre - kRowHeight / 2);
+    m_wordView->setGeometry(fieldLeft, m_functionLabel2->y() + kLabelHeight / 2 - kRowHeight / 2, rowWidth, kRowHeight);
+    m_wordTextField->setGeometry(10, 1, rowWidth - 11, kRowHeight - 2);
+    m_pathView->setGeometry(fieldLeft, m_functionLabel3->y() + kLabelHeight / 2 - kRowHeight / 2, rowWidth, kRowHeight);
+    m_moreBtn->setGeometry(rowWidth - 39, 0, 39, kRowHeight);
+    m_pathTextField->setGeometry(10, 1, rowWidth - 39 - 10 - 10, kRowHeight - 2);
+    m_shortcutsView->setGeometry(1, 1, rowWidth - 20 - 1, kRowHeight - 2);
 
     const int buttonsTop = m_pathView->y() + kRowHeight + 43;
     m_createBtn->move(kFieldLeft + 46, buttonsTop);

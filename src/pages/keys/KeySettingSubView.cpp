@@ -109,7 +109,7 @@ void KeySettingSubView::configData()
     // without a title it spans the row. A longer title pushes it right.
     const bool titled = !m_titleLabel->text().isEmpty();
     m_titleLabel->setVisible(titled);
-    m_titleLabel->setMinimumWidth(titled ? 85 : 0);
+    m_titleLabel->setMinimumWidth(titled ? m_titleWidth : 0);
     m_layoutBox->setSpacing(titled ? 15 : 0);
 
     if (!m_observesDevice && m_mouseModel && m_mouseModel->keyType() == kKeyTypeDpi) {
@@ -117,6 +117,13 @@ void KeySettingSubView::configData()
         NotificationCenter::defaultCenter().addObserver(this, QXDeviceNotifications::HadUSBInfoNotification,
                                                         [this](const Notification &) { updateSelectDPI(); });
     }
+}
+
+void KeySettingSubView::setTitleWidth(int width)
+{
+    m_titleWidth = width;
+    if (!m_titleLabel->text().isEmpty())
+        m_titleLabel->setMinimumWidth(width);
 }
 
 void KeySettingSubView::choose(qint64 index)

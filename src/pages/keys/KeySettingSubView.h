@@ -43,6 +43,9 @@ class KeySettingSubView : public QXBaseView {
 
     QXPopUpButton *popUpBtn() const { return m_popUpBtn; }
     QXLabel *titleLabel() const { return m_titleLabel; }
+    // The width the title takes at least (85 unless the key's rows line up
+    // on a wider title), so that the drop-downs of one key start together.
+    void setTitleWidth(int width);
 
   private:
     void choose(qint64 index);
@@ -59,4 +62,5 @@ class KeySettingSubView : public QXBaseView {
     QXLabel *m_titleLabel = nullptr;
     QXPopUpButton *m_popUpBtn = nullptr;
     bool m_observesDevice = false;
+    int m_titleWidth = 85;
 };

@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 KeySettingView::KeySettingView(const KeyRowServices &services, QWidget *parent)
     : QXBaseView(parent), m_services(services)
 {
@@ -49,4 +51,14 @@ void KeySettingView::configTitle()
 {
     if (m_titleLabel && m_model)
         m_titleLabel->setText(m_model->name());
+    alignRows();
+}
+
+void KeySettingView::alignRows()
+{
+    int width = 85;
+    for (KeySettingSubView *row : std::as_const(m_rows))
+        width = std::max(width, row->titleLabel()->text().isEmpty() ? 0 : row->titleLabel()->sizeHint().width());
+    for (KeySettingSubView *row : std::as_const(m_rows))
+        row->setTitleWidth(width);
 }

@@ -30,6 +30,9 @@ class KeySettingView : public QXBaseView {
     QList<KeySettingSubView *> rows() const { return m_rows; }
 
   private:
+    // The rows' drop-downs start at one edge, after the widest title.
+    void alignRows();
+
     KeyRowServices m_services;
     MouseModelSettingModelPtr m_layout;
     MouseSettingModelPtr m_model;

@@ -16,6 +16,8 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,6 +34,13 @@ constexpr int kSwatchPitch = 48;
 constexpr int kSwatchSize = 24;
 constexpr int kSliderWidth = 230;
 constexpr int kSliderHeight = 30;
+// A label is drawn 3 lower in a row as high as a slider than in its own.
+constexpr int kEndLabelHeight = 17;
+// Radios are at least this wide, and this far apart.
+constexpr int kRadioWidth = 80;
+constexpr int kRadioGap = 20;
+// From the end of the widest row title to the row's controls.
+constexpr int kTitleGap = 27;
 constexpr const char *kRadioProperty = "radioImageName";
 // One pending send per slider: a drag sends its last value once it stops.
 const QString kSpeedDebounceKey = QStringLiteral("PreferencesViewController.speed");
@@ -50,10 +59,6 @@ bool animatedMode(qint64 mode)
     return mode == 2 || mode == 3;
 }
 
-void fitWidth(QXLabel *label)
-{
-    label->resize(label->fontMetrics().horizontalAdvance(label->text()) + 4, label->height());
-}
 
 } // namespace
 
@@ -106,7 +111,8 @@ QXButton *PreferencesViewController::makeRadio(int tag)
     button->setProperty("tag", tag);
     button->setFont(QXFont::systemFontOfSize(14));
     button->setTitleColor(kDarkText);
-    button->resize(80, kLabelHeight);
+    button->setFixedHeight(kLabelHeight);
+    button->setMinimumWidth(kRadioWidth);
     setRadio(button, false);
     return button;
 }
@@ -140,7 +146,7 @@ void PreferencesViewController::configUI()
 
     for (QXLabel **slot : {&m_modeLabel, &m_speedLabel, &m_brightnessLabel, &m_colorLabel, &m_useBehaviorLabel}) {
         *slot = makeLabel(m_contentView, 16, kDarkText);
-        (*slot)->resize(100, kLabelHeight);
+        (*slot)->setFixedHeight(kLabelHeight);
     }
     for (int tag = 0; tag < 4; ++tag) {
         QXButton *button = makeRadio(tag);
@@ -151,13 +157,15 @@ void PreferencesViewController::configUI()
     auto makeSlider = [this](int maximum, QXLabel *&value, QXLabel *&low, QXLabel *&high) {
         auto *slider = new QXSliderCell(Qt::Horizontal, m_contentView);
         slider->setRange(1, maximum);
-        slider->resize(kSliderWidth, kSliderHeight);
+        slider->setFixedSize(kSliderWidth, kSliderHeight);
         // The value label follows at once; the device hears of it later.
         connect(slider, &QSlider::valueChanged, this, [this, slider] { sliderClick(slider); });
         value = makeLabel(m_contentView, 12, kGrey);
-        value->resize(40, kSliderHeight);
+        value->setFixedSize(40, kSliderHeight);
         low = makeLabel(m_contentView, 12, kDarkText);
         high = makeLabel(m_contentView, 12, kDarkText);
+        low->setFixedHeight(kEndLabelHeight);
+        high->setFixedHeight(kEndLabelHeight);
         high->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return slider;
     };
@@ -167,7 +175,7 @@ void PreferencesViewController::configUI()
     m_sliderBrightness->setObjectName(QStringLiteral("sliderBrightness"));
 
     m_colorView = new QWidget(m_contentView);
-    m_colorView->resize(kSwatchPitch * 7 + kSwatchSize, kSwatchSize);
+    m_colorView->setFixedSize(kSwatchPitch * 7 + kSwatchSize, kSwatchSize);
     for (int tag = 1; tag <= 8; ++tag) {
         auto *swatch = new QXButton(m_colorView);
         swatch->setProperty("tag", tag);
@@ -194,6 +202,7 @@ void PreferencesViewController::configUI()
     for (QXButton *button : {m_leftBehaviorBtn, m_rightBehaviorBtn})
         connect(button, &QAbstractButton::clicked, this, [this, button] { changeUseBehavior(button); });
 
+    buildLayout();
     m_scrollView->setWidget(m_contentView);
 }
 
@@ -228,6 +237,7 @@ void PreferencesViewController::updateLightingEffectsNotification()
     QXMouseInfoItem &device = info().mouseInfoItem();
     const qint64 mode = device.lightingEffectsMode();
     marqueeBtn()->setVisible(device.mouseType() != 56);
+    placeModeRadios();
     for (int tag = 0; tag < 4; ++tag)
         setRadio(m_modeBtnArr[tag], tag == mode);
     // Drawing the report must not read as the user's move.
@@ -295,44 +305,101 @@ void PreferencesViewController::sliderClick(QXSliderCell *sender)
 void PreferencesViewController::resizeEvent(QResizeEvent *event)
 {
     QXBaseViewController::resizeEvent(event);
-    if (m_contentView)
-        m_contentView->setMinimumHeight(std::max(0, m_scrollView->height()));
+    placeModeRadios();
+}
+
+void PreferencesViewController::buildLayout()
+{
+    // Rows 64 apart from title top to title top; the swatches 47 under the
+    // colour title; a slider's end labels under its ends.
+    auto *rows = new QVBoxLayout(m_contentView);
+    rows->setContentsMargins(kLabelLeft, 20, 20, 20);
+    rows->setSpacing(0);
+    auto titled = [](QXLabel *title, QLayout *controls, Qt::Alignment titleAlignment) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(kTitleGap);
+        row->addWidget(title, 0, titleAlignment);
+        row->addLayout(controls, 1);
+        return row;
+    };
+    m_modeRadios = new QGridLayout;
+    m_modeRadios->setHorizontalSpacing(kRadioGap);
+    m_modeRadios->setVerticalSpacing(kRadioGap / 2);
+    rows->addLayout(titled(m_modeLabel, m_modeRadios, Qt::AlignLeft | Qt::AlignTop));
+    rows->addSpacing(kRowPitch - kLabelHeight - (kSliderHeight - kLabelHeight) / 2);
+    auto sliderBlock = [](QXSliderCell *slider, QXLabel *value, QXLabel *low, QXLabel *high) {
+        auto *block = new QGridLayout;
+        block->setSpacing(0);
+        block->setHorizontalSpacing(10);
+        block->addWidget(slider, 0, 0);
+        block->addWidget(value, 0, 1);
+        auto *ends = new QHBoxLayout;
+        ends->setSpacing(10);
+        ends->addWidget(low);
+        ends->addStretch(1);
+        ends->addWidget(high);
+        block->addLayout(ends, 1, 0);
+        block->setColumnStretch(2, 1);
+        return block;
+    };
+    const int sliderRowHeight = kSliderHeight + kEndLabelHeight;
+    // A title beside a slider is centred on it.
+    for (QXLabel *title : {m_speedLabel, m_brightnessLabel})
+        title->setFixedHeight(kSliderHeight);
+    rows->addLayout(titled(m_speedLabel,
+                           sliderBlock(m_sliderSpeed, m_speedValueLabel, m_speedLowLabel, m_speedHeightLabel),
+                           Qt::AlignLeft | Qt::AlignTop));
+    rows->addSpacing(kRowPitch - sliderRowHeight);
+    rows->addLayout(titled(m_brightnessLabel,
+                           sliderBlock(m_sliderBrightness, m_brightnessValueLabel, m_brightnessLowLabel,
+                                       m_brightnessHeightLabel),
+                           Qt::AlignLeft | Qt::AlignTop));
+    rows->addSpacing(kRowPitch + (kSliderHeight - kLabelHeight) / 2 - sliderRowHeight);
+    rows->addWidget(m_colorLabel, 0, Qt::AlignLeft);
+    rows->addSpacing(47 - kLabelHeight);
+    rows->addWidget(m_colorView, 0, Qt::AlignLeft);
+    rows->addSpacing(kRowPitch - kSwatchSize);
+    auto *hands = new QHBoxLayout;
+    hands->setSpacing(kRadioGap);
+    hands->addWidget(m_leftBehaviorBtn);
+    hands->addWidget(m_rightBehaviorBtn);
+    hands->addStretch(1);
+    rows->addLayout(titled(m_useBehaviorLabel, hands, Qt::AlignLeft | Qt::AlignTop));
+    rows->addStretch(1);
 }
 
 void PreferencesViewController::layoutControls()
 {
-    QXLabel *const labels[] = {m_modeLabel, m_speedLabel, m_brightnessLabel, m_colorLabel};
-    int top = 20;
-    for (QXLabel *label : labels) {
-        fitWidth(label);
-        label->move(kLabelLeft, top);
-        top += kRowPitch;
+    // The titles share one column, as wide as the widest of them.
+    int titleWidth = 0;
+    for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
+        titleWidth = std::max(titleWidth, label->sizeHint().width());
+    for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
+        label->setFixedWidth(titleWidth);
+    m_colorLabel->setFixedWidth(m_colorLabel->sizeHint().width());
+    for (QXLabel *label : {m_speedLowLabel, m_speedHeightLabel, m_brightnessLowLabel, m_brightnessHeightLabel})
+        label->setFixedWidth(label->sizeHint().width());
+    placeModeRadios();
+}
+
+void PreferencesViewController::placeModeRadios()
+{
+    if (!m_modeRadios)
+        return;
+    // One line of radios where the page is wide enough, else two.
+    int oneLine = 0;
+    for (QXButton *button : std::as_const(m_modeBtnArr)) {
+        if (!button->isHidden())
+            oneLine += std::max(kRadioWidth, button->sizeHint().width()) + kRadioGap;
     }
-    // The colour row's swatches, then the hand row 64 below them.
-    const int swatchTop = m_colorLabel->y() + 47;
-    m_colorView->move(kLabelLeft, swatchTop);
-    fitWidth(m_useBehaviorLabel);
-    m_useBehaviorLabel->move(kLabelLeft, swatchTop + kRowPitch);
-
-    auto placeRadios = [](QXLabel *label, const QList<QXButton *> &buttons) {
-        for (int i = 0; i < buttons.size(); ++i)
-            buttons[i]->move(label->x() + label->width() + 27 + 100 * i, label->y());
-    };
-    placeRadios(m_modeLabel, m_modeBtnArr);
-    placeRadios(m_useBehaviorLabel, {m_leftBehaviorBtn, m_rightBehaviorBtn});
-
-    const int sliderLeft = m_speedLabel->x() + m_speedLabel->width() + 27;
-    auto placeSlider = [sliderLeft](QXLabel *row, QXSliderCell *slider, QXLabel *value, QXLabel *low, QXLabel *high) {
-        const int top = row->y() + (kLabelHeight - kSliderHeight) / 2;
-        slider->move(sliderLeft, top);
-        value->move(sliderLeft + kSliderWidth + 10, top);
-        fitWidth(low);
-        fitWidth(high);
-        low->setGeometry(sliderLeft, top + kSliderHeight, low->width(), 17);
-        high->setGeometry(sliderLeft + kSliderWidth - high->width(), top + kSliderHeight, high->width(), 17);
-    };
-    placeSlider(m_speedLabel, m_sliderSpeed, m_speedValueLabel, m_speedLowLabel, m_speedHeightLabel);
-    placeSlider(m_brightnessLabel, m_sliderBrightness, m_brightnessValueLabel, m_brightnessLowLabel,
-                m_brightnessHeightLabel);
-    m_contentView->setMinimumSize(sliderLeft + kSliderWidth + 60, m_useBehaviorLabel->y() + kLabelHeight + 20);
+    const int room = width() - kLabelLeft - 20 - m_modeLabel->width() - kTitleGap;
+    const int columns = oneLine - kRadioGap <= room ? 4 : 2;
+    if (columns == m_modeColumns)
+        return;
+    m_modeColumns = columns;
+    for (QXButton *button : std::as_const(m_modeBtnArr))
+        m_modeRadios->removeWidget(button);
+    for (int i = 0; i < m_modeBtnArr.size(); ++i)
+        m_modeRadios->addWidget(m_modeBtnArr[i], i / columns, i % columns);
+    m_modeRadios->setColumnStretch(4, 1);
 }

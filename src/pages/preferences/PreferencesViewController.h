@@ -5,6 +5,7 @@
 #include <QList>
 
 class NotificationCenter;
+class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QXButton;
@@ -82,7 +83,10 @@ class PreferencesViewController : public QXBaseViewController {
     QXMouseCommandManager &commands() const;
     QXButton *makeRadio(int tag);
     void setRadio(QXButton *button, bool selected);
+    void buildLayout();
+    // Sizes the title column and the end labels to their texts.
     void layoutControls();
+    void placeModeRadios();
 
     Collaborators m_collaborators;
     QScrollArea *m_scrollView = nullptr;
@@ -93,6 +97,8 @@ class PreferencesViewController : public QXBaseViewController {
     QXLabel *m_colorLabel = nullptr;
     QXLabel *m_useBehaviorLabel = nullptr;
     QList<QXButton *> m_modeBtnArr;
+    QGridLayout *m_modeRadios = nullptr;
+    int m_modeColumns = 0;
     QXSliderCell *m_sliderSpeed = nullptr;
     QXSliderCell *m_sliderBrightness = nullptr;
     QXLabel *m_speedValueLabel = nullptr;

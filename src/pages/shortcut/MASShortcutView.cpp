@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 bool isModifierKey(int key)
@@ -173,6 +175,21 @@ void MASShortcutView::focusOutEvent(QFocusEvent *event)
 void MASShortcutView::showValue()
 {
     setKeySequence(m_value ? m_value->keySequence() : QKeySequence());
+    // Setting a sequence puts back the line edit's own English prompt.
+    configTitle();
+}
+
+int MASShortcutView::promptWidth() const
+{
+    const QLineEdit *edit = findChild<QLineEdit *>();
+    if (!edit)
+        return 0;
+    const QFontMetrics metrics(edit->font());
+    const int text = std::max(metrics.horizontalAdvance(rozAppLocalizedString("请按下快捷键")),
+                              metrics.horizontalAdvance(rozAppLocalizedString("点击录制快捷键")));
+    // The flat style's 6 of padding and 1 of border at each side, and the
+    // line edit's own 2.
+    return text + 2 * (6 + 1 + 2) + 2;
 }
 
 void MASShortcutView::configTitle()

@@ -40,6 +40,8 @@ class MASShortcutView : public QKeySequenceEdit {
     MASShortcutValidator &shortcutValidator() { return m_validator; }
 
     bool isRecording() const { return m_recording; }
+    // How wide the recorder must be to show either of its prompts whole.
+    int promptWidth() const;
     void startRecording();
     void stopRecording();
 

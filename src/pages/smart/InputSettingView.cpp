@@ -14,6 +14,8 @@
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
 
+#include <algorithm>
+
 using namespace SettingRowParts;
 
 namespace {
@@ -163,10 +165,15 @@ void InputSettingView::layoutParts()
     QXLabel *labels[4] = {m_functionLabel1, m_functionLabel6, m_functionLabel7, m_functionLabel2};
     for (int i = 0; i < 4; ++i)
         labels[i]->setGeometry(8, kTitleHeight + 30 + 52 * i, labels[i]->sizeHint().width(), kCaptionHeight);
+    // The switches and the drop-down keep their places after the title,
+    // further right where a caption (in a longer language) would run under them.
+    int captionsRight = 0;
+    for (QXLabel *label : labels)
+        captionsRight = std::max(captionsRight, label->geometry().right() + 1 + 12);
     QXButton *switches[3] = {m_punctuationBtn, m_compatibleModeBtn, m_longVoiceModeBtn};
     for (int i = 0; i < 3; ++i)
-        switches[i]->move(titleRight + kSwitchGap, centredOn(labels[i], kSwitchHeight));
-    m_languageBtn->move(titleRight + 52, centredOn(m_functionLabel2, kPopUpHeight));
+        switches[i]->move(std::max(titleRight + kSwitchGap, captionsRight), centredOn(labels[i], kSwitchHeight));
+    m_languageBtn->move(std::max(titleRight + 52, captionsRight), centredOn(m_functionLabel2, kPopUpHeight));
 
     m_shortcutsContentView->setGeometry(0, m_languageBtn->geometry().bottom() + 1 + 30, width(), 192);
     // The recorders stand 180 from the block's edge, further right when a
@@ -176,6 +183,13 @@ void InputSettingView::layoutParts()
         m_shortcutLabels[i]->setGeometry(8, 10 + 69 * i, m_shortcutLabels[i]->sizeHint().width(), kCaptionHeight);
         boxLeft = qMax(boxLeft, m_shortcutLabels[i]->geometry().right() + 1 + 12);
     }
-    for (int i = 0; i < 3; ++i)
-        m_shortcutBoxes[i]->move(boxLeft, centredOn(m_shortcutLabels[i], kPopUpHeight));
+    // The recorders show their prompts whole.
+    int recorderWidth = kPopUpWidth - 20;
+    for (MASShortcutView *recorder : m_shortcutsViews)
+        recorderWidth = std::max(recorderWidth, recorder->promptWidth());
+    for (int i = 0; i < 3; ++i) {
+        m_shortcutBoxes[i]->setGeometry(boxLeft, centredOn(m_shortcutLabels[i], kPopUpHeight), recorderWidth + 20,
+                                        kPopUpHeight);
+        m_shortcutsViews[i]->resize(recorderWidth, kPopUpHeight);
+    }
 }

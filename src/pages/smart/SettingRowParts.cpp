@@ -6,6 +6,8 @@
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
 
+#include <algorithm>
+
 namespace SettingRowParts {
 
 namespace {
@@ -97,7 +99,8 @@ void placePair(QXPopUpButton *from, QXPopUpButton *to, QWidget *arrow, int top)
 
 void placeSwitch(const QXLabel *title, QXButton *switchBtn)
 {
-    switchBtn->move(title->geometry().right() + 1 + kSwitchGap, centredOn(title, switchBtn->height()));
+    // Centred on the title, but never above the row's top edge.
+    switchBtn->move(title->geometry().right() + 1 + kSwitchGap, std::max(0, centredOn(title, switchBtn->height())));
 }
 
 int fitTitle(QXLabel *title)

@@ -13,6 +13,8 @@
 #include "ui/QXPopUpButton.h"
 #include "voice/QXTranslateNotifications.h"
 
+#include <algorithm>
+
 using namespace SettingRowParts;
 
 const QString SnipTranslateView::kSnipShortcutKey = QStringLiteral("SnipShortcutKey");
@@ -115,7 +117,13 @@ void SnipTranslateView::layoutParts()
     fitTitle(m_titleLabel);
     placeSwitch(m_titleLabel, m_switchBtn);
     placePair(m_fromLanguageBtn, m_toLanguageBtn, m_arrowBtn, kTitleHeight + 30);
-    m_recorderBox->move(m_titleLabel->geometry().right() + 1 + 52, m_toLanguageBtn->geometry().bottom() + 1 + 30);
+    // The recorder after the title, further right where its caption (in a
+    // longer language) would run under it, and wide enough for its prompt.
+    const int recorderWidth = std::max(kPopUpWidth - 20, m_shortcutsView->promptWidth());
+    m_shortcutsView->resize(recorderWidth, kPopUpHeight);
+    m_recorderBox->setGeometry(std::max(m_titleLabel->geometry().right() + 1 + 52,
+                                        8 + m_functionLabel1->sizeHint().width() + 12),
+                               m_toLanguageBtn->geometry().bottom() + 1 + 30, recorderWidth + 20, kPopUpHeight);
     m_functionLabel1->setGeometry(8, centredOn(m_recorderBox, kCaptionHeight), m_functionLabel1->sizeHint().width(),
                                   kCaptionHeight);
 }

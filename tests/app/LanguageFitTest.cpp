@@ -1,0 +1,336 @@
+// Every surface of the application in each of the 17 UI languages: the main
+// window's pages at the window's default size, the command editor in both
+// modes, the account sheets and the personal-centre panels. Each fails on a
+// visible text its rectangle cuts, a control cut by its surroundings, two
+// controls on top of each other or a Chinese text left untranslated, and
+// writes one picture per surface and language under
+// <build>/screenshots/languages/, drawn as the application draws it.
+
+#include "AppTestSupport.h"
+
+#include "common/LayoutFit.h"
+#include "common/RowName.h"
+
+#include "account/center/QXLoginView.h"
+#include "account/center/QXModifyPasswordView.h"
+#include "account/center/QXRechargeView.h"
+#include "account/center/QXUserInfoView.h"
+#include "account/sheets/ForgetPasswordView.h"
+#include "account/sheets/LoginView.h"
+#include "account/sheets/RegisterView.h"
+#include "app/QXLeftMenu.h"
+#include "app/QXMainWindow.h"
+#include "cloud/KeySettingSubModel.h"
+#include "foundation/QXLanguageManager.h"
+#include "mmkit/NotificationCenter.h"
+#include "mmkit/UserDefaults.h"
+#include "pages/MouseSettingViewController.h"
+#include "pages/keys/AddCommandView.h"
+#include "pages/keys/KeySettingView.h"
+#include "pages/software/SystemLanguageView.h"
+#include "ui/QXPopUpButton.h"
+#include "platform/ShortcutBinder.h"
+#include "platform/fake/FakeGlobalHotKeys.h"
+#include "ui/QXBaseViewController.h"
+#include "ui/QXTabItem.h"
+#include "ui/QXTextField.h"
+#include "ui/QXUiNotifications.h"
+#include "voice/QXVoiceCommandItem.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <iostream>
+
+namespace {
+
+const QStringList &codes()
+{
+    return QXLanguageManager::uiLanguageCodes();
+}
+
+// Languages whose script has no Chinese characters: a Chinese text there is
+// a key that missed its translation.
+bool writtenWithoutChinese(int language)
+{
+    const QString code = codes().at(language);
+    return code != QLatin1String("ZH_CN") && code != QLatin1String("ZH_TW") && code != QLatin1String("JA_JP");
+}
+
+QVariantMap option(const char *name, const char *cmd, const char *first = "0")
+{
+    return {{"name", name},  {"cmd", cmd},     {"first", first}, {"cmdId", QString("c-") + cmd},
+            {"keyId", "k-1"}, {"opId", "o-1"}, {"attr0", ""}};
+}
+
+// A voice key and a side key with their press kinds, and the device's
+// report rates: every kind of row the device page has.
+QByteArray deviceConfiguration()
+{
+    const auto kind = [](const char *name, const char *operation, QVariantList options) {
+        return QVariantMap{{"name", name}, {"operation", operation}, {"childs", options}};
+    };
+    const QVariantList voiceKey{
+        kind("单击", "sk", {option("语音输入", "Action_VI", "1"), option("快捷键", "Action_SK")}),
+        kind("双击", "dk", {option("AI助手", "Action_OM_AI", "1"), option("语音翻译", "Action_VT")}),
+    };
+    const QVariantList sideKey{kind("长按", "lk", {option("打开文件", "Action_OF", "1")})};
+    const QVariantMap config{
+        {"id", "model-9"},
+        {"functions", QVariantList{QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}},
+        {"keyInfos", QVariantList{QVariantMap{{"key", "Action_Voice"}, {"name", "语音键"}, {"childs", voiceKey}},
+                                  QVariantMap{{"key", "Action_Side"}, {"name", "侧键"}, {"childs", sideKey}}}}};
+    return QJsonDocument::fromVariant(config).toJson(QJsonDocument::Compact);
+}
+
+struct MousePage {
+    qint64 tag;
+    const char *name;
+};
+
+const MousePage kMousePages[] = {
+    {QXLeftMenu::TagMouseSetting, "device"},      {QXLeftMenu::TagSmartSetting, "smart-settings"},
+    {QXLeftMenu::TagSoftwareManager, "software"}, {QXLeftMenu::TagPersonalitySetting, "personalization"},
+    {QXLeftMenu::TagMine, "mine"},                {QXLeftMenu::TagSmartDetection, "smart-detection"},
+    {QXLeftMenu::TagPreferences, "preferences"},
+};
+
+class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override
+    {
+        // The language is chosen before anything is made, as at a start in it.
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
+        QXLanguageManager::sharedInstance().shouldRefreshData();
+    }
+
+    QString code() const { return codes().at(GetParam()).toLower(); }
+
+    LayoutFit::Options options() const
+    {
+        LayoutFit::Options o;
+        o.untranslatedChineseIsAFault = writtenWithoutChinese(GetParam());
+        // The key and function names come from the cloud in its own words;
+        // a few texts are the same in every language, and a built-in
+        // language row without a name in the UI language shows its Chinese
+        // one.
+        o.isUserData = [](const QWidget *w) {
+            const QString text = LayoutFit::shownText(w);
+            if (text == QStringLiteral("位置") || text == QStringLiteral("录音包60分钟"))
+                return true;
+            for (const QVariant &row : QXLanguageManager::builtInLanguageRows()) {
+                if (row.toMap().value(QStringLiteral("name")).toString() == text)
+                    return true;
+            }
+            for (const QWidget *a = w; a; a = a->parentWidget()) {
+                if (qobject_cast<const KeySettingView *>(a))
+                    return true;
+            }
+            return false;
+        };
+        return o;
+    }
+
+    // The surface's faults, each reported with the surface and language.
+    void expectWhole(QWidget *surface, const QString &name, const LayoutFit::Options &o)
+    {
+        for (const QString &fault : LayoutFit::problems(surface, o))
+            ADD_FAILURE() << name.toStdString() << " in " << code().toStdString() << ": " << fault.toStdString();
+    }
+    void expectWhole(QWidget *surface, const QString &name) { expectWhole(surface, name, options()); }
+
+    void save(QWidget *window, const QString &name)
+    {
+        const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/languages");
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + name + QLatin1Char('-') + code() + QStringLiteral(".png");
+        ASSERT_TRUE(window->grab().toImage().save(path)) << path.toStdString();
+        std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+    }
+
+    // A mouse with lighting, a loaded key configuration and report rates.
+    void setUpMouse()
+    {
+        info().mouseInfoItem().setMouseType(56);
+        info().mouseInfoItem().setDeviceType(1);
+        info().mouseInfoItem().setSn(QStringLiteral("SN-01"));
+        info().setReportRateArr({QStringLiteral("125"), QStringLiteral("500"), QStringLiteral("1000")});
+        UserDefaults::standard().setValue(
+            MouseSettingViewController::modelInfoCacheKey(QStringLiteral("56"), "SN-01"),
+            QString::fromUtf8(deviceConfiguration()));
+    }
+
+    std::unique_ptr<QXMainWindow> mainWindow()
+    {
+        auto window = std::make_unique<QXMainWindow>(info(), [] {});
+        window->createPages();
+        window->configLeftItem();
+        window->show();
+        QTest::qWait(10);
+        return window;
+    }
+
+    // Shows the page of a view tag alone in the right pane, as a click on
+    // its row does (a page without a row too), and checks and saves it.
+    static void showPage(QXMainWindow &window, qint64 tag)
+    {
+        window.page(tag);
+        bool clicked = false;
+        for (QXTabItem *item : window.btnArr()) {
+            if (item->property("viewTag").toLongLong() == tag) {
+                window.itemClicked(item);
+                clicked = true;
+            }
+        }
+        if (!clicked) {
+            for (qint64 other = 0; other < QXLeftMenu::kPageCount; ++other) {
+                if (window.isPageBuilt(other))
+                    window.page(other)->setVisible(other == tag);
+            }
+        }
+        QTest::qWait(10);
+    }
+
+    void checkPage(QXMainWindow &window, qint64 tag, const QString &name)
+    {
+        QXBaseViewController *page = window.page(tag);
+        ASSERT_NE(page, nullptr) << name.toStdString();
+        showPage(window, tag);
+        ASSERT_TRUE(page->isVisible()) << name.toStdString();
+        EXPECT_EQ(window.width(), 900) << name.toStdString() << ": the window keeps its default width";
+        EXPECT_EQ(window.height(), 620) << name.toStdString() << ": the window keeps its default height";
+        for (qint64 other = 0; other < QXLeftMenu::kPageCount; ++other) {
+            if (window.isPageBuilt(other))
+                EXPECT_LE(window.page(other)->minimumSizeHint().width(), window.rightView()->width())
+                    << "page " << other << " asks for more than the right pane";
+        }
+        EXPECT_EQ(page->geometry(), window.rightView()->rect()) << name.toStdString() << " fills the right pane";
+        expectWhole(page, name);
+        save(&window, name);
+    }
+};
+
+} // namespace
+
+// A mouse with lighting: the device page over a loaded configuration, the
+// smart settings, software, personalization, Mine, smart detection and
+// preferences pages.
+TEST_P(LanguageFitTest, MainWindowPagesOfAMouse)
+{
+    setUpMouse();
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    for (const MousePage &p : kMousePages)
+        checkPage(*window, p.tag, QString::fromLatin1(p.name));
+}
+
+// The same pages made in Chinese, then switched to the language as a user
+// does it, on the software page's language drop-down: the pages made before
+// lay themselves out again.
+TEST_P(LanguageFitTest, MainWindowPagesAfterTheLanguageIsSwitched)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    QXLanguageManager::sharedInstance().shouldRefreshData();
+    setUpMouse();
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    for (const MousePage &p : kMousePages)
+        showPage(*window, p.tag);
+    SystemLanguageView *languages = window->page(QXLeftMenu::TagSoftwareManager)->findChild<SystemLanguageView *>();
+    ASSERT_NE(languages, nullptr);
+    languages->languageSettingBtn()->showSelectIndex(GetParam(), true);
+    window->configLeftItem(); // what the application does on a change of language
+    ASSERT_EQ(QXLanguageManager::sharedInstance().uiLanguageIndex(), quint64(GetParam()));
+    for (const MousePage &p : kMousePages)
+        checkPage(*window, p.tag, QStringLiteral("switched-") + QString::fromLatin1(p.name));
+}
+
+// A presentation pointer: its own settings page in the first row.
+TEST_P(LanguageFitTest, PointerPage)
+{
+    info().mouseInfoItem().setMouseType(202);
+    info().mouseInfoItem().setDeviceType(2);
+    info().setIsLaser(true);
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    checkPage(*window, QXLeftMenu::TagLaserPenSetting, QStringLiteral("pointer"));
+}
+
+// The command editor over the personalization page it opens on, for a
+// key's target and for a voice command; the command's word is the user's.
+TEST_P(LanguageFitTest, CommandEditorInBothModes)
+{
+    FakeGlobalHotKeys hotKeys;
+    ShortcutBinder binder{&UserDefaults::standard(), &hotKeys};
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    showPage(*window, QXLeftMenu::TagPersonalitySetting);
+    QWidget *host = window->page(QXLeftMenu::TagPersonalitySetting);
+    auto target = std::make_shared<KeySettingSubModel>();
+    target->setAttr0(QStringLiteral("https://example.org/start"));
+    AddCommandView *keyTarget = AddCommandView::openKeyTarget(host, target, 2, {}, {nullptr, &binder});
+    QTest::qWait(10);
+    expectWhole(keyTarget, QStringLiteral("command-editor-key"));
+    save(window.get(), QStringLiteral("command-editor-key"));
+    delete keyTarget;
+
+    auto command = std::make_shared<QXVoiceCommandItem>();
+    command->setCustomCmd(QStringLiteral("签名"));
+    command->setTypeIndex(0);
+    command->setCustomName(QStringLiteral("file:///tmp/report.txt"));
+    AddCommandView *voice = AddCommandView::openVoiceCommand(host, command, {}, {nullptr, &binder});
+    QTest::qWait(10);
+    LayoutFit::Options o = options();
+    o.isUserData = [voice](const QWidget *w) { return w == static_cast<const QWidget *>(voice->wordTextField()); };
+    expectWhole(voice, QStringLiteral("command-editor-voice"), o);
+    save(window.get(), QStringLiteral("command-editor-voice"));
+}
+
+// The sign-in sheet over the Mine page, and the registration and reset
+// sheets over it, each as it rests once slid in.
+TEST_P(LanguageFitTest, AccountSheets)
+{
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    showPage(*window, QXLeftMenu::TagMine);
+    QWidget *mine = window->page(QXLeftMenu::TagMine);
+    // Each sheet rests over the one it was opened from.
+    const auto rest = [&](QWidget *sheet, QWidget *over, const QString &name) {
+        sheet->setGeometry(over->rect());
+        sheet->show();
+        QTest::qWait(10);
+        expectWhole(sheet, name);
+        save(window.get(), name);
+    };
+    auto *login = new LoginView(mine);
+    rest(login, mine, QStringLiteral("sign-in"));
+    rest(new RegisterView(login), login, QStringLiteral("register"));
+    rest(new ForgetPasswordView(login), login, QStringLiteral("reset-password"));
+}
+
+// The personal centre's panels, each on the centre's dark ground at the
+// size the centre gives it.
+TEST_P(LanguageFitTest, PersonalCentrePanels)
+{
+    const auto check = [this](QWidget *panel, const QSize &size, const QString &name) {
+        QWidget ground;
+        ground.setAutoFillBackground(true);
+        QPalette palette = ground.palette();
+        palette.setColor(QPalette::Window, QColor(28, 28, 29));
+        ground.setPalette(palette);
+        ground.resize(size);
+        panel->setParent(&ground);
+        panel->setGeometry(ground.rect());
+        ground.show();
+        QTest::qWait(10);
+        expectWhole(panel, name);
+        save(&ground, name);
+    };
+    check(new QXLoginView, QSize(700, 400), QStringLiteral("centre-sign-in"));
+    auto *passwordMode = new QXLoginView;
+    passwordMode->changeLoginMode(passwordMode->passwordBtn());
+    check(passwordMode, QSize(700, 400), QStringLiteral("centre-sign-in-password"));
+    check(new QXUserInfoView, QSize(700, 70), QStringLiteral("centre-member"));
+    check(new QXModifyPasswordView, QSize(560, 320), QStringLiteral("centre-password"));
+    check(new QXRechargeView, QSize(700, 420), QStringLiteral("centre-recharge"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),
+                         [](const auto &row) { return rowName(row.index, codes().at(row.param)); });
