@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,12 @@
 // set, and fails unless it ran and ended with exit code 0.
 inline void runInFreshProcess(const char *filter, const char *childVariable)
 {
+    // The child ends without tearing anything down (endFreshProcess), so its
+    // temporary folders live in a scratch folder that goes when the child has.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), scratch.path());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

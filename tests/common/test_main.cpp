@@ -11,9 +11,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Temporary files go to the build's own folder, which a check after the
-    // test run expects to find empty: a test leaves nothing behind.
+    // test run expects to find empty: a test leaves nothing behind. A child
+    // process that its parent test gave a scratch folder below it keeps that
+    // one, so that the parent can remove whatever the child could not.
     QDir().mkpath(QStringLiteral(QUELLIX_TEST_TMPDIR));
-    qputenv("TMPDIR", QUELLIX_TEST_TMPDIR);
+    if (!qgetenv("TMPDIR").startsWith(QUELLIX_TEST_TMPDIR "/"))
+        qputenv("TMPDIR", QUELLIX_TEST_TMPDIR);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     // As in the application, the AI window's web plugin loader shares GL

@@ -4,6 +4,8 @@
 
 #include "platform/linux/LibsecretStore.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -20,39 +22,6 @@
 #include <atomic>
 
 namespace {
-
-// A session bus of its own; it stops with the object.
-class PrivateBus {
-public:
-    explicit PrivateBus(const QProcessEnvironment &env)
-    {
-        const QString binary = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (binary.isEmpty())
-            return;
-        m_bus.setProcessEnvironment(env);
-        m_bus.start(binary, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                             QStringLiteral("--print-address=1")});
-        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
-            return;
-        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    }
-    ~PrivateBus() { stop(m_bus); }
-    QString address() const { return m_address; }
-
-    static void stop(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_bus;
-    QString m_address;
-};
 
 QProcessEnvironment privateHome(const QTemporaryDir &home)
 {
