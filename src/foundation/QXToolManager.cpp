@@ -1,5 +1,7 @@
 #include "foundation/QXToolManager.h"
 
+#include "mmkit/MMWavHeader.h"
+
 #include "foundation/QXError.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "foundation/QXUserInfoData.h"
@@ -355,23 +357,7 @@ int QXToolManager::wavSampleRate()
 
 QByteArray QXToolManager::wavHeader(quint32 dataLength, quint32 sampleRate)
 {
-    QByteArray header(44, '\0');
-    char *h = header.data();
-    auto put32 = [h](int at, quint32 v) { qToLittleEndian<quint32>(v, h + at); };
-    auto put16 = [h](int at, quint16 v) { qToLittleEndian<quint16>(v, h + at); };
-    memcpy(h, "RIFF", 4);
-    put32(4, dataLength + 36);
-    memcpy(h + 8, "WAVEfmt ", 8);
-    put32(16, 16);         // size of the format chunk
-    put16(20, 1);          // PCM
-    put16(22, 1);          // mono
-    put32(24, sampleRate);
-    put32(28, sampleRate * 2); // bytes per second at 16 bits
-    put16(32, 2);          // bytes per frame
-    put16(34, 16);         // bits per sample
-    memcpy(h + 36, "data", 4);
-    put32(40, dataLength);
-    return header;
+    return mm_wavHeader(dataLength, sampleRate);
 }
 
 bool QXToolManager::pcmConvertToWav(const QString &pcmPath, const QString &wavPath)

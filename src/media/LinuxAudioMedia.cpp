@@ -1,5 +1,7 @@
 #include "media/LinuxAudioMedia.h"
 
+#include "mmkit/MMWavHeader.h"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioDevice>
@@ -166,26 +168,6 @@ class QtSoundFilePlayer : public SoundFilePlayer {
     std::function<void()> m_finished;
 };
 
-// RIFF/WAVE header of 16-bit PCM.
-QByteArray wavHeader(quint32 dataBytes, int rate, int channels)
-{
-    QByteArray h("RIFF");
-    const auto u32 = [&h](quint32 v) { char b[4]; qToLittleEndian(v, b); h.append(b, 4); };
-    const auto u16 = [&h](quint16 v) { char b[2]; qToLittleEndian(v, b); h.append(b, 2); };
-    u32(36 + dataBytes);
-    h.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(quint16(channels));
-    u32(quint32(rate));
-    u32(quint32(rate * channels * 2));
-    u16(quint16(channels * 2));
-    u16(16);
-    h.append("data");
-    u32(dataBytes);
-    return h;
-}
-
 // QSoundEffect plays WAV alone; the desktop's sound theme ships Ogg files,
 // so anything else is decoded once into a private WAV copy first. A play
 // asked for while that runs starts when it is ready.
@@ -261,7 +243,7 @@ class QtSoundEffect : public SoundEffect {
             dropDecoder();
             if (m_samples.isEmpty() || m_rate <= 0 || m_channels <= 0 || !m_wav.open())
                 return;
-            m_wav.write(wavHeader(quint32(m_samples.size()), m_rate, m_channels) + m_samples);
+            m_wav.write(mm_wavHeader(quint32(m_samples.size()), quint32(m_rate), quint16(m_channels)) + m_samples);
             m_wav.flush();
             m_samples.clear();
             m_effect.setSource(QUrl::fromLocalFile(m_wav.fileName()));
@@ -358,7 +340,7 @@ class QtWavRecorder : public WavRecorder {
             return;
         const quint32 data = quint32(std::max<qint64>(0, m_file.size() - 44));
         m_file.seek(0);
-        m_file.write(wavHeader(data, 16000, 1));
+        m_file.write(mm_wavHeader(data, 16000));
         m_file.close();
     }
     ~QtWavRecorder() override { stop(); }
