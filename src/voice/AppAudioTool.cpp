@@ -4,7 +4,7 @@
 #include "foundation/QXToolManager.h"
 #include "mmkit/AppPaths.h"
 #include "platform/Service.h"
-#include "voice/QXTextPieces.h"
+#include "voice/QXTextCuts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,7 +15,7 @@
 #include "voice/QXAudioCapture.h"
 #include "voice/QXTextDelivery.h"
 #include "voice/QXTextDeliveryService.h"
-#include "voice/QXTextPieces.h"
+#include "voice/QXTextCuts.h"
 #include "voice/QXVoiceNotifications.h"
 #include "voice/QXVoicePopup.h"
 #include "voice/QXVoiceServices.h"
