@@ -16,6 +16,7 @@
 #include "app/QXApplicationWiring.h"
 #include "app/QXMainWindow.h"
 #include "cloud/QXCloudURLs.h"
+#include "cloud/QXHttpRequestManager.h"
 #include "common/TestFolders.h"
 #include "device/HIDDevice.h"
 #include "device/QXAIWindowService.h"
@@ -55,6 +56,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -143,10 +146,14 @@ class StartedApplication {
     }
 
     // Moves virtual time on in 50 ms steps, letting the loopback cloud answer
-    // in between.
+    // in between. Virtual time stands still while a cloud request is on its
+    // way: on a loaded machine the loopback answer can take longer in real
+    // time than a request's time-out takes in virtual time.
     void play(qint64 ms)
     {
         for (qint64 t = 0; t < ms; t += 50) {
+            if (!QTest::qWaitFor([] { return !cloudRequestInFlight(); }, 10000))
+                ADD_FAILURE() << "the loopback cloud left a request unanswered";
             scheduler.advance(50);
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
@@ -159,6 +166,13 @@ class StartedApplication {
         for (qint64 t = 0; t < ms && !done(); t += 50)
             play(50);
         return done() || QTest::qWaitFor(done, 10000);
+    }
+
+    static bool cloudRequestInFlight()
+    {
+        const QNetworkAccessManager &session = QXHttpRequestManager::sharedInstance().urlSessionManager();
+        const QList<QNetworkReply *> replies = session.findChildren<QNetworkReply *>();
+        return std::any_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isRunning(); });
     }
 
     MouseSettingViewController &devicePage()
