@@ -398,13 +398,22 @@ TEST_P(LanguageFitTest, GuideWithoutADevice)
 TEST_P(LanguageFitTest, VoicePopupAndTips)
 {
     QXPopupWindow popup(&scheduler);
-    const char *const said[] = {"请说话...", "点击太快了", "没有听到您说话，请按语音键重说", "连接服务器失败,请检查网络"};
-    for (const char *text : said) {
-        popup.showSpeechView(rozAppLocalizedString(QString::fromUtf8(text)), 33);
+    struct Said {
+        const char *text;
+        qint64 type;
+    };
+    // What a voice typing session says, and its failures as plain messages.
+    const Said said[] = {{"请说话...", 33},
+                         {"点击太快了", 33},
+                         {"没有听到您说话，请按语音键重说", 0},
+                         {"连接服务器失败,请检查网络", 0}};
+    for (const Said &s : said) {
+        popup.showSpeechView(rozAppLocalizedString(QString::fromUtf8(s.text)), s.type);
         QTest::qWait(10);
-        expectWhole(&popup, QStringLiteral("voice-popup ") + QString::fromUtf8(text));
+        expectWhole(&popup, QStringLiteral("voice-popup ") + QString::fromUtf8(s.text));
+        if (s.type == 33 && qstrcmp(s.text, "请说话...") == 0)
+            save(&popup, QStringLiteral("voice-popup"));
     }
-    save(&popup, QStringLiteral("voice-popup"));
     popup.dismissSpeechView();
 
     QXShowTipWindow tip(&scheduler);
@@ -435,13 +444,18 @@ TEST_P(LanguageFitTest, SnipToolBar)
 }
 
 // The AI windows' own chrome, without the web engine: the chat window with
-// its fixed texts, and the web window as it opens with no page view.
+// its fixed texts and a turn, and the web window as it opens with no page
+// view (its tabs and control bar stay hidden).
 TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
 {
     QXAIWindowController chat({});
     QWidget *chatWindow = chat.window();
     chatWindow->show();
     QTest::qWait(10);
+    // A turn waiting for its answer, with its copy and retry buttons.
+    chat.requestChatGPT(QStringLiteral("What is on my calendar today?"));
+    QTest::qWait(10);
+    ASSERT_NE(chat.lastAIContentView(), nullptr);
     LayoutFit::Options fixed = options();
     // Its texts are the same in every language.
     fixed.isUserData = [](const QWidget *) { return true; };
@@ -456,6 +470,9 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
     web.showWindow();
     QTest::qWait(10);
     ASSERT_EQ(web.webView(), nullptr);
+    EXPECT_TRUE(web.aiBtn()->isHidden());
+    EXPECT_TRUE(web.pptBtn()->isHidden());
+    EXPECT_TRUE(web.bottomView()->isHidden());
     expectWhole(web.window(), QStringLiteral("ai-web"));
     save(web.window(), QStringLiteral("ai-web"));
     web.orderOut();
