@@ -38,6 +38,7 @@
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
 #include "platform/linux/LinuxAlerts.h"
+#include "platform/linux/LinuxFolderChooser.h"
 #include "ui/QXBaseViewController.h"
 #include "ui/QXPopContentView.h"
 #include "ui/QXPopupWindow.h"
@@ -51,11 +52,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QImage>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
@@ -520,6 +524,34 @@ TEST_P(LanguageFitTest, MessageBoxes)
                           rozAppLocalizedString(QStringLiteral("取消")), rozAppLocalizedString(QStringLiteral("确定")),
                           [](int) {});
     checkOpenBox(QStringLiteral("delete-command"));
+}
+
+// The file dialogs the application heads with its own texts: the request
+// for the desktop folder and the command editor's choice of a file or
+// folder. Their other texts are the toolkit's own.
+TEST_P(LanguageFitTest, FileDialogs)
+{
+    const auto checkWhenOpen = [this](const QString &name) {
+        QTimer::singleShot(50, [this, name] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << name.toStdString() << ": no dialog open";
+                return;
+            }
+            expectWhole(dialog, name);
+            save(dialog, name);
+            dialog->reject();
+        });
+    };
+    // An empty folder, so that every picture shows the same.
+    const QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    LinuxFolderChooser chooser;
+    checkWhenOpen(QStringLiteral("desktop-folder"));
+    chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
+                         rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
+    checkWhenOpen(QStringLiteral("file-or-folder"));
+    chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),
