@@ -123,7 +123,9 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         // The language is chosen before anything is made, as at a start in it.
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
         QXLanguageManager::sharedInstance().shouldRefreshData();
+        ROZLocalization::useToolkitLanguage(GetParam());
     }
+    void TearDown() override { ROZLocalization::useToolkitLanguage(-1); }
 
     QString code() const { return codes().at(GetParam()).toLower(); }
 
@@ -528,7 +530,8 @@ TEST_P(LanguageFitTest, MessageBoxes)
 
 // The file dialogs the application heads with its own texts: the request
 // for the desktop folder and the command editor's choice of a file or
-// folder. Their other texts are the toolkit's own.
+// folder. Their other texts are the toolkit's own, in the UI language where
+// the system has the toolkit's catalogue for it.
 TEST_P(LanguageFitTest, FileDialogs)
 {
     const auto checkWhenOpen = [this](const QString &name) {
