@@ -6,7 +6,7 @@
 // leaves the surface, two controls of one surface on top of each other, and
 // a Chinese source text left untranslated in a language written without
 // Chinese characters. A row's clickable ground is not on top of the
-// controls that lie on it. Header-only, for the test folders that link the UI kit.
+// controls that lie wholly on it. Header-only, for the test folders that link the UI kit.
 
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
@@ -229,8 +229,10 @@ inline QStringList problems(QWidget *root, const Options &options = {})
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QRect a = visiblePart(controls[i], root);
             const QRect b = visiblePart(controls[j], root);
-            // What lies on a ground is not on top of another control.
-            if (a.intersects(b) && isGround(controls[i]) == isGround(controls[j]))
+            // What lies wholly on a ground is not on top of another control.
+            const bool onGround = (isGround(controls[i]) && !isGround(controls[j]) && a.contains(b)) ||
+                                  (isGround(controls[j]) && !isGround(controls[i]) && b.contains(a));
+            if (a.intersects(b) && !onGround)
                 found << describe(controls[i]) + QStringLiteral(" overlaps ") + describe(controls[j]);
         }
     }
