@@ -117,6 +117,9 @@ void QXAIWebWindowController::windowDidLoad()
         b->setAutoFillBackground(true);
         connect(b, &QPushButton::clicked, this, [this, b] { changeWebBtnClicked(b); });
         tabs->addWidget(b);
+        // The tabs are never shown, also not before the first page build
+        // or for a model that gets no page.
+        b->hide();
     }
     layout->addLayout(tabs);
     makeBottomBar();

@@ -96,6 +96,10 @@ void QXAIWindowController::windowDidLoad()
     QPalette palette = m_scrollContentView->palette();
     palette.setColor(QPalette::Window, QColor(246, 247, 248));
     m_scrollContentView->setPalette(palette);
+    // The transcript's ground also below and beside its blocks, before the
+    // first one makes the document as wide as the view.
+    m_scrollView->viewport()->setPalette(palette);
+    m_scrollView->viewport()->setAutoFillBackground(true);
     m_scrollView->setWidget(m_scrollContentView);
     m_scrollContentView->resize(m_scrollView->size());
     layout->addWidget(m_scrollView, 1);

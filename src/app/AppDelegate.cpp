@@ -3,6 +3,7 @@
 #include "ai/QXAIWindowTool.h"
 #include "app/LaunchServices.h"
 #include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "foundation/QXUserInfoData.h"
@@ -186,8 +187,15 @@ void AppDelegate::configUI()
         defaults.synchronize();
     }
 
+    const auto useToolkitLanguage = [] {
+        ROZLocalization::useToolkitLanguage(int(QXLanguageManager::sharedInstance().uiLanguageIndex()));
+    };
+    useToolkitLanguage();
     NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("kUpdateTitleNotification"),
-                                                    [this](const Notification &) { m_services.configTitle(); });
+                                                    [this, useToolkitLanguage](const Notification &) {
+                                                        useToolkitLanguage();
+                                                        m_services.configTitle();
+                                                    });
 
     m_services.createPages();
     m_selectIndex = 0;

@@ -32,6 +32,17 @@ constexpr int kContentHeight = 440;
 constexpr int kPictureTop = 20 + 18 + 30;
 constexpr int kRowHeight = 70;
 constexpr int kRowPitch = 100;
+constexpr int kRowsHeight = 300;
+constexpr int kDescriptionTop = 15 + 16 + 3;
+// Under a description that needs more than the row's height.
+constexpr int kDescriptionBottom = 6;
+constexpr int kAddWidth = 50;
+constexpr int kAddHeight = 25;
+// Inside an add button whose title needs more than its width.
+constexpr int kAddPadding = 6;
+// Between the row's texts and its add button.
+constexpr int kTextGap = 10;
+constexpr int kBottomMargin = 22;
 
 // Text that may take more than one line.
 QLabel *wrappedLabel(QWidget *parent, qreal pointSize, const QColor &colour)
@@ -98,7 +109,7 @@ void QXAuthorityManagementWindowController::windowDidLoad()
     m_instructionsImageView->setScaledContents(true);
     m_instructionsImageView->setGeometry(30, kPictureTop, 300, 260);
     m_permissionsView = new QWidget(this);
-    m_permissionsView->setGeometry(30 + 300 + 30, kPictureTop, kContentWidth - 360 - 30, 300);
+    m_permissionsView->setGeometry(30 + 300 + 30, kPictureTop, kContentWidth - 360 - 30, kRowsHeight);
     m_waylandLabel = wrappedLabel(this, 11, kDark);
     m_waylandLabel->setGeometry(30, kPictureTop + 300 + 10, kContentWidth - 60, 40);
 
@@ -122,17 +133,18 @@ void QXAuthorityManagementWindowController::initSubViews()
         delete row;
     m_rows.clear();
     m_btnBgViewArr.clear();
+    m_titleLabels.clear();
+    m_descriptionLabels.clear();
     m_detailLabels.clear();
 
     const int width = m_permissionsView->width();
     for (int i = 0; i < 3; ++i) {
-        // The row, and under it the line that says what this desktop lacks.
+        // The row, and under it the line that says what this desktop lacks;
+        // layoutRows places them.
         auto *row = new QWidget(m_permissionsView);
-        row->setGeometry(0, kRowPitch * i, width, kRowPitch);
         m_rows << row;
 
         auto *background = new QXButton(row);
-        background->setGeometry(0, 0, width, kRowHeight);
         background->setCornerRadius(10);
         background->setBackgroundColor(kRowColor);
         background->setProperty("tag", i);
@@ -142,16 +154,15 @@ void QXAuthorityManagementWindowController::initSubViews()
         auto *title = new QXLabel(row);
         title->setFont(QXFont::systemFontOfSize(12));
         title->setTextColor(kGrey);
-        title->setGeometry(10, 15, width - 90, 16);
         title->setText(rozAppLocalizedString(kRows[i].title));
+        m_titleLabels << title;
 
         QLabel *description = wrappedLabel(row, 10, kDark);
         description->setAttribute(Qt::WA_TransparentForMouseEvents);
-        description->setGeometry(10, 15 + 16 + 3, width - 90, kRowHeight - 15 - 16 - 3);
         description->setText(QStringLiteral("Quellix Pro%1").arg(rozAppLocalizedString(kRows[i].description)));
+        m_descriptionLabels << description;
 
         QLabel *detail = wrappedLabel(row, 9, kGrey);
-        detail->setGeometry(10, kRowHeight + 2, width - 10, kRowPitch - kRowHeight - 2);
         m_detailLabels << detail;
 
         auto *add = new QXButton(row);
@@ -161,7 +172,7 @@ void QXAuthorityManagementWindowController::initSubViews()
         add->setBackgroundColor(kAccent);
         add->setTitle(rozAppLocalizedString("添加"));
         add->setProperty("tag", i);
-        add->setGeometry(width - 20 - 50, (kRowHeight - 25) / 2, 50, 25);
+        add->setGeometry(width - 20 - kAddWidth, (kRowHeight - kAddHeight) / 2, kAddWidth, kAddHeight);
         connect(add, &QAbstractButton::clicked, this, [this, add] { selectBtnClicked(add); });
         m_addBtns[i] = add;
 
@@ -181,6 +192,46 @@ void QXAuthorityManagementWindowController::initSubViews()
     startMonitorAuxiliaryFunction();
     startMonitorInputMonitoringPermission();
     startMonitorScreenRecordingPermission();
+    layoutRows();
+}
+
+void QXAuthorityManagementWindowController::layoutRows()
+{
+    if (!m_loaded || m_rows.size() != 3)
+        return;
+    // Each row keeps its 70 points and the next one starts 100 below it
+    // while the texts fit; a longer translation makes its row or the line
+    // under it taller, and what follows moves down.
+    const int width = m_permissionsView->width();
+    int top = 0;
+    for (int i = 0; i < 3; ++i) {
+        QXButton *add = m_addBtns[i];
+        const int addWidth = qMax(kAddWidth, add->contentSize().width() + 2 * kAddPadding);
+        const int textWidth = width - 10 - addWidth - 20 - kTextGap;
+        QLabel *description = m_descriptionLabels[i];
+        const int descriptionHeight =
+            qMax(kRowHeight - kDescriptionTop, description->heightForWidth(textWidth) + kDescriptionBottom);
+        const int rowHeight = kDescriptionTop + descriptionHeight;
+        QLabel *detail = m_detailLabels[i];
+        const int detailHeight = qMax(kRowPitch - kRowHeight - 2, detail->text().isEmpty()
+                                                                      ? 0
+                                                                      : detail->heightForWidth(width - 10));
+
+        m_rows[i]->setGeometry(0, top, width, rowHeight + 2 + detailHeight);
+        m_btnBgViewArr[i]->setGeometry(0, 0, width, rowHeight);
+        m_titleLabels[i]->setGeometry(10, 15, textWidth, 16);
+        description->setGeometry(10, kDescriptionTop, textWidth, descriptionHeight);
+        detail->setGeometry(10, rowHeight + 2, width - 10, detailHeight);
+        add->setGeometry(width - 20 - addWidth, (rowHeight - kAddHeight) / 2, addWidth, kAddHeight);
+        top += rowHeight + 2 + detailHeight;
+    }
+    const int rowsHeight = qMax(kRowsHeight, top);
+    m_permissionsView->resize(width, rowsHeight);
+    const int noteTop = kPictureTop + rowsHeight + 10;
+    const int noteWidth = kContentWidth - 60;
+    const int noteHeight = qMax(40, m_waylandLabel->text().isEmpty() ? 0 : m_waylandLabel->heightForWidth(noteWidth));
+    m_waylandLabel->setGeometry(30, noteTop, noteWidth, noteHeight);
+    setFixedSize(kContentWidth, qMax(kContentHeight, noteTop + noteHeight + kBottomMargin));
 }
 
 void QXAuthorityManagementWindowController::checkPermission(bool show)
@@ -211,12 +262,16 @@ void QXAuthorityManagementWindowController::dressButton(int row, bool present)
         button->setBackgroundColor(kAccent);
         button->setTitle(rozAppLocalizedString("添加"));
     }
+    layoutRows();
 }
 
 void QXAuthorityManagementWindowController::setDetail(int row, const QString &text)
 {
-    if (QLabel *label = m_detailLabels.value(row))
-        label->setText(text);
+    QLabel *label = m_detailLabels.value(row);
+    if (!label || label->text() == text)
+        return;
+    label->setText(text);
+    layoutRows();
 }
 
 void QXAuthorityManagementWindowController::startMonitorAuxiliaryFunction()

@@ -82,6 +82,8 @@ class QXAuthorityManagementWindowController : public QWidget {
     void windowDidLoad();
     void dressButton(int row, bool present);
     void setDetail(int row, const QString &text);
+    // Places the rows for their texts and sizes the window to hold them.
+    void layoutRows();
     bool openInstructions(const QUrl &url);
 
     Collaborators m_c;
@@ -95,6 +97,8 @@ class QXAuthorityManagementWindowController : public QWidget {
     QLabel *m_waylandLabel = nullptr;
     QXButton *m_addBtns[3] = {nullptr, nullptr, nullptr};
     QList<QXButton *> m_btnBgViewArr;
+    QList<QXLabel *> m_titleLabels;
+    QList<QLabel *> m_descriptionLabels;
     QList<QLabel *> m_detailLabels;
     QList<QWidget *> m_rows;
 };

@@ -7,11 +7,13 @@
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 
+#include <algorithm>
+
 QXGuideViewController::QXGuideViewController(QXAppDeviceLink &device, Scheduler &scheduler,
                                              std::function<void()> terminate, QWidget *parent)
     : QXBaseViewController(parent), m_device(device), m_scheduler(scheduler), m_terminate(std::move(terminate))
 {
-    setFixedSize(240, 150);
+    setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -41,7 +43,7 @@ void QXGuideViewController::configUI()
     m_exitBtn = new QXButton(this);
     m_exitBtn->setFont(QXFont::systemFontOfSize(12));
     m_exitBtn->setCornerRadius(5);
-    m_exitBtn->setGeometry(60, 96, 120, 30);
+    m_exitBtn->setGeometry((kWidth - kExitWidth) / 2, 96, kExitWidth, 30);
     connect(m_exitBtn, &QAbstractButton::clicked, this, [this] { exitBtnClicked(); });
 }
 
@@ -52,6 +54,22 @@ void QXGuideViewController::configTitle()
     m_tipLabel1->setText(rozAppLocalizedString("未监测到设备"));
     m_tipLabel2->setText(rozAppLocalizedString("连接设备后，开始使用"));
     m_exitBtn->setTitle(rozAppLocalizedString("退出Quellix"));
+    layoutForTexts();
+}
+
+void QXGuideViewController::layoutForTexts()
+{
+    // 240 wide while the texts fit; a longer translation widens the guide,
+    // and the lines and the button stay centred in it.
+    constexpr int kSide = 10;
+    constexpr int kButtonPadding = 12;
+    const int buttonWidth = qMax(kExitWidth, m_exitBtn->contentSize().width() + 2 * kButtonPadding);
+    const int width = std::max({int(kWidth), m_tipLabel1->sizeHint().width() + 2 * kSide,
+                            m_tipLabel2->sizeHint().width() + 2 * kSide, buttonWidth + 2 * kSide});
+    setFixedSize(width, kHeight);
+    m_tipLabel1->setGeometry(kSide, 24, width - 2 * kSide, 20);
+    m_tipLabel2->setGeometry(kSide, 52, width - 2 * kSide, 18);
+    m_exitBtn->setGeometry((width - buttonWidth) / 2, 96, buttonWidth, 30);
 }
 
 void QXGuideViewController::exitBtnClicked()

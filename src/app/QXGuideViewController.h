@@ -17,6 +17,9 @@ class QXGuideViewController : public QXBaseViewController {
     Q_OBJECT
   public:
     static constexpr qint64 kQuitDelayMs = 500;
+    static constexpr int kWidth = 240;
+    static constexpr int kHeight = 150;
+    static constexpr int kExitWidth = 120;
 
     // terminate: ends the application.
     QXGuideViewController(QXAppDeviceLink &device, Scheduler &scheduler, std::function<void()> terminate,
@@ -34,6 +37,8 @@ class QXGuideViewController : public QXBaseViewController {
     void viewDidLoad() override;
 
   private:
+    void layoutForTexts();
+
     QXAppDeviceLink &m_device;
     Scheduler &m_scheduler;
     std::function<void()> m_terminate;

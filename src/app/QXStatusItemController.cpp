@@ -126,10 +126,11 @@ void QXStatusItemController::itemPopoverAction()
     }
     m_isShow = true;
     QWidget *window = popover();
+    // The texts first: the guide's width follows them.
+    guideVC()->configTitle();
     placePopover();
     window->show();
     window->raise();
-    guideVC()->configTitle();
 }
 
 void QXStatusItemController::closePopover()
@@ -156,6 +157,8 @@ QWidget *QXStatusItemController::popover()
         m_popover->setObjectName(QStringLiteral("guidePopover"));
         auto *layout = new QVBoxLayout(m_popover.get());
         layout->setContentsMargins(0, 0, 0, 0);
+        // The popover takes the guide's size, which its texts decide.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         m_guideVC = new QXGuideViewController(*m_c.device, *m_c.scheduler, m_c.terminate);
         layout->addWidget(m_guideVC->view());
         m_popover->adjustSize();
@@ -177,6 +180,7 @@ void QXStatusItemController::placePopover()
     QPoint anchor = m_c.pointer ? m_c.pointer().toPoint() : QCursor::pos();
     if (!itemRect.isEmpty())
         anchor = QPoint(itemRect.center().x(), itemRect.bottom() + 1);
+    m_popover->adjustSize();
     const QSize size = m_popover->size();
     QRect frame(QPoint(anchor.x() - size.width() / 2, anchor.y() + 4), size);
     if (QScreen *screen =

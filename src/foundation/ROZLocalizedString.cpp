@@ -4,7 +4,9 @@
 #include "platform/Service.h"
 #include "platform/SystemInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -125,6 +127,28 @@ int defaultTableIndex()
             return index;
     }
     return 0;
+}
+
+void useToolkitLanguage(int languageIndex)
+{
+    // The toolkit's catalogue names, by UI-language index.
+    static const QStringList names{"zh_CN", "zh_TW", "en", "ja", "vi", "ru", "ar",  "de", "es",
+                                   "fr",    "id",    "it", "ko", "tr", "th", "fil", "ms"};
+    static std::unique_ptr<QTranslator> installed;
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (languageIndex < 0 || languageIndex >= names.size())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + names.at(languageIndex),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    installed = std::move(translator);
+    QCoreApplication::installTranslator(installed.get());
 }
 
 } // namespace ROZLocalization

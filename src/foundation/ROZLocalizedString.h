@@ -49,4 +49,10 @@ int defaultTableIndex();
 // Index of the table that serves a BCP 47 language tag, or -1.
 int tableIndexForLanguageTag(const QString &tag);
 
+// Puts the toolkit's own texts (its file dialogs, a field's edit menu) into
+// the UI language of index, where the system has the toolkit's catalogue for
+// it; else they stay in English. Replaces the catalogue set before. Main
+// thread, with the application object made.
+void useToolkitLanguage(int languageIndex);
+
 } // namespace ROZLocalization

@@ -40,6 +40,7 @@ QLabel *QXShowTipContentView::tipTextField()
         m_tipTextField->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_tipTextField->setAutoFillBackground(false);
         m_tipTextField->setTextFormat(Qt::PlainText);
+        m_tipTextField->setContentsMargins(kTextSidePadding, 0, kTextSidePadding, 0);
         QPalette p = m_tipTextField->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         m_tipTextField->setPalette(p);
@@ -68,16 +69,31 @@ void QXShowTipContentView::setMessage(const QString &message)
 void QXShowTipContentView::fitMessage()
 {
     QLabel *field = tipTextField();
-    const int available = qMax(0, field->width() - 2 * kTextSidePadding);
+    const int available = qMax(0, width() - 2 * kTextSidePadding);
+    // The largest size at which the message takes one line, or else two,
+    // over the card's lower edge; only a message that two lines at the
+    // smallest size cannot hold is shortened.
     QFont font = QXFont::systemFontOfSize(kFontSize);
-    for (qreal size = kFontSize; size >= kSmallestFontSize; --size) {
+    int lines = 0;
+    for (qreal size = kFontSize; size >= kSmallestFontSize && lines == 0; --size) {
         font = QXFont::systemFontOfSize(size);
-        if (QFontMetrics(font).horizontalAdvance(m_message) <= available)
-            break;
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(m_message) <= available) {
+            lines = 1;
+        } else {
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, available, 1 << 20), int(Qt::TextWordWrap | Qt::AlignHCenter), m_message);
+            if (wrapped.width() <= available && wrapped.height() <= kMaxLines * metrics.lineSpacing())
+                lines = kMaxLines;
+        }
     }
     field->setFont(font);
-    field->setText(QFontMetrics(font).elidedText(m_message, Qt::ElideRight, available));
+    field->setWordWrap(lines > 1);
+    const QFontMetrics metrics(font);
+    m_textLines = qMax(lines, 1);
+    field->setText(lines > 0 ? m_message : metrics.elidedText(m_message, Qt::ElideRight, available));
     field->setToolTip(field->text() == m_message ? QString() : m_message);
+    layoutParts();
 }
 
 void QXShowTipContentView::layoutParts()
@@ -85,7 +101,12 @@ void QXShowTipContentView::layoutParts()
     if (m_statusImageView)
         m_statusImageView->setGeometry(0, 0, width(), height());
     if (m_tipTextField) {
-        m_tipTextField->setGeometry(0, height() - kTextHeight, width(), kTextHeight);
+        // One line keeps the card's lower 30 points; two take their own
+        // height above the same lower edge.
+        const int textHeight = m_textLines > 1 ? m_textLines * QFontMetrics(m_tipTextField->font()).lineSpacing() +
+                                                     (kTextHeight - QFontMetrics(m_tipTextField->font()).lineSpacing())
+                                               : kTextHeight;
+        m_tipTextField->setGeometry(0, height() - textHeight, width(), textHeight);
         m_tipTextField->raise();
     }
 }

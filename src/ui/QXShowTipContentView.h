@@ -6,8 +6,9 @@ class QLabel;
 
 // The tip card: teal (0,175,204) with corner radius 5, a picture over the
 // whole card and one centred line of white 16 pt text over its lower 30 pt.
-// A message wider than the card is set smaller, down to 10 pt, and then
-// shortened with an ellipsis.
+// A message wider than the card is set at the largest size, down to 10 pt,
+// that holds it on one line or else on two; only a message that two lines
+// cannot hold is shortened with an ellipsis.
 class QXShowTipContentView : public QWidget {
     Q_OBJECT
   public:
@@ -16,6 +17,8 @@ class QXShowTipContentView : public QWidget {
     static constexpr int kTextHeight = 30;
     static constexpr qreal kFontSize = 16;
     static constexpr qreal kSmallestFontSize = 10;
+    // Lines a message may take when one line cannot hold it.
+    static constexpr int kMaxLines = 2;
 
     QLabel *statusImageView();
     QLabel *tipTextField();
@@ -36,4 +39,5 @@ class QXShowTipContentView : public QWidget {
     QLabel *m_statusImageView = nullptr;
     QLabel *m_tipTextField = nullptr;
     QString m_message;
+    int m_textLines = 1;
 };

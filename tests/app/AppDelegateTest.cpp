@@ -2,6 +2,7 @@
 #include "app/LaunchServices.h"
 #include "common/TestFolders.h"
 #include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "foundation/QXToolManager.h"
 #include "foundation/QXUncaughtExceptionHandler.h"
 #include "foundation/QXUserInfoData.h"
@@ -240,14 +241,24 @@ TEST_F(AppDelegateTest, FirstRunPicksTheUiLanguageOnceAndOnlyOnce)
 
 TEST_F(AppDelegateTest, ConfigUiBuildsPagesThenTheLeftMenuAndFollowsTitleChanges)
 {
+    // The toolkit's own texts (its file dialogs) start in the UI language
+    // and follow a change of it.
+    UserDefaults::standard().setValue("setSelectLanguage", true);
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(5);
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
     AppDelegate delegate(services);
     delegate.setSelectIndex(4);
     delegate.configUI();
     EXPECT_EQ(services.calls, (QStringList{"createPages", "configLeftItem"}));
     EXPECT_EQ(delegate.selectIndex(), 0);
+    EXPECT_EQ(lookIn(), QStringLiteral("Перейти к:"));
     services.calls.clear();
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(7);
     NotificationCenter::defaultCenter().post("kUpdateTitleNotification");
     EXPECT_EQ(services.calls, QStringList{"configTitle"});
+    EXPECT_EQ(lookIn(), QStringLiteral("Suchen in:"));
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    ROZLocalization::useToolkitLanguage(-1);
 }
 
 TEST_F(AppDelegateTest, LaunchChecksPermissionsProbesOnceOpensTheCompanionAndLogsCompletion)

@@ -18,10 +18,16 @@
 #include "account/sheets/ForgetPasswordView.h"
 #include "account/sheets/LoginView.h"
 #include "account/sheets/RegisterView.h"
+#include "ai/QXAIWebWindowController.h"
+#include "ai/QXAIWindowController.h"
+#include "app/QXAuthorityManagementWindowController.h"
+#include "app/QXGuideViewController.h"
 #include "app/QXLeftMenu.h"
 #include "app/QXMainWindow.h"
 #include "cloud/KeySettingSubModel.h"
+#include "device/QXOTAAppUpdateAlertBox.h"
 #include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/NotificationCenter.h"
 #include "mmkit/UserDefaults.h"
 #include "pages/MouseSettingViewController.h"
@@ -31,16 +37,29 @@
 #include "ui/QXPopUpButton.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
+#include "platform/linux/LinuxAlerts.h"
+#include "platform/linux/LinuxFolderChooser.h"
 #include "ui/QXBaseViewController.h"
+#include "ui/QXPopContentView.h"
+#include "ui/QXPopupWindow.h"
+#include "ui/QXShowTipContentView.h"
+#include "ui/QXShowTipWindow.h"
 #include "ui/QXTabItem.h"
 #include "ui/QXTextField.h"
 #include "ui/QXUiNotifications.h"
+#include "voice/QXSnipToolView.h"
 #include "voice/QXVoiceCommandItem.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QImage>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
@@ -104,7 +123,9 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         // The language is chosen before anything is made, as at a start in it.
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
         QXLanguageManager::sharedInstance().shouldRefreshData();
+        ROZLocalization::useToolkitLanguage(GetParam());
     }
+    void TearDown() override { ROZLocalization::useToolkitLanguage(-1); }
 
     QString code() const { return codes().at(GetParam()).toLower(); }
 
@@ -330,6 +351,210 @@ TEST_P(LanguageFitTest, PersonalCentrePanels)
     check(new QXUserInfoView, QSize(700, 70), QStringLiteral("centre-member"));
     check(new QXModifyPasswordView, QSize(560, 320), QStringLiteral("centre-password"));
     check(new QXRechargeView, QSize(700, 420), QStringLiteral("centre-recharge"));
+}
+
+// The permissions window at its fixed size, with every permission missing on
+// a Wayland desktop: each row's button and the line that says what is
+// lacking, and the note under the rows.
+TEST_P(LanguageFitTest, PermissionsWindow)
+{
+    FakePermissionProbe probe;
+    probe.accessibilityState = QXPermissionProbe::State::Missing;
+    probe.inputState = QXPermissionProbe::State::Missing;
+    probe.screenState = QXPermissionProbe::State::Missing;
+    probe.wayland = true;
+    probe.refused = QStringList{QStringLiteral("/dev/hidraw3")};
+    QXAuthorityManagementWindowController::Collaborators c;
+    c.probe = &probe;
+    c.openUrl = [](const QUrl &) { return true; };
+    QXAuthorityManagementWindowController permissions(std::move(c));
+    QWidget *window = permissions.window();
+    window->show();
+    QTest::qWait(10);
+    expectWhole(window, QStringLiteral("permissions"));
+    save(window, QStringLiteral("permissions"));
+
+    // Nothing missing but the receiver: the rows show their marks.
+    probe.accessibilityState = QXPermissionProbe::State::Granted;
+    probe.screenState = QXPermissionProbe::State::Granted;
+    probe.inputState = QXPermissionProbe::State::Undecided;
+    probe.wayland = false;
+    probe.compositing = false;
+    permissions.initSubViews();
+    QTest::qWait(10);
+    expectWhole(window, QStringLiteral("permissions-granted"));
+    save(window, QStringLiteral("permissions-granted"));
+    window->hide();
+}
+
+// The guide the status item opens while no device is connected.
+TEST_P(LanguageFitTest, GuideWithoutADevice)
+{
+    RecordingDeviceLink device;
+    QXGuideViewController guide(device, scheduler, [] {});
+    guide.view();
+    guide.show();
+    QTest::qWait(10);
+    expectWhole(&guide, QStringLiteral("guide"));
+    save(&guide, QStringLiteral("guide"));
+}
+
+// The voice popup with each message a session shows in it, and the tip card
+// with each fixed tip: the card shows the whole message.
+TEST_P(LanguageFitTest, VoicePopupAndTips)
+{
+    QXPopupWindow popup(&scheduler);
+    struct Said {
+        const char *text;
+        qint64 type;
+    };
+    // What a voice typing session says, and its failures as plain messages.
+    const Said said[] = {{"请说话...", 33},
+                         {"点击太快了", 33},
+                         {"没有听到您说话，请按语音键重说", 0},
+                         {"连接服务器失败,请检查网络", 0}};
+    for (const Said &s : said) {
+        popup.showSpeechView(rozAppLocalizedString(QString::fromUtf8(s.text)), s.type);
+        QTest::qWait(10);
+        expectWhole(&popup, QStringLiteral("voice-popup ") + QString::fromUtf8(s.text));
+        if (s.type == 33 && qstrcmp(s.text, "请说话...") == 0)
+            save(&popup, QStringLiteral("voice-popup"));
+    }
+    popup.dismissSpeechView();
+
+    QXShowTipWindow tip(&scheduler);
+    const char *const tips[] = {"复制成功",     "切换到打字模式", "切换到翻译模式", "切换到投屏模式", "AI模式",
+                                "普通键盘模式", "设备未连接",     "电量低，请充电", "登录成功",       "修改密码成功"};
+    for (const char *text : tips) {
+        const QString message = rozAppLocalizedString(QString::fromUtf8(text));
+        tip.showTipMessage(message, QStringLiteral("info_icon"));
+        QTest::qWait(10);
+        const QString name = QStringLiteral("tip ") + QString::fromUtf8(text);
+        expectWhole(&tip, name);
+        EXPECT_EQ(tip.tipContentView()->tipTextField()->text(), message)
+            << name.toStdString() << " in " << code().toStdString() << ": the card shortens the message";
+        if (qstrcmp(text, "切换到翻译模式") == 0)
+            save(&tip, QStringLiteral("tip"));
+    }
+    tip.dismissTipWindow();
+}
+
+// The snip's bar of picture buttons.
+TEST_P(LanguageFitTest, SnipToolBar)
+{
+    QXSnipToolView bar;
+    bar.show();
+    QTest::qWait(10);
+    expectWhole(&bar, QStringLiteral("snip-bar"));
+    save(&bar, QStringLiteral("snip-bar"));
+}
+
+// The AI windows' own chrome, without the web engine: the chat window with
+// its fixed texts and a turn, and the web window as it opens with no page
+// view (its tabs and control bar stay hidden).
+TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
+{
+    QXAIWindowController chat({});
+    QWidget *chatWindow = chat.window();
+    chatWindow->show();
+    QTest::qWait(10);
+    // A turn waiting for its answer, with its copy and retry buttons.
+    chat.requestChatGPT(QStringLiteral("What is on my calendar today?"));
+    QTest::qWait(10);
+    ASSERT_NE(chat.lastAIContentView(), nullptr);
+    LayoutFit::Options fixed = options();
+    // Its texts are the same in every language.
+    fixed.isUserData = [](const QWidget *) { return true; };
+    expectWhole(chatWindow, QStringLiteral("ai-chat"), fixed);
+    save(chatWindow, QStringLiteral("ai-chat"));
+    chatWindow->hide();
+
+    QXAIWebWindowController::Collaborators c;
+    c.info = &info();
+    c.webViews = [] { return static_cast<QXAIWebViewFactory *>(nullptr); };
+    QXAIWebWindowController web(std::move(c));
+    web.showWindow();
+    QTest::qWait(10);
+    ASSERT_EQ(web.webView(), nullptr);
+    EXPECT_TRUE(web.aiBtn()->isHidden());
+    EXPECT_TRUE(web.pptBtn()->isHidden());
+    EXPECT_TRUE(web.bottomView()->isHidden());
+    expectWhole(web.window(), QStringLiteral("ai-web"));
+    save(web.window(), QStringLiteral("ai-web"));
+    web.orderOut();
+}
+
+// The message boxes: the offer of a newer version, the settings-file
+// notices and the question before a voice command is deleted, each as the
+// application opens it.
+TEST_P(LanguageFitTest, MessageBoxes)
+{
+    const auto checkOpenBox = [this](const QString &name) {
+        QTest::qWait(10);
+        QMessageBox *box = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                box = b;
+        }
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        expectWhole(box, name);
+        save(box, name);
+        box->close();
+        QTest::qWait(10);
+    };
+    QXOTAAppUpdateAlertBox update;
+    update.ask(rozAppLocalizedString(QStringLiteral("检测到有新版本，是否升级？")),
+               rozAppLocalizedString(QStringLiteral("取消")), rozAppLocalizedString(QStringLiteral("确定")),
+               [](bool) {});
+    checkOpenBox(QStringLiteral("update-offer"));
+
+    LinuxAlerts alerts;
+    alerts.showInformational(rozAppLocalizedString(QStringLiteral("设置文件无法读取")),
+                             rozAppLocalizedString(QStringLiteral("已使用默认设置启动。原来的设置文件已保留为：\n%1"))
+                                 .arg(QStringLiteral("/home/user/.config/Quellix/settings.json.broken")),
+                             rozAppLocalizedString(QStringLiteral("知道了")));
+    checkOpenBox(QStringLiteral("settings-unreadable"));
+    alerts.showInformational(
+        rozAppLocalizedString(QStringLiteral("设置无法保存")),
+        rozAppLocalizedString(QStringLiteral("设置无法写入以下文件，退出后所做的更改将不会保留：\n%1"))
+            .arg(QStringLiteral("/home/user/.config/Quellix/settings.json")),
+        rozAppLocalizedString(QStringLiteral("知道了")));
+    checkOpenBox(QStringLiteral("settings-not-kept"));
+    alerts.showTwoButtons(QStringLiteral("%1\u2018%2\u2019\uFF1F")
+                              .arg(rozAppLocalizedString(QStringLiteral("确定要删除语音指令")), QStringLiteral("Weekly report")),
+                          rozAppLocalizedString(QStringLiteral("删除后该语音指令将失效！")),
+                          rozAppLocalizedString(QStringLiteral("取消")), rozAppLocalizedString(QStringLiteral("确定")),
+                          [](int) {});
+    checkOpenBox(QStringLiteral("delete-command"));
+}
+
+// The file dialogs the application heads with its own texts: the request
+// for the desktop folder and the command editor's choice of a file or
+// folder. Their other texts are the toolkit's own, in the UI language where
+// the system has the toolkit's catalogue for it.
+TEST_P(LanguageFitTest, FileDialogs)
+{
+    const auto checkWhenOpen = [this](const QString &name) {
+        QTimer::singleShot(50, [this, name] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << name.toStdString() << ": no dialog open";
+                return;
+            }
+            expectWhole(dialog, name);
+            save(dialog, name);
+            dialog->reject();
+        });
+    };
+    // An empty folder, so that every picture shows the same.
+    const QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    LinuxFolderChooser chooser;
+    checkWhenOpen(QStringLiteral("desktop-folder"));
+    chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
+                         rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
+    checkWhenOpen(QStringLiteral("file-or-folder"));
+    chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),

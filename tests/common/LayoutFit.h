@@ -5,7 +5,8 @@
 // geometry, descenders included), a control that an ancestor cuts or that
 // leaves the surface, two controls of one surface on top of each other, and
 // a Chinese source text left untranslated in a language written without
-// Chinese characters. Header-only, for the test folders that link the UI kit.
+// Chinese characters. A row's clickable ground is not on top of the
+// controls that lie wholly on it. Header-only, for the test folders that link the UI kit.
 
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
@@ -73,6 +74,14 @@ inline bool isBareHitArea(const QWidget *w)
     auto *button = qobject_cast<const QXButton *>(w);
     return button && button->title().isEmpty() && button->image().isNull() &&
            button->backgroundColor().alpha() == 0 && (button->borderWidth() <= 0 || button->borderColor().alpha() == 0);
+}
+
+// A button that shows neither title nor picture but a ground: a row's
+// clickable background, which the row's own controls lie on.
+inline bool isGround(const QWidget *w)
+{
+    auto *button = qobject_cast<const QXButton *>(w);
+    return button && !isBareHitArea(w) && button->title().isEmpty() && button->image().isNull();
 }
 
 // A control: what a user reads or works.
@@ -220,7 +229,10 @@ inline QStringList problems(QWidget *root, const Options &options = {})
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QRect a = visiblePart(controls[i], root);
             const QRect b = visiblePart(controls[j], root);
-            if (a.intersects(b))
+            // What lies wholly on a ground is not on top of another control.
+            const bool onGround = (isGround(controls[i]) && !isGround(controls[j]) && a.contains(b)) ||
+                                  (isGround(controls[j]) && !isGround(controls[i]) && b.contains(a));
+            if (a.intersects(b) && !onGround)
                 found << describe(controls[i]) + QStringLiteral(" overlaps ") + describe(controls[j]);
         }
     }

@@ -6,6 +6,8 @@
 #include "common/RowName.h"
 #include "common/TestFolders.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,3 +165,29 @@ TEST(Localization, TheFolderNamesFollowThePartsTable)
     EXPECT_EQ(ROZLocalization::tableNames().at(1), QStringLiteral("zh_Hant"));
     EXPECT_TRUE(ROZLocalization::tableFolders().contains(QStringLiteral("foundation")));
 }
+
+// The toolkit's own texts follow the UI language where the system has its
+// catalogue for it, and stay in English where it has none or for no index.
+TEST(Localization, TheToolkitsOwnTextsFollowTheUiLanguage)
+{
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    struct Case {
+        int index;
+        const char *lookIn;
+        const char *cancel;
+    };
+    const Case cases[] = {{5, "Перейти к:", "Отмена"},
+                          {7, "Suchen in:", "Abbrechen"},
+                          {0, "查找范围：", "取消"},
+                          {15, "Look in:", "Cancel"}, // no catalogue for it
+                          {17, "Look in:", "Cancel"}};
+    for (const Case &c : cases) {
+        ROZLocalization::useToolkitLanguage(c.index);
+        EXPECT_EQ(lookIn(), QString::fromUtf8(c.lookIn)) << c.index;
+        EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel)) << c.index;
+    }
+    ROZLocalization::useToolkitLanguage(-1);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+}
+

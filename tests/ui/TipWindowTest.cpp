@@ -97,19 +97,34 @@ TEST_F(TipWindowTest, DismissHidesAtOnceAndCancelsTheTimer)
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
-TEST_F(TipWindowTest, WideMessagesAreFittedIntoTheLine)
+// A message one line cannot hold takes two over the card's lower edge, at
+// the largest size that holds it whole; only one that two lines at 10 pt
+// cannot hold is shortened, with the whole message as its tool tip.
+TEST_F(TipWindowTest, WideMessagesAreFittedIntoTwoLines)
 {
     const QString message = QStringLiteral("固件升级失败，请重新插拔接收器后再试一次");
     tip.showTipMessage(message, QStringLiteral("error_icon"));
-    const QFontMetrics metrics(text()->font());
-    EXPECT_LE(metrics.horizontalAdvance(text()->text()), 150);
-    EXPECT_LT(text()->font().pixelSize(), 16);
+    EXPECT_EQ(text()->text(), message);
+    EXPECT_TRUE(text()->wordWrap());
     EXPECT_GE(text()->font().pixelSize(), 10);
+    EXPECT_LE(text()->heightForWidth(text()->width()), text()->height());
+    EXPECT_GT(text()->height(), 30);
+    EXPECT_EQ(text()->geometry().bottom(), tip.tipContentView()->rect().bottom());
     EXPECT_EQ(tip.tipContentView()->message(), message);
 
     tip.showTipMessage(QStringLiteral("OK"), QStringLiteral("success_icon"));
     EXPECT_EQ(text()->font().pixelSize(), 16);
     EXPECT_EQ(text()->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(text()->wordWrap());
+    EXPECT_EQ(text()->geometry(), QRect(0, 150, 150, 30));
+
+    const QString tooLong = message.repeated(3);
+    tip.showTipMessage(tooLong, QStringLiteral("error_icon"));
+    EXPECT_EQ(text()->font().pixelSize(), 10);
+    EXPECT_TRUE(text()->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(text()->font()).horizontalAdvance(text()->text()), 150);
+    EXPECT_EQ(text()->toolTip(), tooLong);
+    EXPECT_EQ(tip.tipContentView()->message(), tooLong);
 }
 
 TEST_F(TipWindowTest, KeyMainWindowIsOrderedOutAndStaysOut)

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>电量低，请充电</source>
-        <translation>バッテリー残量が少なくなっています。充電してください</translation>
+        <translation>バッテリー残量低下。充電してください</translation>
     </message>
     <message>
         <source>未监测到设备</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Zum Bildschirmübertragungsmodus gewechselt</translation>
+        <translation>Zum Projektionsmodus gewechselt</translation>
     </message>
     <message>
         <source>当前音量 %ld</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>切换到投屏模式</source>
-        <translation>Zum Bildschirmübertragungsmodus gewechselt</translation>
+        <translation>Zum Projektionsmodus gewechselt</translation>
     </message>
     <message>
         <source>没有找到OTA文件</source>
