@@ -130,8 +130,24 @@ void QXAIDownloads::failed(quint32 id, const QString &error)
         m_c.alerts->showInformational(QStringLiteral("下载出错"), error, QStringLiteral("确定"));
 }
 
+bool QXAIDownloads::isFetchable(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
 void QXAIDownloads::downloadFile(const QUrl &content, const QString &name)
 {
+    // The page names the address: a local file or one of the application's
+    // own resources would be copied out and offered for saving.
+    if (!isFetchable(content)) {
+        const QString scheme = content.scheme().isEmpty() ? QStringLiteral("(none)") : content.scheme();
+        if (m_c.log)
+            m_c.log(QStringLiteral("download: refused an address of scheme %1").arg(scheme));
+        tip(QStringLiteral("下载失败，error=unsupported address (%1)").arg(scheme), QStringLiteral("error_icon"));
+        return;
+    }
     const QString base = safeBaseName(name, MMString::getTimeStr());
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();

@@ -60,9 +60,13 @@ class QXAIDownloads {
     // the file at content is fetched (without blocking the window, at most
     // kFileFetchTimeoutMs), staged under the plain base name of name and
     // offered by the save step with the latest response type. A fetch that
-    // fails is the download alert; nothing is offered.
+    // fails is the download alert; nothing is offered. Only http and https
+    // addresses are fetched: any other is refused with a log line and the
+    // failure tip.
     static constexpr int kFileFetchTimeoutMs = 30000;
     void downloadFile(const QUrl &content, const QString &name);
+    // An http or https address with a host.
+    static bool isFetchable(const QUrl &url);
 
     // The save step: the chooser with fileName proposed, then the copy, its
     // tip, and the staged file deleted.

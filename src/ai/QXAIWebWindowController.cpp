@@ -414,7 +414,7 @@ void QXAIWebWindowController::didReceiveScriptMessage(const QString &name, const
         // Handled, though no view registers the name.
         const QVariantMap file = body.toMap();
         const QUrl content(file.value(QStringLiteral("content")).toString());
-        if (content.isValid() && !content.isEmpty())
+        if (!content.isEmpty())
             m_downloads.downloadFile(content, file.value(QStringLiteral("name")).toString());
         return;
     }

@@ -93,12 +93,7 @@ ApplicationServices::ApplicationServices() : d(std::make_unique<Parts>())
     Scheduler &scheduler = Scheduler::main();
 
     d->window = std::make_unique<QXMainWindow>(info, [this] { addStatusItem(); });
-    d->window->setPermissionsOpener([this] {
-        QXAuthorityManagementWindowController &permissions = authorityManagementWindowController();
-        permissions.show();
-        permissions.raise();
-        permissions.activateWindow();
-    });
+    d->window->setPermissionsOpener([this] { authorityManagementWindowController().showWindow(); });
     QXUiServices::setMainWindowProvider([this] { return static_cast<QWidget *>(d->window.get()); });
     // In compatible mode the tool service's copy chord is typed by the device.
     QXToolManager::sharedInstance().setDeviceKeySender([this](qint64 modifier, qint64 usage) {

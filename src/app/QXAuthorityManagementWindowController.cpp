@@ -240,12 +240,18 @@ void QXAuthorityManagementWindowController::checkPermission(bool show)
     startMonitorAuxiliaryFunction();
     startMonitorInputMonitoringPermission();
     startMonitorScreenRecordingPermission();
-    if (!m_isAllOpenAuthority && show) {
-        QWidget *w = window();
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
+    if (!m_isAllOpenAuthority && show)
+        showWindow();
+}
+
+void QXAuthorityManagementWindowController::showWindow()
+{
+    // Reading the window builds its content first: shown bare, it would be
+    // an empty frame.
+    QWidget *w = window();
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void QXAuthorityManagementWindowController::dressButton(int row, bool present)

@@ -44,6 +44,9 @@ class QXAuthorityManagementWindowController : public QWidget {
     void checkPermission(bool show);
     // The window with its content, loaded on first read.
     QWidget *window();
+    // Loads the window when it is not yet, and brings it to the front as the
+    // active window (the launch check and the device page's button).
+    void showWindow();
     bool isWindowLoaded() const { return m_loaded; }
     void initSubViews();
 

@@ -34,6 +34,7 @@ void QXTranslateView::configUI()
     m_playBtn->setObjectName(QStringLiteral("playBtn"));
     m_playBtn->setImage(ImageMM::imageNamed(QStringLiteral("play_icon_black")));
     m_playBtn->setFocusPolicy(Qt::NoFocus);
+    connect(m_playBtn, &QXButton::clicked, this, &QXTranslateView::playBtnClicked);
     m_playBtn->hide();
 
     m_playImageView = new NSAnimateImageView(this);

@@ -283,17 +283,25 @@ void QXWebApiAsrService::reportSocketFailure(QWebSocket *socket)
         return;
     socket->setProperty(kFailedProperty, true);
     QXToolManager::writeLog(QStringLiteral("连接socket失败:%1").arg(socket->errorString()));
-    m_popup.showSpeechView(rozAppLocalizedString("连接服务器失败,请检查网络"), 0);
-    if (m_isTransferAudio) {
-        // A live session's popup goes at the key release; a file job has none.
-        m_scheduler.cancel(m_failureShownTimer);
-        m_failureShownTimer = m_scheduler.after(kTransferFailureShownMs, [this] {
-            m_failureShownTimer = 0;
-            m_popup.dismissSpeechView();
-        });
-    }
+    const QString message = rozAppLocalizedString("连接服务器失败,请检查网络");
+    // A live session's popup goes at the key release.
+    if (m_isTransferAudio)
+        showTransferFailure(message);
+    else
+        m_popup.showSpeechView(message, 0);
     if (m_transferRunning)
         failTransfer(socket->errorString());
+}
+
+void QXWebApiAsrService::showTransferFailure(const QString &message)
+{
+    m_popup.showSpeechView(message, 0);
+    // No key release ends a file job's popup: it goes by itself.
+    m_scheduler.cancel(m_failureShownTimer);
+    m_failureShownTimer = m_scheduler.after(kTransferFailureShownMs, [this] {
+        m_failureShownTimer = 0;
+        m_popup.dismissSpeechView();
+    });
 }
 
 void QXWebApiAsrService::onSocketMessage(QWebSocket *socket, const QByteArray &message)

@@ -138,6 +138,9 @@ class QXWebApiAsrService : public QXAsrRecognizer, public QXVoiceRecordingSink {
     // session begins.
     void transferAudioWithFilePath(const QString &path, QXTransferAudioModel *job);
     QXTransferAudioModel *currentTransferAudioModel() const;
+    // Tells in the voice popup why a file job failed; the message goes after
+    // kTransferFailureShownMs. Texts come localised.
+    void showTransferFailure(const QString &message);
     qsizetype allTransferArrCount() const { return m_allTransferArrCount; }
     bool isTransferAudio() const { return m_isTransferAudio; }
 

@@ -1,14 +1,18 @@
-// Renders the transcription panel, with a finished and a running job, into
+// Renders the transcription panel, with a finished and a running job, and
+// the voice popup's word on a chosen file without audio, into
 // <build>/screenshots/account/ in Chinese, English and the languages whose
 // texts run longest; every title must fit its widget.
 
 #include "TranscribeRig.h"
+#include "common/LayoutFit.h"
 #include "common/RowName.h"
 
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/NotificationCenter.h"
 #include "ui/PCProgressView.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopupWindow.h"
 #include "ui/QXTextField.h"
 #include "ui/QXUiNotifications.h"
 
@@ -90,6 +94,27 @@ TEST_P(TransferAudioScreenshot, ThePanelWithAFinishedAndARunningJob)
     const QRect saveAs(panel->saveAsBtn()->mapTo(panel, QPoint()), panel->saveAsBtn()->size());
     EXPECT_LE(saveAs.right(), start.left()) << "the row's texts do not run into each other";
     EXPECT_TRUE(panel->rect().contains(start));
+}
+
+TEST_P(TransferAudioScreenshot, TheVoicePopupTellsOfAFileWithoutAudio)
+{
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(GetParam().index);
+    QXPopupWindow popup(&scheduler);
+    popup.showSpeechView(rozAppLocalizedString("无法读取音频文件"), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    QCoreApplication::processEvents();
+    LayoutFit::Options options;
+    options.untranslatedChineseIsAFault = GetParam().index != 0;
+    for (const QString &fault : LayoutFit::problems(&popup, options))
+        ADD_FAILURE() << fault.toStdString();
+
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/account");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/transfer-audio-failure-") + QString::fromLatin1(GetParam().code) +
+                         QStringLiteral(".png");
+    ASSERT_TRUE(popup.grab().toImage().save(path)) << path.toStdString();
+    std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+    popup.dismissSpeechView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TransferAudioScreenshot, ::testing::ValuesIn(kLanguages),

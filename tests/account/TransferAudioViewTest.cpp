@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTcpServer>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,11 @@ class TransferAudioView : public ::testing::Test, public TranscribeRig {
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QString log()
+    {
+        QFile f(QXToolManager::logFilePathForDate(QXToolManager::now().date()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     // Picks the file through Browse, as the user does.
     void browse(const QString &path)
@@ -298,24 +305,80 @@ TEST_F(TransferAudioView, ACancelledSessionKeepsTheTextSoFarAndMarksTheJobFailed
     EXPECT_TRUE(view->pathTextField()->text().isEmpty());
 }
 
-TEST_F(TransferAudioView, AFileThatDoesNotDecodeRunsAsAnEmptyRecording)
+// A chosen file that gives no audio ends its job failed, the way a job ends
+// whose recognizer fails, but with no text file: an empty transcript marked
+// done would be a failure reported as success.
+TEST_F(TransferAudioView, AFileThatGivesNoAudioEndsItsJobFailedWithoutATranscript)
 {
     makeView();
-    const QString audio = writeFile(folders.root() + "/noise.mp3", "not audio at all");
-    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", ""));
-    browse(audio);
+    const QString locked = writeFile(folders.root() + "/locked.wav", wav16k(secondOf16k()));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const bool superUser = ::geteuid() == 0; // reads whatever the permissions say
+    QDir().mkpath(folders.root() + "/folder.wav");
+    struct Case {
+        const char *what;
+        QString pathText;       // what the path field holds
+        bool decoderSaysNo;     // the file goes to the media decoder, which finds no audio
+    };
+    const Case cases[] = {
+        {"a path that does not exist", folders.root() + "/missing/talk.wav", false},
+        {"a folder", folders.root() + "/folder.wav", false},
+        {"a file whose reading fails", QStringLiteral("/proc/self/mem"), false},
+        {"a file without read permission", locked, false},
+        {"a file that is not audio", writeFile(folders.root() + "/noise.mp3", "not audio at all"), true},
+        {"a WAV without samples", writeFile(folders.root() + "/silent.wav", wav16k(QByteArray())), false},
+    };
+    int ended = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pathText == locked && superUser)
+            continue; // the permission stops no one here; the other cases stand for it
+        popup.take();
+        const QString log0 = log();
+        view->pathTextField()->setText(c.pathText);
+        view->startTransferBtn()->click();
+        const QString output = view->outputPath();
+        if (c.decoderSaysNo) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bool(media.pendingDecode); }, 5000));
+            EXPECT_EQ(media.take(), QStringList{"decode " + c.pathText});
+            std::exchange(media.pendingDecode, nullptr)(std::nullopt);
+        }
+        ++ended;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == size_t(ended); }, 5000));
+        const auto stored = rows();
+        EXPECT_EQ(stored.back()->status(), QXTransferAudioModel::Failed);
+        EXPECT_TRUE(stored.back()->result().isEmpty());
+        EXPECT_TRUE(stored.back()->path().isEmpty()) << "no text file to name";
+        EXPECT_TRUE(QDir(transferFolder()).entryList({"*.txt"}).isEmpty()) << "no text file";
+        EXPECT_FALSE(QFileInfo::exists(output)) << "no WAV of nothing";
+        EXPECT_EQ(view->currentTransferAudioModel(), nullptr);
+        EXPECT_TRUE(peer.connections().isEmpty()) << "the recognizer was not asked";
+        EXPECT_EQ(view->tableView()->rowCount(), 0) << "a job without a text file is not listed";
+        EXPECT_TRUE(view->pathTextField()->text().isEmpty());
+        EXPECT_TRUE(view->outputPath().isEmpty());
+        EXPECT_TRUE(alerts.shown.isEmpty());
+
+        // The failure in the voice popup, gone by itself.
+        EXPECT_EQ(popup.take(), QStringList{"show 0 无法读取音频文件"});
+        scheduler.advance(QXWebApiAsrService::kTransferFailureShownMs);
+        EXPECT_EQ(popup.take(), QStringList{"dismiss"});
+
+        // One line in the log, naming the file.
+        const QString added = log().mid(log0.size());
+        EXPECT_EQ(added.count("转写失败"), 1) << added.toStdString();
+        EXPECT_TRUE(added.contains(QXTransferAudioView::localPathOf(c.pathText))) << added.toStdString();
+    }
+
+    // The next file is transcribed as ever.
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "heard"));
+    browse(writeFile(folders.root() + "/talk.wav", wav16k(secondOf16k())));
     view->startTransferBtn()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(media.pendingDecode); }, 5000));
-    EXPECT_EQ(media.take(), QStringList{"decode " + audio});
-    std::exchange(media.pendingDecode, nullptr)(std::nullopt);
     ASSERT_TRUE(jobStarted());
-    const QByteArray wav = readAll(transferFolder() + "/noise.wav");
-    EXPECT_EQ(wav.size(), 44) << "a WAV header without samples";
     ASSERT_TRUE(streamToTheEnd());
-    EXPECT_EQ(contents(), (QList<QByteArray>{{}, {}})) << "one empty block, then the end frame";
     ASSERT_TRUE(idle());
-    EXPECT_EQ(rows().at(0)->status(), 1);
-    EXPECT_EQ(readAll(transferFolder() + "/noise.txt"), QString("识别结果\n").toUtf8());
+    EXPECT_EQ(rows().back()->status(), QXTransferAudioModel::Done);
+    EXPECT_EQ(readAll(rows().back()->path()), QString("识别结果\nheard").toUtf8());
+    EXPECT_EQ(view->tableView()->rowCount(), 1);
 }
 
 TEST_F(TransferAudioView, DecodedAudioIsWrittenAs16kMono)

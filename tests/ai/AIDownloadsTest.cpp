@@ -7,6 +7,7 @@
 #include "foundation/MMString.h"
 #include "peers/HttpPeer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -213,6 +214,66 @@ TEST_F(AIDownloads, APagesDownloadFileMessageIsStagedUnderItsBaseNameAndOffered)
     rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"name", "y.png"}});
     QTest::qWait(50);
     EXPECT_EQ(peer.requests().size(), 3);
+}
+
+// The page names the address of a "downloadFile" message; only the web's
+// are fetched. A local file, the application's own resources, inline data and
+// every other scheme are refused: nothing fetched, staged or offered, one log
+// line and the failure tip.
+TEST_F(AIDownloads, ADownloadFileMessageFetchesOnlyHttpAndHttps)
+{
+    const QString secret = chosen("secret.txt");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("private words");
+    }
+    const struct {
+        QString address;
+        QString scheme; // as the tip names it
+    } refused[] = {
+        {QUrl::fromLocalFile(secret).toString(), "file"},
+        {"qrc:/ai/chrome.html", "qrc"},
+        {"data:text/plain;base64,cHJpdmF0ZSB3b3Jkcw==", "data"},
+        {"blob:https://chat.example.test/0d2f", "blob"},
+        {"ftp://127.0.0.1/secret.txt", "ftp"},
+        {"javascript:alert(1)", "javascript"},
+        {"secret.txt", "(none)"},
+        {"http:///secret.txt", "http"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.address.toStdString());
+        rig.log.clear();
+        rig.tips.clear();
+        rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"content", c.address}, {"name", "copy.txt"}});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rig.saveChooser.shown.isEmpty());
+        EXPECT_FALSE(QFile::exists(staging() + "/copy.txt"));
+        EXPECT_TRUE(rig.alerts.shown.isEmpty());
+        EXPECT_EQ(rig.tips, QStringList{"下载失败，error=unsupported address (" + c.scheme + ")|error_icon"});
+        EXPECT_EQ(rig.log.filter("download: refused").size(), 1) << rig.log.join('\n').toStdString();
+    }
+    EXPECT_TRUE(peer.requests().isEmpty());
+
+    // The scheme's case does not matter: fetched and offered.
+    peer.enqueue(typed("text/plain", "from the web"));
+    rig.saveChooser.answer = chosen("web.txt");
+    rig.web->didReceiveScriptMessage(
+        "downloadFile", QVariantMap{{"content", "HTTP://" + peer.baseUrl().mid(7) + "/files/web"}, {"name", "web.txt"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.saveChooser.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(read(chosen("web.txt")), "from the web");
+
+    // A web address that sends the fetch on to a local file is not followed.
+    HttpPeerAnswer redirect = typed("text/plain", "");
+    redirect.status = 302;
+    redirect.headers << qMakePair(QByteArray("Location"), QUrl::fromLocalFile(secret).toEncoded());
+    peer.enqueue(redirect);
+    rig.web->didReceiveScriptMessage("downloadFile",
+                                     QVariantMap{{"content", peer.baseUrl() + "/files/moved"}, {"name", "moved.txt"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.alerts.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(rig.alerts.shown.first().message, "下载出错");
+    EXPECT_EQ(rig.saveChooser.shown.size(), 1);
+    EXPECT_FALSE(QFile::exists(staging() + "/moved.txt"));
 }
 
 TEST_F(AIDownloads, ProgressWithoutATotalShowsNoPercentage)

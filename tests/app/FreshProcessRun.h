@@ -3,7 +3,8 @@
 // The application's shared managers are made once per process, around the
 // device link, scheduler and services of their time. A test that starts the
 // application the way it starts therefore runs its half in a child process
-// of this binary, with Qt's offscreen platform and no display.
+// of this binary, with Qt's offscreen platform and no display, or on the X
+// display it is given.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,8 +16,9 @@
 #include <cstdlib>
 
 // Runs the test matching filter in a child of this binary with childVariable
-// set, and fails unless it ran and ended with exit code 0.
-inline void runInFreshProcess(const char *filter, const char *childVariable)
+// set, and fails unless it ran and ended with exit code 0. With a display
+// (":<n>"), the child runs on that X server instead of offscreen.
+inline void runInFreshProcess(const char *filter, const char *childVariable, const QByteArray &display = {})
 {
     // The child ends without tearing anything down (endFreshProcess), so its
     // temporary folders live in a scratch folder that goes when the child has.
@@ -27,6 +29,10 @@ inline void runInFreshProcess(const char *filter, const char *childVariable)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(env);

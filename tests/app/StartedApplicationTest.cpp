@@ -3,8 +3,10 @@
 // platform's fakes (keyboard, clipboard, global shortcuts, workspace). What
 // the user reaches from there: the AI window from the device page, no report
 // of zeros to a receiver, one fetch of the command lists, a key target saved
-// although the page rebuilt its rows, and the screenshot chord held only
-// while it can act. Each test's half runs in a fresh process.
+// although the page rebuilt its rows, the screenshot chord held only while
+// it can act, and the permissions window from the device page's button. Each
+// test's half runs in a fresh process (on a private X server where the
+// permissions must be found granted).
 
 #include "FreshProcessRun.h"
 
@@ -14,6 +16,7 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationServices.h"
 #include "app/QXApplicationWiring.h"
+#include "app/QXAuthorityManagementWindowController.h"
 #include "app/QXMainWindow.h"
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
@@ -24,7 +27,9 @@
 #include "device/QXDeviceLink.h"
 #include "device/QXDeviceNotifications.h"
 #include "device/QXDeviceStateNotifications.h"
+#include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/AppPaths.h"
 #include "mmkit/MMEventMonitor.h"
@@ -48,13 +53,17 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "platform/fake/ReplayHidBackend.h"
 #include "ui/QXButton.h"
+#include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
 #include "ui/QXTextField.h"
+#include "ui/QXUiNotifications.h"
 #include "voice/QXCommandViewModel.h"
 #include "voice/QXVoiceCommandMatcher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -64,6 +73,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iostream>
+
+// Xlib's macros clash with Qt's names: after every Qt header.
+#include "platform/XvfbServer.h"
 
 namespace {
 
@@ -495,5 +508,93 @@ TEST(StartedApplicationChild, TheScreenshotChordIsHeldOnlyWhileItsActionCanAct)
     ASSERT_TRUE(app.playUntil([&info] { return !info.isConnect(); }));
     app.play(200);
     EXPECT_FALSE(app.hotKeys.isGrabbed(kKeyS, kOption)) << "the device left";
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, ThePermissionButtonShowsTheThreeRowsWhenNothingWasMissingAtLaunch)
+{
+    XvfbServer server;
+    QX_REQUIRE_XVFB(server);
+    runInFreshProcess("StartedApplicationChild.ThePermissionButtonShowsTheThreeRowsWhenNothingWasMissingAtLaunch",
+                      kChildVariable, server.displayName());
+}
+
+TEST(StartedApplicationChild, ThePermissionButtonShowsTheThreeRowsWhenNothingWasMissingAtLaunch)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    StartedApplication app("chip-plan-2-mouse-3151-22ab.hid");
+    QXAuthorityManagementWindowController &permissions = app.services->authorityManagementWindowController();
+    // On an X server with its input extensions and no receiver node to
+    // decide on, the launch check finds nothing missing and leaves the
+    // window unmade.
+    ASSERT_TRUE(permissions.isAllOpenAuthority()) << "the launch check found a permission missing";
+    ASSERT_FALSE(permissions.isWindowLoaded());
+    ASSERT_TRUE(app.playUntil([] { return QXUserInfoData::sharedInstance().isConnect(); }));
+
+    QXLanguageManager &languages = QXLanguageManager::sharedInstance();
+    const struct {
+        quint64 index;
+        const char *code;
+    } shownIn[] = {{0, "zh"}, {2, "en"}};
+    for (const auto &language : shownIn) {
+        SCOPED_TRACE(language.code);
+        languages.setUiLanguageIndex(language.index);
+        NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+        // The device page's gear, as the user clicks it.
+        app.devicePage().permissionBtn()->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&permissions));
+        ASSERT_TRUE(permissions.isWindowLoaded()) << "the window was shown without its content";
+        EXPECT_EQ(permissions.windowTitle(), rozAppLocalizedString("权限管理"));
+        EXPECT_EQ(permissions.tipLabel()->text(),
+                  QStringLiteral("%1 Quellix Pro %2")
+                      .arg(rozAppLocalizedString("请授权"), rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
+
+        ASSERT_EQ(permissions.btnBgViewArr().size(), 3);
+        const QRect inside = permissions.rect();
+        QXButton *const adds[] = {permissions.auxiliaryFunctionBtn(), permissions.inputMonitoringBtn(),
+                                  permissions.screenRecordingBtn()};
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            QXButton *background = permissions.btnBgViewArr()[row];
+            ASSERT_NE(adds[row], nullptr);
+            for (QWidget *w : {static_cast<QWidget *>(background), static_cast<QWidget *>(adds[row])}) {
+                EXPECT_TRUE(w->isVisibleTo(&permissions));
+                const QRect at(w->mapTo(&permissions, QPoint()), w->size());
+                EXPECT_FALSE(at.isEmpty());
+                EXPECT_TRUE(inside.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+            }
+        }
+        // Accessibility and screen capture are there: the tick, no title.
+        EXPECT_TRUE(permissions.auxiliaryFunctionBtn()->title().isEmpty());
+        EXPECT_TRUE(permissions.screenRecordingBtn()->title().isEmpty());
+        // No receiver node yet: the receiver's row says so and still offers its button.
+        EXPECT_EQ(permissions.inputMonitoringBtn()->title(), rozAppLocalizedString("添加"));
+        EXPECT_EQ(permissions.detailLabel(1)->text(), rozAppLocalizedString("未检测到接收器"));
+        EXPECT_EQ(permissions.instructionsImageName(), QStringLiteral("quanxian1"));
+
+        // On screen: the white window with three grey rows, the first one
+        // picked, and the accent of the one add button.
+        const QImage shot = permissions.grab().toImage();
+        auto count = [&shot](const QColor &colour) {
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += shot.pixelColor(x, y) == colour ? 1 : 0;
+            return n;
+        };
+        EXPECT_GT(count(Qt::white), shot.width() * shot.height() / 3);
+        EXPECT_GT(count(QColor(240, 240, 240)), 2 * 300 * 60) << "the two other rows";
+        EXPECT_GT(count(QColor(210, 210, 210)), 300 * 60) << "the first row, picked";
+        EXPECT_GT(count(QColor(0, 175, 204)), 40 * 20) << "the receiver row's add button";
+        const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/app");
+        QDir().mkpath(dir);
+        const QString path = dir + QStringLiteral("/permissions-window-from-device-page-%1.png").arg(language.code);
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+
+        permissions.close();
+        EXPECT_FALSE(permissions.isVisible()) << "closing only hides it";
+    }
     endFreshProcess();
 }

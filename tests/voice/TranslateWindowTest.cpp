@@ -229,7 +229,8 @@ TEST_F(TranslateWindowTest, TheHiddenReadAloudSpeaksThePaneAndPlaysOnlineSpeech)
     result->setSpeechOutput(&speech);
     result->setMediaSource([&] { return &media; });
 
-    result->playBtnClicked();
+    // The button, hidden as it is, is wired to the read-aloud.
+    result->playBtn()->click();
     EXPECT_EQ(media.take(), QStringList{"speak the translation"});
     EXPECT_EQ(speech.speakString(), QStringLiteral("the translation"));
     EXPECT_FALSE(result->playBtn()->isVisibleTo(result)) << "the button itself stays hidden";

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>سجل الشحن</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>تعذرت قراءة الملف الصوتي</translation>
+    </message>
 </context>
 </TS>

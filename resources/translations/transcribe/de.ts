@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Aufladeverlauf</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Die Audiodatei kann nicht gelesen werden</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Top-up history</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Cannot read the audio file</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Historial de recargas</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>No se puede leer el archivo de audio</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Kasaysayan ng top-up</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Hindi mabasa ang audio file</translation>
+    </message>
 </context>
 </TS>

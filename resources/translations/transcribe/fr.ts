@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Historique des recharges</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Impossible de lire le fichier audio</translation>
+    </message>
 </context>
 </TS>

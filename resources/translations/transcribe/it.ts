@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Cronologia ricariche</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Impossibile leggere il file audio</translation>
+    </message>
 </context>
 </TS>

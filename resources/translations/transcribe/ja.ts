@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>チャージ履歴</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>音声ファイルを読み込めません</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>충전 기록</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>오디오 파일을 읽을 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Sejarah tambah nilai</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Tidak dapat membaca fail audio</translation>
+    </message>
 </context>
 </TS>

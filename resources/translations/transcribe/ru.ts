@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>История пополнений</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Не удалось прочитать аудиофайл</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>ประวัติการเติมเงิน</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>ไม่สามารถอ่านไฟล์เสียงได้</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Yükleme geçmişi</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Ses dosyası okunamıyor</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>Lịch sử nạp tiền</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>Không thể đọc tệp âm thanh</translation>
+    </message>
 </context>
 </TS>

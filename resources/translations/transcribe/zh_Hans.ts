@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>充值记录</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>无法读取音频文件</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@
         <source>充值记录</source>
         <translation>儲值記錄</translation>
     </message>
+    <message>
+        <source>无法读取音频文件</source>
+        <translation>無法讀取音訊檔案</translation>
+    </message>
 </context>
 </TS>

@@ -376,20 +376,49 @@ void QXTransferAudioView::startTransferBtnClicked()
             m_outputPath = folder + QLatin1Char('/') + QStringLiteral("%1_%2.wav").arg(baseNameOf(text)).arg(n);
     }
     QPointer<QXTransferAudioView> self = this;
-    m_wavWriter->write(audio, m_outputPath, [self](bool) {
-        if (self)
+    m_wavWriter->write(audio, m_outputPath, [self, audio](const QString &failure) {
+        if (!self)
+            return;
+        if (failure.isEmpty())
             self->startTransferAudio();
+        else
+            self->endJobWithoutAudio(audio, failure);
     });
 }
 
-void QXTransferAudioView::startTransferAudio()
+std::unique_ptr<QXTransferAudioModel> QXTransferAudioView::newJob() const
 {
     auto job = std::make_unique<QXTransferAudioModel>();
     job->setIdStr(unusedJobId(job->idStr()));
     job->setPath(transcriptPathFor(m_outputPath));
     job->setUpdateTime(MMString::ConvertStrToTime(MMString::getTimeStr(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     job->setStatus(QXTransferAudioModel::Running);
-    m_currentTransferAudioModel = std::move(job);
+    return job;
+}
+
+void QXTransferAudioView::endJobWithoutAudio(const QString &audio, const QString &failure)
+{
+    // Ends as a job ends whose recognizer failed, but with no text file:
+    // nothing was heard, and an empty transcript would read as a result.
+    QXToolManager::writeLog(QStringLiteral("转写失败:%1:%2").arg(failure, audio));
+    std::unique_ptr<QXTransferAudioModel> job = newJob();
+    job->setStatus(QXTransferAudioModel::Failed);
+    // It names no text file: the name stays free for the next job, whose
+    // transcript this row would otherwise list as its own.
+    job->setPath(QString());
+    QPointer<QXTransferAudioView> self = this;
+    store().insertDataBaseWithtableName(tableName(), *job, [self](bool, const QString &) {
+        if (self)
+            self->getTransferList();
+    });
+    recognizer().showTransferFailure(rozAppLocalizedString(QStringLiteral("无法读取音频文件")));
+    m_outputPath.clear();
+    pathTextField()->clear();
+}
+
+void QXTransferAudioView::startTransferAudio()
+{
+    m_currentTransferAudioModel = newJob();
 
     QPointer<QXTransferAudioView> self = this;
     store().insertDataBaseWithtableName(tableName(), *m_currentTransferAudioModel, [self](bool, const QString &) {

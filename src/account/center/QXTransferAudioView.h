@@ -63,7 +63,9 @@ class QXTransferAudioView : public QXBaseView, public QXSpeechManagerRecognition
     void browseBtnClicked();
     void saveAsBtnClicked();
     // Checks the path field, prepares outputPath, turns the chosen file into
-    // the WAV at outputPath and then starts the job.
+    // the WAV at outputPath and then starts the job. A file that gives no
+    // audio (unreadable, not audio, no samples) ends its job at once as
+    // failed, with the failure in the voice popup and the log.
     void startTransferBtnClicked();
     // Starts a job on the WAV at outputPath.
     void startTransferAudio();
@@ -86,6 +88,9 @@ class QXTransferAudioView : public QXBaseView, public QXSpeechManagerRecognition
     void createTable();
     void reloadTable();
     bool isBusy() const;
+    // A job record for outputPath, running, not yet stored.
+    std::unique_ptr<QXTransferAudioModel> newJob() const;
+    void endJobWithoutAudio(const QString &audio, const QString &failure);
     // proposed, or the next whole second that no stored job uses.
     QString unusedJobId(const QString &proposed) const;
     static bool samePath(const QString &a, const QString &b);

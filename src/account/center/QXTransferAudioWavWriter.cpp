@@ -28,38 +28,46 @@ bool QXTransferAudioWavWriter::writeWavFile(const QString &wavPath, const QByteA
     return file.write(header) == header.size() && file.write(pcm16k) == pcm16k.size() && file.commit();
 }
 
+QString QXTransferAudioWavWriter::writeSamples(const QString &wavPath, const QByteArray &pcm16k)
+{
+    if (pcm16k.isEmpty())
+        return QStringLiteral("没有音频");
+    if (!writeWavFile(wavPath, pcm16k))
+        return QStringLiteral("无法写入%1").arg(wavPath);
+    return QString();
+}
+
 bool QXTransferAudioWavWriter::write(const QString &audioPath, const QString &wavPath, Done done)
 {
     if (m_done)
         return false;
-    m_done = done ? std::move(done) : [](bool) {};
+    m_done = done ? std::move(done) : [](const QString &) {};
     QPointer<QXTransferAudioWavWriter> self = this;
     QThreadPool::globalInstance()->start([self, audioPath, wavPath] {
         QFile file(audioPath);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = opened ? file.readAll() : QByteArray();
+        const bool readable = opened && file.error() == QFileDevice::NoError;
         // A WAV of plain samples is read here; anything else (and a WAV in
         // another coding) goes to the media decoder.
         std::optional<QByteArray> pcm;
-        if (bytes.startsWith("RIFF"))
+        if (readable && bytes.startsWith("RIFF"))
             pcm = QXAudioFileReader::pcmFromWav(bytes);
-        const bool readable = !bytes.isEmpty();
-        if (pcm) {
-            const bool written = writeWavFile(wavPath, *pcm);
-            if (!written)
-                QXToolManager::writeLog(QStringLiteral("转写音频写入失败:%1").arg(wavPath));
-        }
-        const bool decoded = pcm.has_value();
+        QString failure;
+        if (!readable)
+            failure = QStringLiteral("无法读取文件");
+        else if (pcm)
+            failure = writeSamples(wavPath, *pcm);
+        const bool decided = !readable || pcm;
         QMetaObject::invokeMethod(
             qApp,
-            [self, audioPath, wavPath, decoded, readable] {
+            [self, audioPath, wavPath, decided, failure] {
                 if (!self)
                     return;
-                if (decoded)
-                    self->finish(true);
-                else if (readable)
-                    self->decodeOnMainThread(audioPath, wavPath);
+                if (decided)
+                    self->finish(failure);
                 else
-                    self->writeInBackground(wavPath, [] { return QByteArray(); });
+                    self->decodeOnMainThread(audioPath, wavPath);
             },
             Qt::QueuedConnection);
     });
@@ -73,17 +81,22 @@ void QXTransferAudioWavWriter::decodeOnMainThread(const QString &audioPath, cons
     else if (Service<AudioMedia>::isInstalled())
         m_decoder = Service<AudioMedia>::get().createAudioFileDecoder();
     if (!m_decoder) {
-        QXToolManager::writeLog(QStringLiteral("无法解码音频:%1").arg(audioPath));
-        writeInBackground(wavPath, [] { return QByteArray(); });
+        finish(QStringLiteral("无法解码文件"));
         return;
     }
     QPointer<QXTransferAudioWavWriter> self = this;
-    m_decoder->decode(audioPath, [self, audioPath, wavPath](std::optional<AudioFileDecoder::Pcm> pcm) {
+    m_decoder->decode(audioPath, [self, wavPath](std::optional<AudioFileDecoder::Pcm> pcm) {
         if (!self)
             return;
         if (!pcm) {
-            QXToolManager::writeLog(QStringLiteral("无法解码音频:%1").arg(audioPath));
-            self->writeInBackground(wavPath, [] { return QByteArray(); });
+            // Not from inside the decoder's own call: finish() lets it go.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self)
+                        self->finish(QStringLiteral("无法解码文件"));
+                },
+                Qt::QueuedConnection);
             return;
         }
         self->writeInBackground(wavPath, [pcm = std::move(*pcm)] {
@@ -96,26 +109,24 @@ void QXTransferAudioWavWriter::writeInBackground(const QString &wavPath, std::fu
 {
     QPointer<QXTransferAudioWavWriter> self = this;
     QThreadPool::globalInstance()->start([self, wavPath, samples = std::move(samples)] {
-        const QByteArray pcm = samples();
-        if (!writeWavFile(wavPath, pcm))
-            QXToolManager::writeLog(QStringLiteral("转写音频写入失败:%1").arg(wavPath));
-        const bool decoded = !pcm.isEmpty();
+        const QString failure = writeSamples(wavPath, samples());
         QMetaObject::invokeMethod(
             qApp,
-            [self, decoded] {
+            [self, failure] {
                 if (self)
-                    self->finish(decoded);
+                    self->finish(failure);
             },
             Qt::QueuedConnection);
     });
 }
 
-void QXTransferAudioWavWriter::finish(bool decoded)
+void QXTransferAudioWavWriter::finish(const QString &failure)
 {
-    // Never called from inside the decoder: its answer goes through the pool first.
+    // Never called from inside the decoder: its answer goes through the
+    // event loop or the pool first.
     m_decoder.reset();
     Done done = std::move(m_done);
     m_done = nullptr;
     if (done)
-        done(decoded);
+        done(failure);
 }

@@ -12,13 +12,14 @@ class AudioFileDecoder;
 // reads, MP3 above all) into what the recognizer streams: a WAV file of
 // 16 kHz mono 16-bit samples. Reading, converting and writing run off the
 // main thread; the media decoder works asynchronously on it. A file that
-// cannot be read or decoded gives a WAV without samples, so the job still
-// runs (and sends no audio).
+// cannot be read, is not audio or holds no samples gives no WAV at all: the
+// caller is told why, and no job runs on nothing.
 class QXTransferAudioWavWriter : public QObject {
     Q_OBJECT
   public:
-    // Whether the chosen file gave audio.
-    using Done = std::function<void(bool decoded)>;
+    // Why the chosen file gave no WAV (for the log, with the path); empty
+    // when the WAV was written.
+    using Done = std::function<void(const QString &failure)>;
     using DecoderFactory = std::function<std::unique_ptr<AudioFileDecoder>()>;
 
     explicit QXTransferAudioWavWriter(QObject *parent = nullptr);
@@ -39,7 +40,9 @@ class QXTransferAudioWavWriter : public QObject {
   private:
     void decodeOnMainThread(const QString &audioPath, const QString &wavPath);
     void writeInBackground(const QString &wavPath, std::function<QByteArray()> samples);
-    void finish(bool decoded);
+    // Writes the samples; the failure, or empty.
+    static QString writeSamples(const QString &wavPath, const QByteArray &pcm16k);
+    void finish(const QString &failure);
 
     DecoderFactory m_factory;
     std::unique_ptr<AudioFileDecoder> m_decoder;
