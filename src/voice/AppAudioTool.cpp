@@ -191,7 +191,8 @@ bool AppAudioTool::playFile(const QString &path, qint64 count)
         if (PlayEndBlock block = m_playEndBlock)
             block(true);
     });
-    // A count of 0 or less plays once: the platform's -1 would loop forever.
+    // A count of 0 or less plays once, never endlessly (a media player takes
+    // -1 as "loop forever").
     const int times = int(std::clamp<qint64>(count, 1, 1000000));
     return m_player->play(times);
 }
