@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-// Deferred invocation: run a piece of work once per burst of calls.
+// Deferred invocation: run a task once per burst of calls.
 //
 // MKRDebounceInvoke runs only the latest block, after the burst has been quiet
 // for the interval; MKRThrottleInvoke runs the first block at once and the
