@@ -1,6 +1,6 @@
 // Fuzzes everything that reads a cloud reply: the HTTP-level checks, the five
 // reply modes with their field names, and the one-off replies (OCR, chip
-// token, chat pieces). Input: one byte choosing status and content type, the
+// token, chat parts). Input: one byte choosing status and content type, the
 // rest the body.
 #include "cloud/QXReplyReader.h"
 

@@ -19,7 +19,7 @@ class QXTextField;
 
 // The native chat window: a transcript of turn blocks over a question field
 // and a send button. A question goes with the conversation to the cloud chat
-// request; each reply callback redraws the newest block with the piece it
+// request; each reply callback redraws the newest block with the answer it
 // reported, and the finishing callback (or a failure) ends the request and
 // fixes the block's height so the next block starts under it.
 class QXAIWindowController : public QObject {

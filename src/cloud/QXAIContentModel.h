@@ -22,8 +22,8 @@ class QXAIContentModel {
     QString clientId() const { return m_clientId; }
     void setClientId(const QString &clientId) { m_clientId = clientId; }
 
-    // The answer text of the last complete piece held in `answer`, or
-    // `answer` unchanged when it holds no such piece.
+    // The answer text of the last complete part held in `answer`, or
+    // `answer` unchanged when it holds no such part.
     QString lastAnswer() const;
 
   private:

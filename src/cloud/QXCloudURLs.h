@@ -7,7 +7,7 @@
 // public server to point at) and can be replaced through one user-defaults
 // key; a value read at each request, so a change takes effect at once.
 //
-// The two API bases are the part before the endpoint path ("…/api", no
+// The two API bases are what comes before the endpoint path ("…/api", no
 // trailing slash); every other key holds the whole address of its endpoint.
 namespace QXCloudURLs {
 

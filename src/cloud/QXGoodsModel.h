@@ -2,7 +2,7 @@
 
 #include "cloud/QXGoodsSpecsModel.h"
 
-// A product on sale with its purchasable specifications.
+// A product on sale with its purchase options (the reply's "goodsSpecs").
 class QXGoodsModel {
   public:
     static std::shared_ptr<QXGoodsModel> fromJson(const QJsonObject &json);

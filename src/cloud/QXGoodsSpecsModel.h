@@ -4,7 +4,7 @@
 
 #include <QMetaType>
 
-// One purchasable specification of a product (a recharge option).
+// One purchase option of a product (a recharge option).
 class QXGoodsSpecsModel {
   public:
     static std::shared_ptr<QXGoodsSpecsModel> fromJson(const QJsonObject &json);

@@ -419,20 +419,20 @@ void QXHttpRequestManager::chatGPT(const QList<QXAIContentModelPtr> &turns, QXAI
                      QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
                 return;
             }
-            deliverChatPieces(QXReplyReader::chatAnswers(QString::fromUtf8(outcome.body)), 0, current, callback);
+            deliverChatParts(QXReplyReader::chatAnswers(QString::fromUtf8(outcome.body)), 0, current, callback);
         });
     });
 }
 
-void QXHttpRequestManager::deliverChatPieces(const QStringList &answers, qsizetype index,
-                                             const QXAIContentModelPtr &current, const QXNetCallback &callback)
+void QXHttpRequestManager::deliverChatParts(const QStringList &answers, qsizetype index,
+                                            const QXAIContentModelPtr &current, const QXNetCallback &callback)
 {
     if (index < answers.size()) {
         current->setAnswer(answers.at(index));
         call(callback, QXNetResult::success(turnVariant(current)));
-        // A short pause between pieces lets the window show each one.
+        // A short pause between parts lets the window show each one.
         scheduler().after(
-            5, [this, answers, index, current, callback] { deliverChatPieces(answers, index + 1, current, callback); });
+            5, [this, answers, index, current, callback] { deliverChatParts(answers, index + 1, current, callback); });
         return;
     }
     if (!current->isFinished()) {
@@ -456,22 +456,22 @@ void QXHttpRequestManager::resumeDataTaskWithRequest(const QNetworkRequest &requ
                      QXNetResult::failure(outcome.failure.value_or(QXNetError::system(QXNetError::BadStatus))));
                 return;
             }
-            deliverReaderPieces(outcome.body, 0, current, callback);
+            deliverReaderChunks(outcome.body, 0, current, callback);
         });
     });
 }
 
-void QXHttpRequestManager::deliverReaderPieces(const QByteArray &body, qsizetype offset,
+void QXHttpRequestManager::deliverReaderChunks(const QByteArray &body, qsizetype offset,
                                                const QXAIContentModelPtr &current, const QXNetCallback &callback)
 {
-    constexpr qsizetype kPiece = 1024;
+    constexpr qsizetype kChunk = 1024;
     if (offset < body.size()) {
-        const QString last = QXReplyReader::lastChatAnswer(QString::fromUtf8(body.mid(offset, kPiece)));
+        const QString last = QXReplyReader::lastChatAnswer(QString::fromUtf8(body.mid(offset, kChunk)));
         if (!last.isNull())
             current->setAnswer(last);
         call(callback, QXNetResult::success(turnVariant(current)));
         scheduler().after(50, [this, body, offset, current, callback] {
-            deliverReaderPieces(body, offset + kPiece, current, callback);
+            deliverReaderChunks(body, offset + kChunk, current, callback);
         });
         return;
     }

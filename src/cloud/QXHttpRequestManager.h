@@ -44,7 +44,7 @@ class QXHttpRequestManager {
     void doubleMonkeyOcrWithBase64ImageData(const QByteArray &imageData, QXNetCallback callback);
 
     // Sends the last five turns and fills the current turn's answer. Calls
-    // back (true, current) for each answer piece, 5 ms apart, then once more
+    // back (true, current) for each answer part, 5 ms apart, then once more
     // after marking the turn finished; (false, error) on failure.
     void chatGPT(const QList<QXAIContentModelPtr> &turns, QXAIContentModelPtr current, QXNetCallback callback);
 
@@ -55,9 +55,9 @@ class QXHttpRequestManager {
     // Document OCR through the dictation vendor's service; ok with the text.
     void ocrWithBase64ImageData(const QByteArray &imageData, QXNetCallback callback);
 
-    // Reads a chat reply of the given request in pieces of at most 1024
+    // Reads a chat reply of the given request in chunks of at most 1024
     // bytes, 50 ms apart, updating the turn's answer and calling back after
-    // each piece; marks the turn finished and calls back once more at the end.
+    // each chunk; marks the turn finished and calls back once more at the end.
     void resumeDataTaskWithRequest(const QNetworkRequest &request, const QByteArray &method, const QByteArray &body,
                                    QXAIContentModelPtr current, QXNetCallback callback);
 
@@ -83,9 +83,9 @@ class QXHttpRequestManager {
     // send, then the HTTP-level checks and the JSON parse of the reply.
     void sendForJson(const std::shared_ptr<Transfer> &transfer, const QStringList &accepted, JsonDone done);
     void startScene(const std::shared_ptr<QXNetSceneInterface> &scene, const QXNetCallback &callback);
-    void deliverChatPieces(const QStringList &answers, qsizetype index, const QXAIContentModelPtr &current,
-                           const QXNetCallback &callback);
-    void deliverReaderPieces(const QByteArray &body, qsizetype offset, const QXAIContentModelPtr &current,
+    void deliverChatParts(const QStringList &answers, qsizetype index, const QXAIContentModelPtr &current,
+                          const QXNetCallback &callback);
+    void deliverReaderChunks(const QByteArray &body, qsizetype offset, const QXAIContentModelPtr &current,
                              const QXNetCallback &callback);
     Scheduler &scheduler() const;
 

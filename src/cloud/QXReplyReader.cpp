@@ -268,11 +268,11 @@ const QString &QXReplyReader::chatMarker()
 
 namespace {
 
-// The answer text of one chat piece, or a null text when the piece is not
+// The answer text of one chat part, or a null text when that part is not
 // JSON or its "data" is not an object.
-QString pieceAnswer(const QString &piece)
+QString partAnswer(const QString &part)
 {
-    const QJsonValue data = QJsonDocument::fromJson(piece.toUtf8()).object().value(QStringLiteral("data"));
+    const QJsonValue data = QJsonDocument::fromJson(part.toUtf8()).object().value(QStringLiteral("data"));
     if (!data.isObject())
         return QString();
     const QString text = QXJsonMapping::text(data.toObject().value(QStringLiteral("text")));
@@ -284,8 +284,8 @@ QString pieceAnswer(const QString &piece)
 QStringList QXReplyReader::chatAnswers(const QString &reply)
 {
     QStringList answers;
-    for (const QString &piece : reply.split(chatMarker())) {
-        const QString answer = pieceAnswer(piece);
+    for (const QString &part : reply.split(chatMarker())) {
+        const QString answer = partAnswer(part);
         if (!answer.isNull())
             answers << answer;
     }
@@ -294,9 +294,9 @@ QStringList QXReplyReader::chatAnswers(const QString &reply)
 
 QString QXReplyReader::lastChatAnswer(const QString &reply)
 {
-    const QStringList pieces = reply.split(chatMarker());
-    for (qsizetype i = pieces.size() - 1; i >= 1; --i) {
-        const QString answer = pieceAnswer(pieces.at(i));
+    const QStringList parts = reply.split(chatMarker());
+    for (qsizetype i = parts.size() - 1; i >= 1; --i) {
+        const QString answer = partAnswer(parts.at(i));
         if (!answer.isNull())
             return answer;
     }

@@ -62,11 +62,11 @@ class QXReplyReader {
     // holds a token; otherwise the reply itself as the failure result.
     static QXNetResult readChipTokenReply(const QJsonValue &reply);
 
-    // Chat replies arrive as JSON pieces separated by this marker.
+    // Chat replies arrive as JSON parts separated by this marker.
     static const QString &chatMarker();
-    // The "text" of every piece whose "data" is an object, in order.
+    // The "text" of every part whose "data" is an object, in order.
     static QStringList chatAnswers(const QString &reply);
-    // The "text" of the last such piece, scanning back to the second piece
+    // The "text" of the last such part, scanning back to the second part
     // (the first may be the cut-off tail of an earlier one); null when none.
     static QString lastChatAnswer(const QString &reply);
 

@@ -302,7 +302,7 @@ QString formatDate(const QDateTime &date, const QString &pattern, const QLocale 
 
 QString ConvertStrToTime(const QString &secondsText, const QString &dateFormat)
 {
-    // Leading signed decimal digits, as the platform's longLongValue reads them.
+    // Leading signed decimal digits after blanks; 0 when none, held to 64 bits.
     const QString s = secondsText.trimmed();
     qsizetype i = 0;
     bool negative = false;

@@ -9,15 +9,13 @@
 
 #include <functional>
 
-// the string and data codecs of the kit's string extension
-// (`NSString(MM)`): MD5, time stamps, the MAC text, AES-128 request bodies,
-// base64, hexadecimal text, JSON text, duration text and trimming. The formats
-// are fixed by what the servers and devices expect. Every operation is a pure
-// function of its inputs and the clock, callable from any thread. The
-// "instance operations" of the Part take the receiver as their first argument.
+// The string and data codecs: MD5, time stamps, the MAC text, AES-128 request
+// bodies, base64, hexadecimal text, JSON text, duration text and trimming. The
+// formats are fixed by what the servers and devices expect. Every operation is
+// a pure function of its inputs and the clock, callable from any thread.
 namespace MMString {
 
-// --- instance operations --------------------------------------------------
+// --- operations on a text -------------------------------------------------
 
 // MD5 of the text's UTF-8 bytes (up to the first zero byte) as 32 lower-case
 // hexadecimal digits.
@@ -39,7 +37,7 @@ QVariant dictionaryWithJsonString(const QString &json);
 // UTF-8 byte becomes %XX (upper-case).
 QString mm_urlencode(const QString &text);
 
-// --- class operations -----------------------------------------------------
+// --- operations on other inputs -------------------------------------------
 
 // Whole seconds since 1970-01-01 UTC of now, decimal ("%llu").
 QString getTimeStr();
@@ -48,7 +46,7 @@ QString timeStrFromSeconds(double secondsSince1970);
 // Reads the leading signed decimal number of seconds (0 when none), makes the
 // date that many seconds after 1970 and formats it with the pattern, in the
 // user's locale and local time zone. The pattern is a Unicode date pattern
-// (the platform's), such as "yyyy-MM-dd HH:mm:ss.SSS".
+// (see formatDate), such as "yyyy-MM-dd HH:mm:ss.SSS".
 QString ConvertStrToTime(const QString &secondsText, const QString &dateFormat);
 // Six upper-case hexadecimal pairs joined by ":" of the machine's primary
 // network card (platform SystemInfo), or a null QString when there is none.
@@ -61,7 +59,7 @@ QString convertDataToHexStr(const QByteArray &data);
 // Hexadecimal text to bytes, two characters a byte, the first chunk one
 // character when the length is odd; a null QByteArray for empty text. A chunk
 // that is not hexadecimal gives the value of its leading hex digits (0 when
-// none), as the platform's scanner does.
+// none), so a stray character spoils one byte, not the whole text.
 QByteArray convertHexStrToData(const QString &hex);
 // Upper-case hexadecimal digits of the value without leading zeros ("0" for 0).
 QString ToHex(quint64 value);
@@ -71,8 +69,9 @@ QString ToHex(quint64 value);
 qint32 numberWithHexString(const QString &hex);
 // Duration text with the localized units "小时", "分", "秒".
 QString secondToStr(qint64 seconds);
-// The text trimmed at both ends of the Part's punctuation set; a null QString
-// for a null or empty text.
+// The text trimmed at both ends of spaces and a fixed set of ASCII,
+// full-width and CJK punctuation marks and symbols (listed in MMString.cpp);
+// a null QString for a null or empty text.
 QString deleteCharacters(const QString &text);
 
 // Operations nothing in the system calls.
@@ -85,8 +84,8 @@ QString URLDecodedStringWithEncodedStr(const QString &text);
 // Null QString for an empty list.
 QString mm_stringByCombineComponents(const QStringList &components, const QString &separator);
 
-// Formats a date with a Unicode date pattern (the platform's pattern
-// language): quoted text and the fields y Y M d H h m s S E a are understood;
+// Formats a date with a Unicode date pattern (the CLDR pattern language, not
+// Qt's): quoted text and the fields y Y M d H h m s S E a are understood;
 // Y is the week-based year of the locale's week (first day from the locale,
 // the week holding 1 January being week 1). Other letters are copied.
 QString formatDate(const QDateTime &date, const QString &pattern, const QLocale &locale);

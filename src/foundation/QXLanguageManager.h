@@ -96,9 +96,9 @@ class QXLanguageManager {
     static QStringList getMy_ToLanguageArray();
 
   private:
-    // Mend: compares the new value with the one in the store (not only with
-    // the held one), so an index that was reset in memory (audioLanguageIndex,
-    // or an index not yet loaded) is written when set to its held value.
+    // Compares the new value with the one in the store, not only with the
+    // held one, so an index that was reset in memory (audioLanguageIndex, or
+    // an index not yet loaded) is still written when set to its held value.
     void setIndex(quint64 &field, const QString &key, quint64 value);
     QVariantList listFor(QVariantList &held, const QString &key);
     static QString codeAt(const QVariantList &rows, quint64 index);

@@ -20,7 +20,7 @@ namespace {
 const QString kResourceRoot = QStringLiteral(":/i18n");
 
 // The opened tables of one UI language: one translator per folder. Opened on
-// first use and kept (the Part allows caching the opened folder per index).
+// first use and kept: the tables never change while the application runs.
 struct LanguageTables {
     std::once_flag once;
     std::vector<std::unique_ptr<QTranslator>> translators;

@@ -14,15 +14,15 @@
 
 struct sqlite3;
 
-// small lists of records in one local SQLite database (the
+// Small lists of records in one local SQLite database (the
 // SQLite 3 C API, no ORM). A table is made from a record class (see
 // VEZSqliteTool): its columns are the class's own property names, untyped,
 // every value stored as text. Main thread only.
 //
-// Mends of the Part's faults:
+// Safety and batches:
 // - every value (inserted, updated, compared) reaches SQLite as a bound
-//   parameter; table and column names, which cannot be bound, are written as
-//   quoted identifiers;
+//   parameter, so quotes or SQL in a value are stored as text; table and
+//   column names, which cannot be bound, are written as quoted identifiers;
 // - the batch operations (insertsDataBaseWithtableName, the batch
 //   updataTableWithtableName) try every record, then call their completion
 //   exactly once with the records that failed (also for an empty list); they

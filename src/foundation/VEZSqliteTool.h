@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-// reads the property names and values of a record. A record is a
+// Reads the property names and values of a record. A record is a
 // QObject whose own Q_PROPERTYs (those its class declares, not its bases')
 // are the columns, in declaration order. Values are stored as text: numbers
 // as their decimal text, booleans as 1 or 0, text as itself; a property whose

@@ -74,8 +74,8 @@ class QtSpeechSynthesizer : public SpeechSynthesizer {
         m_tts->setVolume(voice.volume);
         m_tts->say(text);
     }
-    // Like the engines the application was written for: only an utterance
-    // being spoken (or paused) can be stopped, only one being spoken paused.
+    // Only an utterance being spoken (or paused) can be stopped, only one
+    // being spoken paused; the answer tells the caller whether anything did.
     bool stop(Boundary boundary) override
     {
         if (!isSpeaking() && !isPaused())

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The application's private folders: what a sandboxed desktop app calls its
-// Documents and Caches. Data holds the log, crash reports, the database and
-// downloads; cache holds what can be thrown away.
+// The application's private folders, ~/.local/share/quellix (data) and
+// ~/.cache/quellix (cache) by default. Data holds the log, crash reports, the
+// database and downloads; cache holds what can be thrown away.
 namespace AppPaths {
 
 QString dataDirectory();  // no trailing slash; created on first use

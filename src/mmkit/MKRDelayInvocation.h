@@ -7,17 +7,18 @@
 #include <functional>
 #include <memory>
 
-// deferred invocation: run a piece of work once per burst of calls.
+// Deferred invocation: run a task once per burst of calls.
 //
 // MKRDebounceInvoke runs only the latest block, after the burst has been quiet
 // for the interval; MKRThrottleInvoke runs the first block at once and the
 // latest block once more after the burst (only when there were two or more
 // calls). The completion runs after the burst ends, in both cases.
 //
-// Mend: a burst is identified by the explicit key the caller passes (where the
-// original keyed on the block object's description, so that blocks capturing
-// values never coalesced). Calls with the same key coalesce, whatever block
-// they carry; calls with different keys are independent.
+// A burst is identified by the explicit key the caller passes, not by the
+// block: two closures are never equal, even when they capture the same
+// values, so keying on the block would never coalesce anything. Calls with the
+// same key coalesce, whatever block they carry; calls with different keys are
+// independent.
 //
 // The delays go through Scheduler::main(), so tests drive them in virtual
 // time. Main thread only; an interval of 0 or less means 1.0 s.

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-// the collection extensions of the kit: `NSArray(MM)`,
-// `NSDictionary(MM)`'s reverse mapping and `NSObject(QXModel)`. Nothing in the
-// system calls them; they are kept for the completeness of the kit.
+// Collection helpers: block-driven map, filter and search over lists, the
+// reverse of a dictionary, and the conversion of a record object to plain
+// maps and lists. Nothing in the application calls them yet.
 //
 // Each array block receives the element, its index and a stop flag; setting
 // the flag ends the enumeration after that element.
@@ -95,7 +95,7 @@ template <class K, class V> std::optional<QMap<V, K>> mm_reverseKeysAndObjectsDi
 // A QVariantMap reversed by the values' text (values must be texts or numbers).
 std::optional<QVariantMap> mm_reverseKeysAndObjectsDictionary(const QVariantMap &dictionary);
 
-// NSObject(QXModel): the object's own declared properties (not its bases').
+// The object's own declared properties (not its bases') as a map.
 // Texts and numbers as they are; lists and maps through arrayOrDicWithObject;
 // a QObject value becomes the map of its own properties, recursively; nil
 // values (invalid, null text, null object) are left out. Nesting deeper than
@@ -104,7 +104,7 @@ QVariantMap dicFromObject(const QObject *object);
 // A list: its elements converted (texts and numbers as they are, lists and
 // maps recursively, QObjects through dicFromObject, other values an empty
 // map); a map: the same for its values; anything else the null placeholder
-// (a QVariant holding nullptr, NSNull).
+// (a QVariant holding nullptr).
 QVariant arrayOrDicWithObject(const QVariant &value);
 
 } // namespace MMCollections

@@ -14,8 +14,7 @@ namespace MMDictionary {
 
 namespace {
 
-// The leading floating number of a text, as the platform's doubleValue reads
-// it: leading white space, an optional sign, digits with one ".", an optional
+// The leading floating number of a text: leading white space, an optional sign, digits with one ".", an optional
 // exponent; 0 when none.
 double leadingDouble(const QString &text)
 {

@@ -10,8 +10,7 @@
 
 #include <optional>
 
-// the dictionary extensions `NSDictionary(MM)` and
-// `NSMutableDictionary(YYAdd)`: typed getters that accept the loosely typed
+// Dictionary helpers: typed getters that accept the loosely typed
 // values of server replies and device-state dictionaries (a number as a
 // number or as text, a flag as "true" or "YES", a missing value as null), and
 // JSON and property-list conversions. Dictionaries are QVariantMap (the getters
@@ -27,7 +26,7 @@ namespace MMDictionary {
 // digits, 0 when none); any other object gives none. A number is returned as a
 // QVariant holding bool, qint64, quint64 or double.
 std::optional<QVariant> NumberFromValue(const QVariant &value);
-// Whether the value is a number (NSNumber: integers, floating values, bool).
+// Whether the value is a number (integers, floating values, bool).
 bool isNumber(const QVariant &value);
 // Whether the value is the null object or no value at all.
 bool isNull(const QVariant &value);
@@ -75,8 +74,7 @@ bool isValidJsonObject(const QVariant &value);
 
 // The property list read from the bytes (XML or binary) when it is a
 // dictionary; none for empty bytes, a parse error or another type. The text
-// form reads the text's UTF-8 bytes. (The mutable forms of
-// NSMutableDictionary(YYAdd) are the same: a QVariantMap is a value.)
+// form reads the text's UTF-8 bytes.
 std::optional<QVariantMap> dictionaryWithPlistData(const QByteArray &data);
 std::optional<QVariantMap> dictionaryWithPlistString(const QString &text);
 // The dictionary as a binary property list; a null QByteArray on error.
@@ -90,8 +88,8 @@ bool containsObjectForKey(const QVariantMap &dictionary, const QString &key);
 // The entries whose keys exist.
 QVariantMap entriesForKeys(const QVariantMap &dictionary, const QStringList &keys);
 
-// NSMutableDictionary(YYAdd): an invalid QVariant for a null key; else the
-// value (invalid when absent), removed from the dictionary.
+// An invalid QVariant for a null key; else the value (invalid when absent),
+// removed from the dictionary.
 QVariant popObjectForKey(QVariantMap &dictionary, const QString &key);
 // The entries that exist for the keys, removed from the dictionary.
 QVariantMap popEntriesForKeys(QVariantMap &dictionary, const QStringList &keys);

@@ -9,18 +9,16 @@
 #include <stdexcept>
 #include <vector>
 
-// multicast invocation: a listener set with weak references (the
-// platform's weak-objects hash table) and the `NSHashTable(QXManagerAdd)`
-// category that sends one message, with arguments, to every member that
-// implements it.
+// Multicast invocation: a listener set that holds its members weakly and
+// sends one message, with arguments, to every member that implements it.
 //
 // A member "implements" a message when its class has an invokable method
 // (a slot or Q_INVOKABLE) of that name taking that many arguments; the
 // optional methods of a listener protocol are simply left out by listeners
-// that do not want them. Messages are named as DESIGN.md maps selectors: the
-// first keyword is the method name, the others are its parameters, so
-// "speechManagerRecognitionStatusChangeRecognizingAsr:newResult:RecognitionStatus:"
-// is speechManagerRecognitionStatusChangeRecognizingAsr with three arguments.
+// that do not want them. A message is the method's name, and the number of
+// arguments picks among its overloads: the message
+// speechManagerRecognitionStatusChangeRecognizingAsr sent with three
+// arguments reaches the three-parameter one.
 // A full signature ("name(QString,int)") picks one overload exactly.
 //
 // Arguments travel as QVariants and are converted to the parameter types of
@@ -30,8 +28,7 @@
 class MMHashTable {
   public:
     // Thrown when a member implements the message but an argument cannot be
-    // converted to its parameter type (the platform's unrecognised-selector
-    // error); the members after it are not called.
+    // converted to its parameter type; the members after it are not called.
     struct UnrecognizedSelector : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
@@ -59,9 +56,8 @@ class MMHashTable {
 
     // Whether the object implements the message with that many arguments.
     static bool respondsToSelector(const QObject *object, const char *selector, qsizetype argumentCount);
-    // Fills the converted arguments of one call for the method (the
-    // category's setInv:withSig:andArgs:): one value per parameter, each
-    // converted to the parameter's type. False when one cannot be converted.
+    // Fills the converted arguments of one call for the method: one value per
+    // parameter, each converted to the parameter's type. False when one cannot be converted.
     static bool setInv(const QMetaMethod &method, const QVariantList &arguments, std::vector<QVariant> &converted);
 
   private:

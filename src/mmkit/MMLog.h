@@ -8,9 +8,8 @@
 #include <mutex>
 #include <vector>
 
-// the second, leveled logging facility of the kit (the macOS kit
-// builds it on CocoaLumberjack; this is a small equivalent of the parts it
-// uses). A log (MMLog, the framework's DDLog) hands each message to its
+// The second logging facility, beside the app log: leveled messages for
+// diagnostics. A log (MMLog) hands each message to its
 // writers (MMLogWriter: the shared console writer and one rotating-file writer
 // per name, see MMLogWriters.h), which shape lines with their formatter
 // (MMLogFormatters.h). MMManagerForLog makes the named logs.
@@ -18,7 +17,7 @@
 // Messages are handed over asynchronously on one logging thread, in order;
 // MMLog::flushLog() waits until every message handed over so far is written.
 
-// Message flags and the kit's level.
+// Message flags and the compiled-in level.
 enum MMLogFlag : int {
     MMLogFlagError = 1,
     MMLogFlagWarning = 2,
@@ -28,7 +27,7 @@ enum MMLogFlag : int {
 };
 constexpr int MMLogLevelAll = -1;                                                 // every bit
 constexpr int MMLogLevelInfo = MMLogFlagError | MMLogFlagWarning | MMLogFlagInfo; // 7
-// The kit's level: info; debug and verbose messages are dropped.
+// The compiled-in level: info; debug and verbose messages are dropped.
 constexpr int kMMLogLevel = MMLogLevelInfo;
 // Options: copy the file and function names (the entry points pass 3).
 constexpr int MMLogMessageCopyFile = 1;
@@ -59,7 +58,7 @@ class MMLogFormatter {
     virtual void willRemoveFromLogger() {}
 };
 
-// One destination of messages (the framework's DDLogger).
+// One destination of messages.
 class MMLogWriter {
   public:
     virtual ~MMLogWriter() = default;
@@ -91,8 +90,9 @@ class MMLog : public std::enable_shared_from_this<MMLog> {
     // Waits until every message handed over so far is written and flushed.
     void flushLog();
 
-    // The framework's dynamic level (all bits unless changed); a message is
-    // logged only when it contains the message's flag, as the kit level must.
+    // The level that can be changed at run time (all bits unless changed); a
+    // message is logged only when it contains the message's flag, as the
+    // compiled-in level must too.
     static int dynamicLevel();
     static void setDynamicLevel(int level);
 
@@ -102,11 +102,12 @@ class MMLog : public std::enable_shared_from_this<MMLog> {
     std::vector<std::shared_ptr<MMLogWriter>> m_writers;
 };
 
-// The logging entry points of the kit's second module. The message is a
+// The logging entry points of the second facility. The message is a
 // closure evaluated only when the message passes the level; the log defaults
 // to MMManagerForLog::sharedDDLog(). Info (flag 4) and verbose (flag 16) are
-// logged, asynchronously, only when the kit level and the dynamic level both
-// contain the flag (so verbose never is, at the kit's level). The assertion
+// logged, asynchronously, only when the compiled-in level and the dynamic
+// level both contain the flag (so verbose never is, at a compiled-in level of
+// info). The assertion
 // evaluates its condition and, when false and the dynamic level contains the
 // error flag, logs at flag 1 with the level of every bit, synchronously.
 void mmLogInfo(const std::function<QString()> &message, const char *file, const char *function, int line,

@@ -18,7 +18,7 @@ QString mmLogLevelLetter(int flag)
 
 QString MMFileLogFormatter::stringFromDate(const QDateTime &date) const
 {
-    // The kit's pattern "yyyy-MM-dd HH:mm:ss.SSS" in Qt's format language.
+    // "yyyy-MM-dd HH:mm:ss.SSS" (milliseconds last) in Qt's format language.
     return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 

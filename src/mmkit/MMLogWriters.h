@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-// The shared console writer (the framework's system-log writer): formatted
-// lines to standard error, where the desktop session's journal keeps them.
+// The shared console writer: formatted lines to standard error, where the
+// desktop session's journal keeps them.
 class MMConsoleLogWriter : public MMLogWriter {
   public:
     static std::shared_ptr<MMConsoleLogWriter> sharedInstance();
@@ -19,10 +19,10 @@ class MMConsoleLogWriter : public MMLogWriter {
     static void setSinkForTesting(std::function<void(const QString &line)> sink);
 };
 
-// Keeps the log files of one folder (the framework's default file manager):
-// files named "<identifier> yyyy-MM-dd--HH-mm-ss-SSS.log", at most
-// maximumNumberOfLogFiles of them and logFilesDiskQuota bytes in all; the
-// oldest go first, never the file being written.
+// Keeps the log files of one folder: files named
+// "<identifier> yyyy-MM-dd--HH-mm-ss-SSS.log", at most maximumNumberOfLogFiles
+// of them and logFilesDiskQuota bytes in all; the oldest go first, never the
+// file being written.
 class MMLogFileManager {
   public:
     explicit MMLogFileManager(const QString &logsDirectory, const QString &identifier = {});

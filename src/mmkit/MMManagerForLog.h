@@ -6,16 +6,15 @@
 
 #include <memory>
 
-// makes the named logs of the second logging facility. A named log
+// Makes the named logs of the second logging facility. A named log
 // writes to the shared console writer and to rotating files in its own folder
-// <root>/<name>, where the root is <application cache folder>/MMLogs (the
-// application's private cache folder stands in for the macOS caches folder
-// plus the bundle identifier), at most 200 files and 20 MiB per name.
+// <root>/<name>, where the root is <application cache folder>/MMLogs (a cache:
+// diagnostics that may be thrown away), at most 200 files and 20 MiB per name.
 // Thread-safe; the shared log and the folders are made once.
 class MMManagerForLog {
   public:
     // Gives the shared console writer its line format (MMConsoleLogFormatter).
-    // The kit's class load: the application's entry calls it before anything
+    // Set-up at start: the application's entry calls it before anything
     // else (a static initialiser in this library would be dropped by the
     // linker, as nothing refers to its object file). Calling it again does
     // nothing.

@@ -17,7 +17,8 @@ QString indent(int level)
     return QString(level * 4, QLatin1Char(' '));
 }
 
-// The platform's description of a dictionary or array at an indent level.
+// The description of a dictionary ("{ key = value; }") or array ("( a, b )"),
+// one entry a line, indented four spaces a level.
 QString describeContainer(const QVariant &value, const QLocale *locale, int level)
 {
     QString text;

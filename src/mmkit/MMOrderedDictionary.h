@@ -12,14 +12,13 @@
 #include <optional>
 #include <stdexcept>
 
-// an insertion-ordered dictionary (the kit's
-// `MMOrderedDictionary`). Nothing in the system uses it; it is kept for the
-// completeness of the kit. Keys must be hashable; the text of keys and values
-// in descriptions comes from MMDescribe() below.
+// An insertion-ordered dictionary: a key list in order beside a hash of the
+// values. Nothing in the application uses it yet. Keys must be hashable; the
+// text of keys and values in descriptions comes from
+// MMOrderedDictionaryText::describe() below.
 //
 // Index-based operations require an index below count() (for insertObject,
-// at most the count after the removal) and throw std::out_of_range otherwise,
-// as the platform raises its range error.
+// at most the count after the removal) and throw std::out_of_range otherwise.
 template <class Key = QString, class Value = QVariant> class MMOrderedDictionary;
 
 namespace MMOrderedDictionaryText {
@@ -89,7 +88,8 @@ template <class Key, class Value> class MMOrderedDictionary {
 
     // A new ordered dictionary with copies of both stores and the same flag.
     MMOrderedDictionary mutableCopy() const { return *this; }
-    // Not supported, as in the kit: throws std::logic_error with the reason
+    // A copy that cannot change is not offered (mutableCopy gives one that
+    // can): throws std::logic_error with the reason
     // "-[MMOrderedDictionary copy] not supported, please use mutableCopy!".
     [[noreturn]] MMOrderedDictionary copy() const
     {

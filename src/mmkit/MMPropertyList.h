@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// Property lists, the platform's serialized form that the
-// dictionary extensions read and write. Values: dictionary QVariantMap,
+// Property lists, the serialized form that the dictionary helpers read and
+// write. Values: dictionary QVariantMap,
 // array QVariantList, string QString, integer qint64 (quint64 above the
 // signed range), real double, boolean bool, date QDateTime (UTC), data
 // QByteArray; a binary UID reads as QVariantMap{"CF$UID": n}.

@@ -3,12 +3,12 @@
 #include <QString>
 #include <QVariant>
 
-// `NSUserDefaults(MM)`: three one-line operations over the
-// standard user-defaults store (UserDefaults::standard()).
+// Three one-line operations over the standard user-defaults store
+// (UserDefaults::standard()): read, read with a checked default, write.
 namespace MMUserDefaults {
 
-// The kinds of value a stored object is checked against (the platform's
-// classes: NSNumber covers integers, floating values and booleans).
+// The kinds of value a stored object is checked against (Number covers
+// integers, floating values and booleans).
 enum class ValueClass { Number, String, Array, Dictionary, Data };
 
 // Whether the value is of the kind.

@@ -15,7 +15,7 @@ namespace ImageMM {
 
 // The picture of that name from the application's resources
 // (:/images/<folder>/<name>.png, drawn at twice its size in points), or a null
-// pixmap when there is none. The kit's own folder is searched first.
+// pixmap when there is none. The UI kit's own folder is searched first.
 QPixmap imageNamed(const QString &name);
 
 // An image of size points (whole pixels, truncated) with alpha, drawn by draw.

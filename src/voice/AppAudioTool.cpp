@@ -92,14 +92,14 @@ QStringList AppAudioTool::onlineSpeechChunks(const QString &text)
 {
     if (text.size() < kChunkLimit)
         return {text};
-    // Pieces end after each mark and keep it, so that the spoken chunks keep
+    // Parts end after each mark and keep it, so that the spoken chunks keep
     // the text's own punctuation (and its pauses), nothing added.
-    const QStringList pieces = piecesEndingAtMarks(text, QStringLiteral(",.:!?，。：！？"));
-    // Pieces gathered into chunks shorter than the limit; a piece that is
+    const QStringList parts = partsEndingAtMarks(text, QStringLiteral(",.:!?，。：！？"));
+    // Parts gathered into chunks shorter than the limit; a part that is
     // longer alone is a chunk of its own.
     QStringList chunks;
     QString chunk;
-    for (const QString &next : std::as_const(pieces)) {
+    for (const QString &next : std::as_const(parts)) {
         if (!chunk.isEmpty() && chunk.size() + next.size() >= kChunkLimit) {
             chunks << chunk;
             chunk.clear();
@@ -191,7 +191,8 @@ bool AppAudioTool::playFile(const QString &path, qint64 count)
         if (PlayEndBlock block = m_playEndBlock)
             block(true);
     });
-    // A count of 0 or less plays once: the platform's -1 would loop forever.
+    // A count of 0 or less plays once, never endlessly (a media player takes
+    // -1 as "loop forever").
     const int times = int(std::clamp<qint64>(count, 1, 1000000));
     return m_player->play(times);
 }

@@ -42,7 +42,7 @@ class AppAudioTool {
     static QList<QUrl> onlineSpeechURLs(const QString &text, const QString &languageCode,
                                         ShortText shortText = ShortText::ShortForm);
     // The chunks a long text is spoken in: split at ",.:!?，。：！？" and
-    // gathered into chunks under 101 characters (a longer piece stays alone).
+    // gathered into chunks under 101 characters (a longer part stays alone).
     static QStringList onlineSpeechChunks(const QString &text);
 
     // Plays a sound file count times (at least once). pathType 1: the

@@ -34,10 +34,10 @@ void AudioQueuePlay::drain()
         while (!m_tempData.isEmpty()) {
             const qsizetype room = std::min(m_audioQueue->bytesFree(), kBufferBytes);
             // Whole samples only.
-            const qsizetype piece = std::min(m_tempData.size(), room) & ~qsizetype(1);
-            if (piece <= 0)
+            const qsizetype chunk = std::min(m_tempData.size(), room) & ~qsizetype(1);
+            if (chunk <= 0)
                 break;
-            const qsizetype taken = m_audioQueue->write(m_tempData.left(piece));
+            const qsizetype taken = m_audioQueue->write(m_tempData.left(chunk));
             if (taken <= 0)
                 break;
             QXToolManager::writeLog(QStringLiteral("本次播放数据大小: %1").arg(taken));

@@ -8,7 +8,7 @@
 #include <memory>
 
 // A player of raw signed 16-bit mono PCM blocks on the default output.
-// Blocks are played in order in pieces of at most 2000 bytes; what the
+// Blocks are played in order in chunks of at most 2000 bytes; what the
 // output cannot take yet waits in a queue that drains as the output frees
 // room, so playWithData never blocks. Once the output has stopped or failed,
 // queued and new audio is dropped.

@@ -494,7 +494,7 @@ void QXAudioMonitorService::resetKey()
 
 QStringList QXAudioMonitorService::clauses(const QString &text)
 {
-    return piecesEndingAtMarks(text, QStringLiteral(".?!。？！"));
+    return partsEndingAtMarks(text, QStringLiteral(".?!。？！"));
 }
 
 namespace {

@@ -145,7 +145,7 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     void endIMouseMonitor();
 
     // Splits a text after each of ".?!。？！" (the mark stays with its
-    // clause), dropping empty pieces.
+    // clause), dropping empty parts.
     static QStringList clauses(const QString &text);
     // A selection's lines as one text: each line break becomes a space, none
     // between two Chinese or Japanese characters.

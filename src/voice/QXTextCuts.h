@@ -4,20 +4,20 @@
 #include <QStringList>
 
 // The text cut after every character of marks, each mark staying with the
-// piece it ends; what follows the last mark is the last piece. No piece is
-// empty, and the pieces joined give the text back.
-inline QStringList piecesEndingAtMarks(const QString &text, const QString &marks)
+// part it ends; what follows the last mark is the last part. No part is
+// empty, and the parts joined give the text back.
+inline QStringList partsEndingAtMarks(const QString &text, const QString &marks)
 {
-    QStringList pieces;
+    QStringList parts;
     QString current;
     for (const QChar c : text) {
         current += c;
         if (marks.contains(c)) {
-            pieces << current;
+            parts << current;
             current.clear();
         }
     }
     if (!current.isEmpty())
-        pieces << current;
-    return pieces;
+        parts << current;
+    return parts;
 }

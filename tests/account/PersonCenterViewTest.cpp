@@ -94,7 +94,7 @@ TEST_F(PersonCenterView, StartsOnTheTranscriptionTab)
                                         shell->rechargeView(), shell->transferAudioView()}));
 }
 
-TEST_F(PersonCenterView, PartsArePlacedFromTheShellsEdges)
+TEST_F(PersonCenterView, PanelsAndTabsArePlacedFromTheShellsEdges)
 {
     EXPECT_EQ(shell->loginView()->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(shell->userInfoView()->geometry(), QRect(0, 0, 800, 70));

@@ -1,4 +1,4 @@
-// The native chat window against a loopback chat server: pieces grow the
+// The native chat window against a loopback chat server: reply parts grow the
 // newest block, the finishing callback frees the send button and fixes the
 // block's height, failures end the request too, Return and retry rules, and
 // the copy button.
@@ -75,7 +75,7 @@ struct ChatRig {
     }
 };
 
-HttpPeerAnswer pieces(const QList<QByteArray> &texts)
+HttpPeerAnswer replyParts(const QList<QByteArray> &texts)
 {
     QByteArray body;
     for (const QByteArray &t : texts)
@@ -100,10 +100,10 @@ TEST(AIChatWindow, ATurnShowsItsDrawnIconsAndButtons)
         EXPECT_EQ(ImageMM::imageNamed(name).deviceIndependentSize(), QSizeF(20, 20)) << name;
 }
 
-TEST(AIChatWindow, PiecesShowTheNewestThenTheFinishFreesSendAndCommitsTheHeight)
+TEST(AIChatWindow, PartsShowTheNewestThenTheFinishFreesSendAndCommitsTheHeight)
 {
     ChatRig rig;
-    rig.peer.enqueue(pieces({"春", "春眠不觉晓", "春眠不觉晓，处处闻啼鸟。"}));
+    rig.peer.enqueue(replyParts({"春", "春眠不觉晓", "春眠不觉晓，处处闻啼鸟。"}));
     rig.chat->questionTextField()->setText(QStringLiteral("背一首诗"));
     rig.chat->sendBtnClicked();
 
@@ -138,7 +138,7 @@ TEST(AIChatWindow, PiecesShowTheNewestThenTheFinishFreesSendAndCommitsTheHeight)
     rig.shot(QStringLiteral("chat_answered"));
 
     // The next turn starts under the first.
-    rig.peer.enqueue(pieces({"好"}));
+    rig.peer.enqueue(replyParts({"好"}));
     rig.chat->requestChatGPT(QStringLiteral("再来"));
     EXPECT_EQ(rig.chat->lastAIContentView()->y(), int(block->viewHeight()));
     ASSERT_TRUE(rig.waitUntilFree());
@@ -159,7 +159,7 @@ TEST(AIChatWindow, AFailedRequestEndsTheRequestShowsWhyAndKeepsItsHeight)
     rig.shot(QStringLiteral("chat_failed"));
 
     // Sending works again afterwards.
-    rig.peer.enqueue(pieces({"ok"}));
+    rig.peer.enqueue(replyParts({"ok"}));
     rig.chat->requestChatGPT(QStringLiteral("again"));
     ASSERT_TRUE(rig.waitUntilFree());
     EXPECT_EQ(rig.chat->lastAIContentView()->answerTextView()->string(), "ok");
@@ -168,7 +168,7 @@ TEST(AIChatWindow, AFailedRequestEndsTheRequestShowsWhyAndKeepsItsHeight)
 TEST(AIChatWindow, EmptyQuestionsAndQuestionsDuringARequestAreRefused)
 {
     ChatRig rig;
-    rig.peer.setDefaultAnswer(pieces({"a"}));
+    rig.peer.setDefaultAnswer(replyParts({"a"}));
     rig.chat->sendBtnClicked();
     EXPECT_TRUE(rig.chat->aiContentModelArr().isEmpty());
 
@@ -201,7 +201,7 @@ TEST(AIChatWindow, EmptyQuestionsAndQuestionsDuringARequestAreRefused)
 TEST(AIChatWindow, CopyPutsTheAnswerOnThePasteboardAndClosingKeepsTheConversation)
 {
     ChatRig rig;
-    rig.peer.enqueue(pieces({"answer text"}));
+    rig.peer.enqueue(replyParts({"answer text"}));
     rig.chat->requestChatGPT(QStringLiteral("q"));
     ASSERT_TRUE(rig.waitUntilFree());
     rig.chat->lastAIContentView()->fuzhiBtnClicked();

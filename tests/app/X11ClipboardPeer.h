@@ -92,8 +92,8 @@ inline std::optional<QByteArray> paste(Display *display, Window window, Atom sel
         const qsizetype itemSize = format == 32 ? qsizetype(sizeof(long)) : format / 8;
         QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(count) * itemSize);
         XFree(data);
-        // Test offers are small: a transfer in pieces would be a surprise.
-        EXPECT_NE(type, XInternAtom(display, "INCR", False)) << "the owner answered in pieces";
+        // Test offers are small: an incremental transfer would be a surprise.
+        EXPECT_NE(type, XInternAtom(display, "INCR", False)) << "the owner answered incrementally";
         EXPECT_EQ(after, 0u);
         return bytes;
     }

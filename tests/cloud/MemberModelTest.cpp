@@ -65,7 +65,7 @@ TEST(MemberModel, SettingsStoreHoldsTheSignedInMember)
     QXUserInfoData::resetSharedInstanceForTesting();
 }
 
-TEST(MemberModel, GoodsCarryTheirSpecifications)
+TEST(MemberModel, GoodsCarryTheirPurchaseOptions)
 {
     auto goods = QXGoodsModel::fromJson(object(R"({"id":"g1","name":"Plan","type":"MOUSE","goodsSpecs":[
         {"id":"s1","price":"9.90","priceShow":"¥9.9","num":30},{"id":"s2","isSelected":true},"bad"]})"));

@@ -219,7 +219,7 @@ TEST_F(OneOffRequestTest, ChatSendsTheLastFiveTurnsEnciphered)
     EXPECT_TRUE(turns[6]->isFinished());
 }
 
-TEST_F(OneOffRequestTest, ChatReplyPiecesReachTheCallerInOrderThenTheFinish)
+TEST_F(OneOffRequestTest, ChatReplyPartsReachTheCallerInOrderThenTheFinish)
 {
     const QByteArray reply = R"({"data":{"text":"Hel"}})"
                              "=====end====="
@@ -348,7 +348,7 @@ TEST_F(OneOffRequestTest, DocumentOcrSignsItsHeadersAndJoinsFirstLines)
     EXPECT_EQ(parts[1].body, QByteArray("IMG").toBase64());
 }
 
-TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachPieceAndStops)
+TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachChunkAndStops)
 {
     QByteArray reply(1500, ' ');
     reply.replace(0, 25, R"({"data":{"text":"first"}})");
@@ -366,7 +366,7 @@ TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachPieceAndStops)
     });
     ASSERT_TRUE(log.waitFor(3));
     QTest::qWait(120);
-    // The first 1024 bytes hold no marker, so only the second piece names an answer.
+    // The first 1024 bytes hold no marker, so only the second chunk names an answer.
     EXPECT_EQ(answers, (std::vector<QString>{QString(), QStringLiteral("second"), QStringLiteral("second")}));
     EXPECT_TRUE(current->isFinished());
     EXPECT_EQ(peer.requests().size(), 1); // read once, not sent again

@@ -159,7 +159,7 @@ inline QString textCut(const QWidget *w)
     return QString();
 }
 
-// The part of the widget that its ancestors up to root let show, in root's
+// The area of the widget that its ancestors up to root let show, in root's
 // coordinates. A scroll area's viewport cuts only across: what lies below it
 // is scrolled to, not cut.
 inline QRect visiblePart(const QWidget *w, const QWidget *root)

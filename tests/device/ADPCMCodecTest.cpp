@@ -141,7 +141,7 @@ TEST(ADPCM, EveryMemberAgreesWithTheReferenceOnRandomStreams)
     std::vector<int16_t> out(2 * n);
     ADPCMState state;
     ADPCMResetState(&state);
-    // In uneven pieces: the state carries from one call to the next.
+    // In uneven chunks: the state carries from one call to the next.
     ADPCMDecode(&state, codes.data(), 1001, out.data());
     ADPCMDecode(&state, codes.data() + 500, 1000, out.data() + 1000);
     EXPECT_NE(out[1000], lowExpected[1000]); // 1001 samples ended mid-byte: the next call starts a fresh byte

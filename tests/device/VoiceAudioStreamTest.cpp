@@ -156,13 +156,13 @@ TEST(VoiceAudio, Plan7AudioBeyondABlockWaitsForTheNextReportAndIsNotLost)
     struct Case {
         quint16 pid;
         int block;
-        int pieceBytes;
+        int reportBytes;
     };
     const QList<Case> cases = {
         {0x67AC, 57, 40}, {0x67AC, 57, 20}, {0x67AC, 57, 130}, {0x69AC, 57, 56}, {0x68AC, 114, 50},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.pieceBytes);
+        SCOPED_TRACE(c.reportBytes);
         InboundRig rig;
         rig.setDevice(7);
         rig.ids = {0x248A, c.pid};
@@ -171,7 +171,7 @@ TEST(VoiceAudio, Plan7AudioBeyondABlockWaitsForTheNextReportAndIsNotLost)
         QByteArray expected;
         qsizetype sent = 0;
         for (int i = 0; i < 40; ++i) {
-            const QByteArray data = pattern(c.pieceBytes, i);
+            const QByteArray data = pattern(c.reportBytes, i);
             const quint8 index = quint8(i % 50);
             const qint16 predictor = qint16(40 * i - 700);
             rig.feedBytes(a5(data, 0x80, index, predictor));

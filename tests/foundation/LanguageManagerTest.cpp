@@ -117,11 +117,11 @@ TEST(LanguageManager, AServerListShorterThanTheSpeechIndexResetsItToZeroInMemory
     EXPECT_EQ(m.readAudioLanguageNameList(), (QStringList{"法语", "德语", "日语"}));
 }
 
-TEST(LanguageManager, MendSettingAResetIndexToItsHeldValueWritesIt)
+TEST(LanguageManager, SettingAResetIndexToItsHeldValueWritesIt)
 {
-    // The original compared with the held value only: after the getter had
-    // reset the speech index to 0 in memory, choosing row 0 wrote nothing and
-    // the stale 5 came back on the next start.
+    // The getter resets the speech index to 0 in memory when a new list is
+    // too short for it; choosing row 0 must still be written, or the stale 5
+    // would come back on the next start.
     TestFolders folders;
     {
         QXLanguageManager m;
@@ -138,7 +138,7 @@ TEST(LanguageManager, MendSettingAResetIndexToItsHeldValueWritesIt)
     EXPECT_EQ(restarted.readAudioLanguageCode(), "FR_FR");
 }
 
-TEST(LanguageManager, MendAnIndexNotYetLoadedIsWrittenWhenSetToZero)
+TEST(LanguageManager, AnIndexNotYetLoadedIsWrittenWhenSetToZero)
 {
     // Before setAsrLanguageType runs the UI index is held as 0 while the store
     // may hold another value; setting 0 must still reach the store.

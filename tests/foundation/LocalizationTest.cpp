@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, LanguageTags,
                                            TagCase{"ar-EG", "ar"}, TagCase{"sv-SE", ""}, TagCase{"", ""}),
                          [](const auto &row) { return rowName(row.index, row.param.tag); });
 
-TEST(Localization, TheFolderNamesFollowThePartsTable)
+TEST(Localization, TheTagsAndTableNamesOfThe17LanguagesLineUp)
 {
     ASSERT_EQ(ROZLocalization::folderNames().size(), 17);
     ASSERT_EQ(ROZLocalization::tableNames().size(), 17);

@@ -201,7 +201,7 @@ TEST_F(SqliteStore, DeletingByAValueThatMatchesNoRowSucceeds)
     EXPECT_TRUE(words("DBCommonCmdList").isEmpty()) << "a number compares with its stored text";
 }
 
-TEST_F(SqliteStore, MendValuesAreBoundSoQuotesAndSqlInValuesAreStoredAsText)
+TEST_F(SqliteStore, ValuesAreBoundSoQuotesAndSqlInValuesAreStoredAsText)
 {
     TestCommandItem model;
     store.createTableWithtableName("DBCustomizeCmdList", model);
@@ -295,7 +295,7 @@ TEST(SqliteStoreOpen, AnInMemoryDatabaseMakesNoFolder)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
-TEST_F(SqliteStore, MendBatchInsertTriesEveryRecordAndReportsTheFailuresOnce)
+TEST_F(SqliteStore, BatchInsertTriesEveryRecordAndReportsTheFailuresOnce)
 {
     TestCommandItem model;
     store.createTableWithtableName("DBCustomizeCmdList", model); // no column "extra"
@@ -319,7 +319,7 @@ TEST_F(SqliteStore, MendBatchInsertTriesEveryRecordAndReportsTheFailuresOnce)
     EXPECT_EQ(words("DBCustomizeCmdList"), (QStringList{"w0", "w2", "w4"})) << "the records after a failure are stored";
 }
 
-TEST_F(SqliteStore, MendBatchInsertOfNothingStillCompletesOnce)
+TEST_F(SqliteStore, BatchInsertOfNothingStillCompletesOnce)
 {
     TestCommandItem model;
     store.createTableWithtableName("DBCustomizeCmdList", model);
@@ -331,7 +331,7 @@ TEST_F(SqliteStore, MendBatchInsertOfNothingStillCompletesOnce)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SqliteStore, MendACompletionMayStartAnotherBatch)
+TEST_F(SqliteStore, ACompletionMayStartAnotherBatch)
 {
     // Replacing the custom-command list: delete all, then in that
     // completion insert the new list, whose completion runs the caller's
@@ -360,7 +360,7 @@ TEST_F(SqliteStore, MendACompletionMayStartAnotherBatch)
     EXPECT_EQ(words("DBCustomizeCmdList"), (QStringList{"a", "b", "c"}));
 }
 
-TEST_F(SqliteStore, MendBatchUpdateReportsTheRecordsThatFailed)
+TEST_F(SqliteStore, BatchUpdateReportsTheRecordsThatFailed)
 {
     TestCommandItem model;
     store.createTableWithtableName("DBCommonCmdList", model);

@@ -121,10 +121,10 @@ TEST_F(DelayInvocation, TheFirstCallsIntervalHoldsForTheWholeBurst)
     EXPECT_EQ(runs, Strings{"2@600"});
 }
 
-TEST_F(DelayInvocation, MendCallsWithTheSameKeyCoalesceWhateverBlockTheyCarry)
+TEST_F(DelayInvocation, CallsWithTheSameKeyCoalesceWhateverBlockTheyCarry)
 {
-    // Blocks that capture values were separate objects in the original, so
-    // they never coalesced; the key makes them one burst.
+    // Each call carries a different closure, capturing a different value;
+    // the shared key still makes them one burst.
     for (int i = 0; i < 5; ++i) {
         const int value = i;
         MKRDebounceInvoke(
@@ -135,7 +135,7 @@ TEST_F(DelayInvocation, MendCallsWithTheSameKeyCoalesceWhateverBlockTheyCarry)
     EXPECT_EQ(runs, Strings{"v4"});
 }
 
-TEST_F(DelayInvocation, MendDifferentKeysAreIndependent)
+TEST_F(DelayInvocation, DifferentKeysAreIndependent)
 {
     MKRThrottleInvoke("a", mark("a1"), {}, 0.5f);
     MKRThrottleInvoke("b", mark("b1"), {}, 1.0f);

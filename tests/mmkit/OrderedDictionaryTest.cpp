@@ -207,7 +207,7 @@ TEST(Collections, ReverseKeysAndObjects)
     EXPECT_EQ(mm_reverseKeysAndObjectsDictionary(QVariantMap{}), QVariantMap{});
 }
 
-// --- NSObject(QXModel) ---------------------------------------------------------
+// --- record objects as maps ------------------------------------------------------
 
 class ModelChild : public QObject {
     Q_OBJECT

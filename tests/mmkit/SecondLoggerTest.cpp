@@ -120,7 +120,7 @@ TEST_F(SecondLogger, FileAndConsoleLineFormats)
         << qPrintable(consoleLines().join('\n'));
 }
 
-TEST_F(SecondLogger, VerboseIsNotWrittenAtTheKitsLevelAndItsMessageIsNotEvenMade)
+TEST_F(SecondLogger, VerboseIsNotWrittenAtTheCompiledInLevelAndItsMessageIsNotEvenMade)
 {
     const auto log = MMManagerForLog::sharedDDLog();
     bool evaluated = false;

@@ -154,7 +154,7 @@ TEST_F(ShortcutRecorderTest, ARecorderClosedWhileListeningGivesTheGrabsBack)
     EXPECT_TRUE(hotKeys.isGrabbed(13, kControl));
 }
 
-TEST(MASShortcut, GlyphsFollowTheFrameworkOrder)
+TEST(MASShortcut, ModifierGlyphsComeControlOptionShiftCommand)
 {
     const MASShortcut all = MASShortcut::shortcutWithKeyCode(0, kCommand | kShift | kOption | kControl);
     EXPECT_EQ(all.modifierFlagsString(), QStringLiteral("⌃⌥⇧⌘"));

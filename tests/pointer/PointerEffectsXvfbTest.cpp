@@ -112,7 +112,7 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
-// Everything a child needs: the pattern, the real X11 pieces, the manager.
+// Everything a child needs: the pattern, the real X11 parts, the manager.
 struct XChild {
     PointerRig rig;
     QByteArray display = qgetenv("DISPLAY");

@@ -88,7 +88,7 @@ TEST_F(AudioPlayers, LongTextsAreSpokenInChunksUnder101Characters)
     EXPECT_GT(chunks.size(), 1);
     QString joined;
     for (const QString &chunk : chunks) {
-        EXPECT_LT(chunk.size(), 101) << "the pieces of one item: " << chunk.toStdString();
+        EXPECT_LT(chunk.size(), 101) << "the parts of one item: " << chunk.toStdString();
         EXPECT_TRUE(chunk.endsWith(',') || chunk.endsWith("，")) << "cut after a mark: " << chunk.toStdString();
         joined += chunk;
     }
@@ -115,14 +115,14 @@ TEST_F(AudioPlayers, SpokenChunksKeepTheirMarksAndNeverEndInDoubledStops)
     QString sentences;
     for (int i = 0; i < 8; ++i)
         sentences += QStringLiteral("Good morning, everyone. Are we ready? ");
-    const QString longPiece = QString(150, QLatin1Char('a'));
+    const QString longPart = QString(150, QLatin1Char('a'));
     struct Case {
         const char *name;
         QString text;
     } cases[] = {
         {"sentences", sentences},
         {"endsWithAMark", QString(sentences).trimmed()},
-        {"aLongPieceFirst", longPiece + QStringLiteral(". Then more.")},
+        {"aLongPartFirst", longPart + QStringLiteral(". Then more.")},
         {"chineseMarks", QString(30, QChar(0x4F60)) + QStringLiteral("。") + QString(80, QChar(0x597D)) + QStringLiteral("！")},
     };
     for (const Case &c : cases) {
@@ -133,12 +133,12 @@ TEST_F(AudioPlayers, SpokenChunksKeepTheirMarksAndNeverEndInDoubledStops)
         for (const QString &chunk : chunks) {
             EXPECT_FALSE(chunk.isEmpty());
             EXPECT_FALSE(chunk.endsWith(QStringLiteral(".."))) << chunk.toStdString();
-            if (chunk != longPiece + QLatin1Char('.'))
+            if (chunk != longPart + QLatin1Char('.'))
                 EXPECT_LT(chunk.size(), 101) << chunk.toStdString();
         }
     }
-    EXPECT_EQ(AppAudioTool::onlineSpeechChunks(longPiece + QStringLiteral(". Then more.")),
-              (QStringList{longPiece + QLatin1Char('.'), QStringLiteral(" Then more.")}));
+    EXPECT_EQ(AppAudioTool::onlineSpeechChunks(longPart + QStringLiteral(". Then more.")),
+              (QStringList{longPart + QLatin1Char('.'), QStringLiteral(" Then more.")}));
 }
 
 TEST_F(AudioPlayers, TheQueuePlayerSplitsLongBlocksAndDrainsAsTheOutputFreesRoom)
@@ -151,7 +151,7 @@ TEST_F(AudioPlayers, TheQueuePlayerSplitsLongBlocksAndDrainsAsTheOutputFreesRoom
     QList<qsizetype> sizes;
     for (const QByteArray &w : media.output->writes)
         sizes << w.size();
-    EXPECT_EQ(sizes, (QList<qsizetype>{2000, 1000})) << "at most 2000 bytes a piece, only what fits";
+    EXPECT_EQ(sizes, (QList<qsizetype>{2000, 1000})) << "at most 2000 bytes a chunk, only what fits";
     EXPECT_EQ(player.queuedBytes(), 1500);
     media.output->capacity = 10000;
     scheduler.advance(AudioQueuePlay::kDrainIntervalMs);

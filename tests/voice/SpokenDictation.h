@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <pocketsphinx.h>
 
@@ -57,6 +58,15 @@ inline QByteArray speak(const QStringList &sentences, int pauseMs, QString *why 
     ssml += QStringLiteral("</speak>");
     QProcess espeak;
     QProcess sox;
+    // espeak-ng opens the sound server even when it writes to its output:
+    // without a runtime folder the sound client would make one in the
+    // temporary folder and link it from $HOME. A home of its own keeps both
+    // inside a folder that goes when the speech is made.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    espeak.setProcessEnvironment(environment);
     espeak.setStandardOutputProcess(&sox);
     espeak.start(QStringLiteral("espeak-ng"), {"-m", "-v", "en-us", "--stdout", ssml});
     sox.start(QStringLiteral("sox"),

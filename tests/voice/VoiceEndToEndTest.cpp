@@ -56,7 +56,7 @@ const char kConfigVariable[] = "QX_VOICE_E2E_CONFIG";
 
 // A chip-plan-2 receiver session: the link's start-up exchange, then the
 // voice key held (long-press start), the stream with the speech as ADPCM in
-// 50-byte pieces, the key released and the stream's end.
+// 50-byte chunks, the key released and the stream's end.
 QByteArray transcriptWithSpeech(const QByteArray &adpcm)
 {
     QByteArray t = R"(# Voice key held over a chip-plan-2 receiver, ADPCM speech, key released.

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The platform's system blue.
+// The progress ring's blue.
 const QColor kSystemBlue(0, 122, 255);
 
 } // namespace

@@ -9,7 +9,7 @@ class QXButton;
 class QXLabel;
 class QXPopUpButton;
 
-// The pieces the smart settings rows share: their title, captions, on/off
+// The parts the smart settings rows share: their title, captions, on/off
 // switches and language pop-ups look alike in every row.
 namespace SettingRowParts {
 
