@@ -14,7 +14,15 @@ namespace {
 
 std::unique_ptr<QXBLELink> &slot()
 {
-    static std::unique_ptr<QXBLELink> link;
+    static std::unique_ptr<QXBLELink> link = [] {
+        // What the link's destructor still uses is made before this slot, so
+        // that at exit it goes after the link, whichever was asked for first.
+        static_cast<void>(QXDeviceLink::existing());
+        static_cast<void>(Scheduler::main());
+        static_cast<void>(NotificationCenter::defaultCenter());
+        static_cast<void>(QXUserInfoData::sharedInstance());
+        return std::unique_ptr<QXBLELink>();
+    }();
     return link;
 }
 
@@ -60,10 +68,12 @@ QXBLELink::QXBLELink() : d(std::make_unique<Parts>())
 
 QXBLELink::~QXBLELink()
 {
+    // Tests drop the USB link on their own; then nothing of it points here.
     static QXNullDeviceCommandTarget quietBle;
-    QXDeviceLink &usb = QXDeviceLink::shared();
-    usb.facade().setBleTarget(quietBle);
-    usb.hidDevice().setBleLinkService(nullptr);
+    if (QXDeviceLink *usb = QXDeviceLink::existing()) {
+        usb->facade().setBleTarget(quietBle);
+        usb->hidDevice().setBleLinkService(nullptr);
+    }
     d->manager->setValueHandler(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "app/QXPermissionProbe.h"
 #include "app/QXStatusItem.h"
 #include "common/TestFolders.h"
+#include "device/QXBLELink.h"
 #include "device/QXTipService.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXUserInfoData.h"
@@ -193,6 +194,9 @@ struct FrameTest : ::testing::Test {
     }
     ~FrameTest() override
     {
+        // A BLE link a test brought up runs its timers on this test's
+        // scheduler, which goes with the test.
+        QXBLELink::resetSharedForTesting();
         MKRDelayInvocation::resetForTesting();
         QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
         QXUserInfoData::resetSharedInstanceForTesting();
