@@ -4,7 +4,8 @@
 // visible text its rectangle cuts, a control cut by its surroundings, two
 // controls on top of each other or a Chinese text left untranslated, and
 // writes one picture per surface and language under
-// <build>/screenshots/languages/, drawn as the application draws it.
+// <build>/screenshots/languages/, drawn as the application draws it. Each
+// check waits for the posted layout work to be done, never for a time.
 
 #include "AppTestSupport.h"
 
@@ -154,9 +155,11 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         return o;
     }
 
-    // The surface's faults, each reported with the surface and language.
+    // The surface's faults, each reported with the surface and language,
+    // once its posted layout work is done.
     void expectWhole(QWidget *surface, const QString &name, const LayoutFit::Options &o)
     {
+        ASSERT_TRUE(LayoutFit::settle(surface)) << name.toStdString() << " never comes to rest";
         for (const QString &fault : LayoutFit::problems(surface, o))
             ADD_FAILURE() << name.toStdString() << " in " << code().toStdString() << ": " << fault.toStdString();
     }
@@ -189,7 +192,7 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         window->createPages();
         window->configLeftItem();
         window->show();
-        QTest::qWait(10);
+        EXPECT_TRUE(LayoutFit::settle(window.get()));
         return window;
     }
 
@@ -211,7 +214,7 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
                     window.page(other)->setVisible(other == tag);
             }
         }
-        QTest::qWait(10);
+        EXPECT_TRUE(LayoutFit::settle(&window)) << "page " << tag;
     }
 
     void checkPage(QXMainWindow &window, qint64 tag, const QString &name)
@@ -288,7 +291,6 @@ TEST_P(LanguageFitTest, CommandEditorInBothModes)
     auto target = std::make_shared<KeySettingSubModel>();
     target->setAttr0(QStringLiteral("https://example.org/start"));
     AddCommandView *keyTarget = AddCommandView::openKeyTarget(host, target, 2, {}, {nullptr, &binder});
-    QTest::qWait(10);
     expectWhole(keyTarget, QStringLiteral("command-editor-key"));
     save(window.get(), QStringLiteral("command-editor-key"));
     delete keyTarget;
@@ -298,7 +300,6 @@ TEST_P(LanguageFitTest, CommandEditorInBothModes)
     command->setTypeIndex(0);
     command->setCustomName(QStringLiteral("file:///tmp/report.txt"));
     AddCommandView *voice = AddCommandView::openVoiceCommand(host, command, {}, {nullptr, &binder});
-    QTest::qWait(10);
     LayoutFit::Options o = options();
     o.isUserData = [voice](const QWidget *w) { return w == static_cast<const QWidget *>(voice->wordTextField()); };
     expectWhole(voice, QStringLiteral("command-editor-voice"), o);
@@ -316,7 +317,6 @@ TEST_P(LanguageFitTest, AccountSheets)
     const auto rest = [&](QWidget *sheet, QWidget *over, const QString &name) {
         sheet->setGeometry(over->rect());
         sheet->show();
-        QTest::qWait(10);
         expectWhole(sheet, name);
         save(window.get(), name);
     };
@@ -340,7 +340,6 @@ TEST_P(LanguageFitTest, PersonalCentrePanels)
         panel->setParent(&ground);
         panel->setGeometry(ground.rect());
         ground.show();
-        QTest::qWait(10);
         expectWhole(panel, name);
         save(&ground, name);
     };
@@ -370,7 +369,6 @@ TEST_P(LanguageFitTest, PermissionsWindow)
     QXAuthorityManagementWindowController permissions(std::move(c));
     QWidget *window = permissions.window();
     window->show();
-    QTest::qWait(10);
     expectWhole(window, QStringLiteral("permissions"));
     save(window, QStringLiteral("permissions"));
 
@@ -381,7 +379,6 @@ TEST_P(LanguageFitTest, PermissionsWindow)
     probe.wayland = false;
     probe.compositing = false;
     permissions.initSubViews();
-    QTest::qWait(10);
     expectWhole(window, QStringLiteral("permissions-granted"));
     save(window, QStringLiteral("permissions-granted"));
     window->hide();
@@ -394,7 +391,6 @@ TEST_P(LanguageFitTest, GuideWithoutADevice)
     QXGuideViewController guide(device, scheduler, [] {});
     guide.view();
     guide.show();
-    QTest::qWait(10);
     expectWhole(&guide, QStringLiteral("guide"));
     save(&guide, QStringLiteral("guide"));
 }
@@ -415,7 +411,6 @@ TEST_P(LanguageFitTest, VoicePopupAndTips)
                          {"连接服务器失败,请检查网络", 0}};
     for (const Said &s : said) {
         popup.showSpeechView(rozAppLocalizedString(QString::fromUtf8(s.text)), s.type);
-        QTest::qWait(10);
         expectWhole(&popup, QStringLiteral("voice-popup ") + QString::fromUtf8(s.text));
         if (s.type == 33 && qstrcmp(s.text, "请说话...") == 0)
             save(&popup, QStringLiteral("voice-popup"));
@@ -428,7 +423,6 @@ TEST_P(LanguageFitTest, VoicePopupAndTips)
     for (const char *text : tips) {
         const QString message = rozAppLocalizedString(QString::fromUtf8(text));
         tip.showTipMessage(message, QStringLiteral("info_icon"));
-        QTest::qWait(10);
         const QString name = QStringLiteral("tip ") + QString::fromUtf8(text);
         expectWhole(&tip, name);
         EXPECT_EQ(tip.tipContentView()->tipTextField()->text(), message)
@@ -444,7 +438,6 @@ TEST_P(LanguageFitTest, SnipToolBar)
 {
     QXSnipToolView bar;
     bar.show();
-    QTest::qWait(10);
     expectWhole(&bar, QStringLiteral("snip-bar"));
     save(&bar, QStringLiteral("snip-bar"));
 }
@@ -457,10 +450,8 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
     QXAIWindowController chat({});
     QWidget *chatWindow = chat.window();
     chatWindow->show();
-    QTest::qWait(10);
     // A turn waiting for its answer, with its copy and retry buttons.
     chat.requestChatGPT(QStringLiteral("What is on my calendar today?"));
-    QTest::qWait(10);
     ASSERT_NE(chat.lastAIContentView(), nullptr);
     LayoutFit::Options fixed = options();
     // Its texts are the same in every language.
@@ -474,7 +465,7 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
     c.webViews = [] { return static_cast<QXAIWebViewFactory *>(nullptr); };
     QXAIWebWindowController web(std::move(c));
     web.showWindow();
-    QTest::qWait(10);
+    ASSERT_TRUE(LayoutFit::settle(web.window()));
     ASSERT_EQ(web.webView(), nullptr);
     EXPECT_TRUE(web.aiBtn()->isHidden());
     EXPECT_TRUE(web.pptBtn()->isHidden());
@@ -489,18 +480,21 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
 // application opens it.
 TEST_P(LanguageFitTest, MessageBoxes)
 {
-    const auto checkOpenBox = [this](const QString &name) {
-        QTest::qWait(10);
+    const auto openBox = [] {
         QMessageBox *box = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
                 box = b;
         }
-        ASSERT_NE(box, nullptr) << name.toStdString();
+        return box;
+    };
+    const auto checkOpenBox = [this, openBox](const QString &name) {
+        QTRY_VERIFY(openBox() != nullptr);
+        QMessageBox *box = openBox();
         expectWhole(box, name);
         save(box, name);
         box->close();
-        QTest::qWait(10);
+        QTRY_VERIFY(openBox() == nullptr);
     };
     QXOTAAppUpdateAlertBox update;
     update.ask(rozAppLocalizedString(QStringLiteral("检测到有新版本，是否升级？")),
@@ -534,27 +528,40 @@ TEST_P(LanguageFitTest, MessageBoxes)
 // the system has the toolkit's catalogue for it.
 TEST_P(LanguageFitTest, FileDialogs)
 {
-    const auto checkWhenOpen = [this](const QString &name) {
-        QTimer::singleShot(50, [this, name] {
+    // Looks again on each turn of the event loop until the dialog is up,
+    // then checks it and closes it; the chooser's return ends the looking.
+    const auto whileOpen = [this](const QString &name, const std::function<void()> &open) {
+        auto waiting = std::make_shared<bool>(true);
+        auto look = std::make_shared<std::function<void()>>();
+        *look = [this, name, waiting, weak = std::weak_ptr<std::function<void()>>(look)] {
+            if (!*waiting)
+                return;
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << name.toStdString() << ": no dialog open";
+            if (!dialog || !dialog->isVisible()) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(0, *again);
                 return;
             }
+            *waiting = false;
             expectWhole(dialog, name);
             save(dialog, name);
             dialog->reject();
-        });
+        };
+        QTimer::singleShot(0, *look);
+        open();
+        EXPECT_FALSE(*waiting) << name.toStdString() << ": no dialog open";
+        *waiting = false;
     };
     // An empty folder, so that every picture shows the same.
     const QTemporaryDir desktop;
     ASSERT_TRUE(desktop.isValid());
     LinuxFolderChooser chooser;
-    checkWhenOpen(QStringLiteral("desktop-folder"));
-    chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
-                         rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
-    checkWhenOpen(QStringLiteral("file-or-folder"));
-    chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true);
+    whileOpen(QStringLiteral("desktop-folder"), [&] {
+        chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
+                             rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
+    });
+    whileOpen(QStringLiteral("file-or-folder"),
+              [&] { chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),

@@ -14,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeySequenceEdit>
 #include <QLabel>
@@ -186,6 +187,33 @@ inline bool hasChinese(const QString &text)
             return true;
     }
     return false;
+}
+
+// The posted layout work of the surface's window done: layout requests,
+// resizes and moves that widgets post to each other, delivered round after
+// round until the window's widgets keep their places for a few rounds.
+// False when they never came to rest.
+inline bool settle(QWidget *surface)
+{
+    QWidget *window = surface->window();
+    const auto places = [window] {
+        QList<QRect> found{window->geometry()};
+        const QList<QWidget *> all = window->findChildren<QWidget *>();
+        for (const QWidget *w : all)
+            found << (w->isVisibleTo(window) ? w->geometry() : QRect());
+        return found;
+    };
+    QList<QRect> last = places();
+    int still = 0;
+    for (int round = 0; round < 1000 && still < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const QList<QRect> now = places();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 3;
 }
 
 // Every fault of the surface, one line each; empty when it is whole.
