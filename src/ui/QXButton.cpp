@@ -98,22 +98,39 @@ void QXButton::paintEvent(QPaintEvent *)
     if (m_borderWidth > 0 && m_borderColor.alpha() > 0)
         painter.strokePath(shape, QPen(m_borderColor, m_borderWidth));
 
-    const QString title = text();
-    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
-    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
-    const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
-    qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
     if (!m_image.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize), m_image,
-                           QRectF(m_image.rect()));
-        x += imageSize.width() + spacing;
+        painter.drawPixmap(imageRect(), m_image, QRectF(m_image.rect()));
     }
-    if (!title.isEmpty()) {
+    if (!text().isEmpty()) {
         painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
         painter.setFont(font());
-        painter.drawText(QRectF(x, 0, titleWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.drawText(titleRect(), titleFlags(), text());
     }
+}
+
+QRectF QXButton::imageRect() const
+{
+    if (m_image.isNull())
+        return QRectF();
+    const QString title = text();
+    const QSizeF imageSize = m_image.deviceIndependentSize();
+    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
+    const qreal spacing = title.isEmpty() ? 0 : kImageTitleSpacing;
+    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
+    return QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize);
+}
+
+QRectF QXButton::titleRect() const
+{
+    const QString title = text();
+    if (title.isEmpty())
+        return QRectF();
+    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
+    const qreal titleWidth = fontMetrics().horizontalAdvance(title);
+    const qreal spacing = m_image.isNull() ? 0 : kImageTitleSpacing;
+    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2 + imageSize.width() + spacing;
+    return QRectF(x, 0, titleWidth + 1, height());
 }
 
 void QXButton::mousePressEvent(QMouseEvent *event)

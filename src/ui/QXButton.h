@@ -49,6 +49,12 @@ class QXButton : public QAbstractButton {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the picture and the title are drawn, and the flags the title
+    // is drawn with.
+    QRectF imageRect() const;
+    QRectF titleRect() const;
+    static int titleFlags() { return int(Qt::AlignLeft | Qt::AlignVCenter); }
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -78,6 +78,16 @@ QRectF QXLabel::textBox() const
     return QRectF(kHorizontalPadding, box.top(), inner, height() - box.top());
 }
 
+int QXLabel::textFlags() const
+{
+    // The centred box places the first line; a descender below the box
+    // still shows, as long as it is inside the label.
+    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
+    if (wordWrap())
+        flags |= int(Qt::TextWordWrap);
+    return flags;
+}
+
 void QXLabel::paintEvent(QPaintEvent *event)
 {
     if (!drawsItsOwnText()) {
@@ -85,12 +95,7 @@ void QXLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    // The centred box places the first line; a descender below the box
-    // still shows, as long as it is inside the label.
-    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
-    if (wordWrap())
-        flags |= int(Qt::TextWordWrap);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(textBox(), flags, text());
+    painter.drawText(textBox(), textFlags(), text());
 }

@@ -57,11 +57,22 @@ void QXSliderCell::paintEvent(QPaintEvent *)
     filledPath.addRoundedRect(m_leftBarRect, m_sliderBarRadius, m_sliderBarRadius);
     painter.fillPath(filledPath, m_sliderBackgroundColor);
 
-    // A vertical knob travels with the value from the top of the track.
-    const double along = fraction() * (height() - m_sliderKnobHeight);
-    const QRectF knob = drawKnob(QRectF(0, along, m_sliderKnobWidth, m_sliderKnobHeight));
+    const QRectF knob = knobRectForValue(value());
     painter.setBrush(m_sliderKnobColor);
     painter.drawRoundedRect(knob, m_sliderKnobWidth / 2, m_sliderKnobHeight / 2);
+}
+
+QRectF QXSliderCell::knobRectForValue(int value) const
+{
+    // A vertical knob travels with the value from the top of the track.
+    const int span = maximum() - minimum();
+    const double f = span == 0 ? 0.0 : double(qBound(minimum(), value, maximum()) - minimum()) / double(span);
+    if (orientation() == Qt::Horizontal)
+        return QRectF(f * (width() - m_sliderKnobWidth), (height() - m_sliderKnobHeight) / 2, m_sliderKnobWidth,
+                      m_sliderKnobHeight);
+    const double along = f * (height() - m_sliderKnobHeight);
+    return QRectF(width() / 2.0 - m_sliderKnobHeight / 2, along == 0 ? along - 1 : along, m_sliderKnobWidth,
+                  m_sliderKnobHeight);
 }
 
 int QXSliderCell::valueAt(const QPointF &point) const

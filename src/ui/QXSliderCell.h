@@ -36,6 +36,8 @@ class QXSliderCell : public QSlider {
     // The knob's rectangle, placed from leftBarRect.
     QRectF drawKnob(const QRectF &k) const;
     QRectF leftBarRect() const { return m_leftBarRect; }
+    // Where the knob is drawn when the slider holds value.
+    QRectF knobRectForValue(int value) const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,9 +1,13 @@
-// Every surface of the application in each of the 17 UI languages: the main
+// Every surface of the application in each of the 17 UI languages, as at a
+// first start (the built-in language lists and default targets): the main
 // window's pages at the window's default size, the command editor in both
 // modes, the account sheets and the personal-centre panels. Each fails on a
-// visible text its rectangle cuts, a control cut by its surroundings, two
-// controls on top of each other or a Chinese text left untranslated, and
-// writes one picture per surface and language under
+// visible text its rectangle or its surroundings cut (its drawn ink, marks
+// above and below included), a drop-down that cuts one of its items, a
+// control cut by its surroundings, two controls on top of each other, a
+// Chinese text left untranslated, a slider whose end labels stand against
+// its direction, or, in a language read right to left, a surface that does
+// not read one way; and writes one picture per surface and language under
 // <build>/screenshots/languages/, drawn as the application draws it. Each
 // check waits for the posted layout work to be done, never for a time.
 
@@ -34,6 +38,7 @@
 #include "pages/MouseSettingViewController.h"
 #include "pages/keys/AddCommandView.h"
 #include "pages/keys/KeySettingView.h"
+#include "pages/preferences/PreferencesViewController.h"
 #include "pages/software/SystemLanguageView.h"
 #include "ui/QXPopUpButton.h"
 #include "platform/ShortcutBinder.h"
@@ -56,6 +61,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -121,8 +128,11 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
   protected:
     void SetUp() override
     {
-        // The language is chosen before anything is made, as at a start in it.
+        // The language is chosen before anything is made, as at a start in
+        // it; the start then reads the stored indices with their first-start
+        // defaults (the translation target is the fourth built-in row).
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
+        QXLanguageManager::sharedInstance().setAsrLanguageType(1);
         QXLanguageManager::sharedInstance().shouldRefreshData();
         ROZLocalization::useToolkitLanguage(GetParam());
     }
@@ -232,7 +242,28 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         }
         EXPECT_EQ(page->geometry(), window.rightView()->rect()) << name.toStdString() << " fills the right pane";
         expectWhole(page, name);
+        if (auto *preferences = qobject_cast<PreferencesViewController *>(page)) {
+            const auto ends = [&](QAbstractSlider *slider, QWidget *low, QWidget *high) {
+                for (const QString &fault : LayoutFit::sliderEndProblems(slider, low, high, page))
+                    ADD_FAILURE() << name.toStdString() << " in " << code().toStdString() << ": "
+                                  << fault.toStdString();
+            };
+            ends(preferences->sliderSpeed(), preferences->speedLowLabel(), preferences->speedHeightLabel());
+            ends(preferences->sliderBrightness(), preferences->brightnessLowLabel(),
+                 preferences->brightnessHeightLabel());
+        }
         save(&window, name);
+        // A page taller than the pane is seen once more scrolled to its end.
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            QScrollBar *bar = area->verticalScrollBar();
+            if (!area->isVisible() || bar->maximum() == 0)
+                continue;
+            const int was = bar->value();
+            bar->setValue(bar->maximum());
+            ASSERT_TRUE(LayoutFit::settle(page)) << name.toStdString();
+            save(&window, name + QStringLiteral("-end"));
+            bar->setValue(was);
+        }
     }
 };
 

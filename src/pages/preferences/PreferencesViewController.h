@@ -64,6 +64,11 @@ class PreferencesViewController : public QXBaseViewController {
     QXSliderCell *sliderBrightness() const { return m_sliderBrightness; }
     QXLabel *speedValueLabel() const { return m_speedValueLabel; }
     QXLabel *brightnessValueLabel() const { return m_brightnessValueLabel; }
+    // The labels at the sliders' ends: low and high speed, dim and bright.
+    QXLabel *speedLowLabel() const { return m_speedLowLabel; }
+    QXLabel *speedHeightLabel() const { return m_speedHeightLabel; }
+    QXLabel *brightnessLowLabel() const { return m_brightnessLowLabel; }
+    QXLabel *brightnessHeightLabel() const { return m_brightnessHeightLabel; }
     QWidget *colorView() const { return m_colorView; }
     const QList<QXButton *> &colorBtnArr() const { return m_colorBtnArr; }
     QXButton *colorfulImageView() const { return m_colorBtnArr.value(7); }
