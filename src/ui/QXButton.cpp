@@ -1,11 +1,13 @@
 #include "ui/QXButton.h"
 
 #include "ui/QXHoverCursor.h"
+#include "ui/QXTextInk.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,7 +72,10 @@ QSize QXButton::contentSize() const
     const QFontMetricsF metrics(font());
     const qreal titleWidth = title.isEmpty() ? 0 : metrics.horizontalAdvance(title);
     const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
-    const qreal titleHeight = title.isEmpty() ? 0 : metrics.ascent() + metrics.descent();
+    const qreal titleHeight =
+        title.isEmpty() ? 0
+                        : std::max(metrics.ascent() + metrics.descent(),
+                                   std::ceil(QXTextInk::verticalExtent(font(), title, 0, false).height()) + 2);
     return QSize(int(std::ceil(imageSize.width() + spacing + titleWidth)),
                  int(std::ceil(qMax(imageSize.height(), titleHeight))));
 }
@@ -118,7 +123,7 @@ QRectF QXButton::imageRect() const
     const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
     const qreal spacing = title.isEmpty() ? 0 : kImageTitleSpacing;
     const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
-    return QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize);
+    return readingWay(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize));
 }
 
 QRectF QXButton::titleRect() const
@@ -130,9 +135,19 @@ QRectF QXButton::titleRect() const
     const qreal titleWidth = fontMetrics().horizontalAdvance(title);
     const qreal spacing = m_image.isNull() ? 0 : kImageTitleSpacing;
     const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2 + imageSize.width() + spacing;
-    return QRectF(x, 0, titleWidth + 1, height());
+    QRectF box(x, 0, titleWidth + 1, height());
+    // Marks that would reach past the top or bottom move the title with them.
+    box.translate(0, QXTextInk::shiftIntoView(font(), title, box, titleFlags(), height()));
+    return readingWay(box);
 }
 
+QRectF QXButton::readingWay(const QRectF &leftToRight) const
+{
+    if (!isRightToLeft())
+        return leftToRight;
+    return QRectF(width() - leftToRight.x() - leftToRight.width(), leftToRight.y(), leftToRight.width(),
+                  leftToRight.height());
+}
 void QXButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
