@@ -3,6 +3,8 @@
 
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
 
 #include <QWidget>
@@ -78,6 +80,24 @@ TEST_F(LayoutFitTest, InkBelowTheLabelIsCut)
     EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
 }
 
+// A drop-down that shortens a text must carry it whole as its tip.
+TEST_F(LayoutFitTest, AShortenedDropDownTextWithoutItsTipIsAFault)
+{
+    auto *popUp = new QXPopUpButton(&surface);
+    popUp->setGeometry(10, 10, 120, 34);
+    popUp->setItemsArr({QStringLiteral("Short"), QStringLiteral("Sichuan Dialect (Sichuan, China)")});
+    popUp->setSelectIndex(1);
+    popUp->titleLabel()->setText(QStringLiteral("Sichuan Di") + QChar(0x2026));
+    popUp->setToolTip(QString());
+    const QStringList found = LayoutFit::problems(&surface);
+    EXPECT_EQ(found.filter(QStringLiteral("without the whole text as its tip")).size(), 1)
+        << found.join('\n').toStdString();
+    // Left to itself it shortens the text with its tip, and every item passes.
+    popUp->setSelectIndex(1);
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
+    EXPECT_EQ(popUp->stringValue(), QStringLiteral("Sichuan Dialect (Sichuan, China)")) << "the check puts it back";
+}
+
 // A slider whose end labels stand the wrong way round.
 TEST_F(LayoutFitTest, EndLabelsAgainstTheSlidersDirection)
 {
@@ -99,4 +119,45 @@ TEST_F(LayoutFitTest, APartThatDoesNotTurnWithItsSurface)
     const QStringList found = LayoutFit::problems(&surface);
     EXPECT_EQ(found.filter(QStringLiteral("does not turn")).size(), 1) << found.join('\n').toStdString();
     EXPECT_EQ(surface.layoutDirection(), Qt::RightToLeft) << "the check puts the surface back";
+}
+
+namespace {
+
+// A row that places its title by hand and turns it with its reading
+// direction.
+class TurningRow : public QWidget {
+  public:
+    explicit TurningRow(QWidget *parent) : QWidget(parent), title(new QXLabel(this))
+    {
+        title->setText(QStringLiteral("Title"));
+        place();
+    }
+    QXLabel *title;
+
+  protected:
+    void resizeEvent(QResizeEvent *) override { place(); }
+    void changeEvent(QEvent *event) override
+    {
+        if (QXReadingDirection::changesDirection(event))
+            place();
+    }
+
+  private:
+    void place()
+    {
+        title->setGeometry(10, 10, 60, 24);
+        QXReadingDirection::mirrorChildren(this);
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutFitTest, APartThatTurnsWithItsSurfaceIsWhole)
+{
+    auto *row = new TurningRow(&surface);
+    row->setGeometry(surface.rect());
+    surface.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(row->title->x(), 300 - 10 - 60);
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
+    EXPECT_EQ(row->title->x(), 300 - 10 - 60) << "the check puts the surface back";
 }
