@@ -5,11 +5,15 @@
 #include "device/DeviceTestRig.h"
 #include "device/QXDeviceStateNotifications.h"
 #include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/MKRDelayInvocation.h"
+#include "mmkit/NotificationCenter.h"
 #include "pages/preferences/PreferencesViewController.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopContentView.h"
 #include "ui/QXSliderCell.h"
+#include "ui/QXUiNotifications.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +168,34 @@ TEST_F(PreferencesPageTest, HandClicksAreAlwaysSent)
 }
 
 } // namespace
+
+// The lighting mode "关闭" means off; the popup's close button has a key of
+// its own, which reads "close".
+struct OffCase {
+    int language;
+    const char *off;
+    const char *close;
+};
+
+class PreferencesOffMode : public PreferencesPageTest, public ::testing::WithParamInterface<OffCase> {};
+
+TEST_P(PreferencesOffMode, TheOffModeReadsOffAndThePopupsCloseButtonReadsClose)
+{
+    const OffCase &c = GetParam();
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(c.language));
+    page->configTitle();
+    EXPECT_EQ(page->modeBtnArr().at(0)->title(), QString::fromUtf8(c.off));
+    QXPopContentView popup;
+    EXPECT_EQ(popup.closeBtn()->accessibleName(), QString::fromUtf8(c.close));
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreferencesOffMode,
+                         ::testing::Values(OffCase{2, "Off", "Close"}, OffCase{7, "Aus", "Schließen"},
+                                           OffCase{5, "Выкл.", "Закрыть"}, OffCase{0, "关闭", "关闭弹窗"}),
+                         [](const auto &row) {
+                             return rowName(row.index, QXLanguageManager::uiLanguageCodes().at(row.param.language));
+                         });
 
 // Read from right to left, the page turns as one: the sliders start at the
 // right where their low and dim labels stand, the swatches run from the right
