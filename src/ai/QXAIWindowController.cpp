@@ -3,6 +3,7 @@
 #include "ai/QXAIContentView.h"
 #include "ui/MMMake.h"
 #include "ui/QXButton.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXTextField.h"
 
 #include <QCloseEvent>
@@ -80,6 +81,9 @@ void QXAIWindowController::windowDidLoad()
             m_c.windowClosed();
     };
     m_window = std::move(window);
+    // Its turns are placed by hand, the question and the answer each on
+    // its own side.
+    QXReadingDirection::keepLeftToRight(m_window.get());
     m_window->setWindowTitle(QStringLiteral("AI"));
     m_window->resize(800, 600);
     m_contentHeight = 0;

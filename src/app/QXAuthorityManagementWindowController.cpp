@@ -11,6 +11,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXUiNotifications.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,8 @@ QXAuthorityManagementWindowController::QXAuthorityManagementWindowController(Col
     : QWidget(parent, Qt::Window), m_c(std::move(collaborators))
 {
     QXAppResources::initialize();
+    // Its rows are placed by hand.
+    QXReadingDirection::keepLeftToRight(this);
 }
 
 QXAuthorityManagementWindowController::~QXAuthorityManagementWindowController()
@@ -126,6 +131,9 @@ void QXAuthorityManagementWindowController::initSubViews()
     m_tipLabel->setText(
         QStringLiteral("%1 Quellix Pro %2")
             .arg(rozAppLocalizedString("请授权"), rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
+    // Taller, about the same middle, where a script's marks need it.
+    const int tipHeight = std::max(18, m_tipLabel->sizeHint().height());
+    m_tipLabel->setGeometry(0, 20 + (18 - tipHeight) / 2, kContentWidth, tipHeight);
     m_instructionsImageName = QStringLiteral("quanxian1");
     m_instructionsImageView->setPixmap(ImageMM::imageNamed(m_instructionsImageName));
 
@@ -208,10 +216,15 @@ void QXAuthorityManagementWindowController::layoutRows()
         QXButton *add = m_addBtns[i];
         const int addWidth = qMax(kAddWidth, add->contentSize().width() + 2 * kAddPadding);
         const int textWidth = width - 10 - addWidth - 20 - kTextGap;
+        // A title whose script needs more height for its marks grows about
+        // its middle, and the description starts under it.
+        const int titleHeight = std::max(16, m_titleLabels[i]->sizeHint().height());
+        const int titleTop = 15 + (16 - titleHeight) / 2;
+        const int descriptionTop = std::max(kDescriptionTop, titleTop + titleHeight + 3);
         QLabel *description = m_descriptionLabels[i];
         const int descriptionHeight =
-            qMax(kRowHeight - kDescriptionTop, description->heightForWidth(textWidth) + kDescriptionBottom);
-        const int rowHeight = kDescriptionTop + descriptionHeight;
+            qMax(kRowHeight - descriptionTop, description->heightForWidth(textWidth) + kDescriptionBottom);
+        const int rowHeight = descriptionTop + descriptionHeight;
         QLabel *detail = m_detailLabels[i];
         const int detailHeight = qMax(kRowPitch - kRowHeight - 2, detail->text().isEmpty()
                                                                       ? 0
@@ -219,8 +232,8 @@ void QXAuthorityManagementWindowController::layoutRows()
 
         m_rows[i]->setGeometry(0, top, width, rowHeight + 2 + detailHeight);
         m_btnBgViewArr[i]->setGeometry(0, 0, width, rowHeight);
-        m_titleLabels[i]->setGeometry(10, 15, textWidth, 16);
-        description->setGeometry(10, kDescriptionTop, textWidth, descriptionHeight);
+        m_titleLabels[i]->setGeometry(10, titleTop, textWidth, titleHeight);
+        description->setGeometry(10, descriptionTop, textWidth, descriptionHeight);
         detail->setGeometry(10, rowHeight + 2, width - 10, detailHeight);
         add->setGeometry(width - 20 - addWidth, (rowHeight - kAddHeight) / 2, addWidth, kAddHeight);
         top += rowHeight + 2 + detailHeight;

@@ -67,8 +67,14 @@ void QXGuideViewController::layoutForTexts()
     const int width = std::max({int(kWidth), m_tipLabel1->sizeHint().width() + 2 * kSide,
                             m_tipLabel2->sizeHint().width() + 2 * kSide, buttonWidth + 2 * kSide});
     setFixedSize(width, kHeight);
-    m_tipLabel1->setGeometry(kSide, 24, width - 2 * kSide, 20);
-    m_tipLabel2->setGeometry(kSide, 52, width - 2 * kSide, 18);
+    // A line grows about its middle where its script's marks need more
+    // height, the second never above the first's bottom.
+    const auto placeLine = [width](QXLabel *line, int top, int height, int below) {
+        const int needed = std::max(height, line->sizeHint().height());
+        line->setGeometry(kSide, std::max(below, top + (height - needed) / 2), width - 2 * kSide, needed);
+    };
+    placeLine(m_tipLabel1, 24, 20, 0);
+    placeLine(m_tipLabel2, 52, 18, m_tipLabel1->geometry().bottom() + 1);
     m_exitBtn->setGeometry((width - buttonWidth) / 2, 96, buttonWidth, 30);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QFontMetrics>
 #include <QPointer>
@@ -63,6 +64,8 @@ SmartDetectionViewController::SmartDetectionViewController(Collaborators collabo
     : QXBaseViewController(parent), m_collaborators(collaborators)
 {
     QXPagesResources::initialize();
+    // A diagram of the link from mouse to network, drawn left to right.
+    QXReadingDirection::keepLeftToRight(this);
 }
 
 SmartDetectionViewController::~SmartDetectionViewController()

@@ -11,6 +11,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXPopupWindowTool.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
 
 #include <QColorDialog>
@@ -109,6 +110,9 @@ LaserPenSettingViewController::LaserPenSettingViewController(Collaborators c, QW
     : QXBaseViewController(parent), m_c(std::move(c))
 {
     setObjectName(QStringLiteral("LaserPenSettingViewController"));
+    // A preview of the effects with its controls laid over it, and the list
+    // of effects beside it: a picture, kept as drawn.
+    QXReadingDirection::keepLeftToRight(this);
 }
 
 LaserPenSettingViewController::~LaserPenSettingViewController()

@@ -1,11 +1,13 @@
 #include "ui/QXButton.h"
 
 #include "ui/QXHoverCursor.h"
+#include "ui/QXTextInk.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,7 +72,10 @@ QSize QXButton::contentSize() const
     const QFontMetricsF metrics(font());
     const qreal titleWidth = title.isEmpty() ? 0 : metrics.horizontalAdvance(title);
     const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
-    const qreal titleHeight = title.isEmpty() ? 0 : metrics.ascent() + metrics.descent();
+    const qreal titleHeight =
+        title.isEmpty() ? 0
+                        : std::max(metrics.ascent() + metrics.descent(),
+                                   std::ceil(QXTextInk::verticalExtent(font(), title, 0, false).height()) + 2);
     return QSize(int(std::ceil(imageSize.width() + spacing + titleWidth)),
                  int(std::ceil(qMax(imageSize.height(), titleHeight))));
 }
@@ -98,24 +103,51 @@ void QXButton::paintEvent(QPaintEvent *)
     if (m_borderWidth > 0 && m_borderColor.alpha() > 0)
         painter.strokePath(shape, QPen(m_borderColor, m_borderWidth));
 
-    const QString title = text();
-    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
-    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
-    const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
-    qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
     if (!m_image.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize), m_image,
-                           QRectF(m_image.rect()));
-        x += imageSize.width() + spacing;
+        painter.drawPixmap(imageRect(), m_image, QRectF(m_image.rect()));
     }
-    if (!title.isEmpty()) {
+    if (!text().isEmpty()) {
         painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
         painter.setFont(font());
-        painter.drawText(QRectF(x, 0, titleWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.drawText(titleRect(), titleFlags(), text());
     }
 }
 
+QRectF QXButton::imageRect() const
+{
+    if (m_image.isNull())
+        return QRectF();
+    const QString title = text();
+    const QSizeF imageSize = m_image.deviceIndependentSize();
+    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
+    const qreal spacing = title.isEmpty() ? 0 : kImageTitleSpacing;
+    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
+    return readingWay(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize));
+}
+
+QRectF QXButton::titleRect() const
+{
+    const QString title = text();
+    if (title.isEmpty())
+        return QRectF();
+    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
+    const qreal titleWidth = fontMetrics().horizontalAdvance(title);
+    const qreal spacing = m_image.isNull() ? 0 : kImageTitleSpacing;
+    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2 + imageSize.width() + spacing;
+    QRectF box(x, 0, titleWidth + 1, height());
+    // Marks that would reach past the top or bottom move the title with them.
+    box.translate(0, QXTextInk::shiftIntoView(font(), title, box, titleFlags(), height()));
+    return readingWay(box);
+}
+
+QRectF QXButton::readingWay(const QRectF &leftToRight) const
+{
+    if (!isRightToLeft())
+        return leftToRight;
+    return QRectF(width() - leftToRight.x() - leftToRight.width(), leftToRight.y(), leftToRight.width(),
+                  leftToRight.height());
+}
 void QXButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {

@@ -49,6 +49,12 @@ class QXButton : public QAbstractButton {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the picture and the title are drawn (the picture first in the
+    // reading direction), and the flags the title is drawn with.
+    QRectF imageRect() const;
+    QRectF titleRect() const;
+    static int titleFlags() { return int(Qt::AlignLeft | Qt::AlignVCenter); }
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -58,6 +64,10 @@ class QXButton : public QAbstractButton {
     void leaveEvent(QEvent *event) override;
 
   private:
+    // A rectangle placed for a left-to-right reading, turned for the
+    // button's own reading direction.
+    QRectF readingWay(const QRectF &leftToRight) const;
+
     QColor m_titleColor;
     QColor m_highlightBackGroundColor;
     QColor m_highlightTitleColor;

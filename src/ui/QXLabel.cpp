@@ -1,6 +1,7 @@
 #include "ui/QXLabel.h"
 
 #include "ui/QXBaseTextFieldCell.h"
+#include "ui/QXTextInk.h"
 
 #include <QPainter>
 #include <QFontMetricsF>
@@ -44,16 +45,44 @@ void QXLabel::setBackgroundColor(const QColor &color)
     setAutoFillBackground(color.isValid());
 }
 
+namespace {
+
+// A single line's hint, tall enough for its text to sit where it usually
+// does with the ink of its marks inside, so that labels side by side keep
+// one baseline.
+QSize withRoomForInk(const QXLabel *label, QSize hint)
+{
+    if (!label->drawsItsOwnText() || label->wordWrap())
+        return hint;
+    const QFont font = label->font();
+    const int flags = label->textFlags();
+    for (int height = hint.height(); height < hint.height() + 64; ++height) {
+        const qreal top = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(0, 0, 1, height), font).top();
+        const QRectF box(kHorizontalPadding, top, 1e6, height - top);
+        if (QXTextInk::fits(font, label->text(), box, flags, height)) {
+            hint.setHeight(height);
+            return hint;
+        }
+    }
+    const QXTextInk::Extent ink = QXTextInk::verticalExtent(font, label->text(), 0, false);
+    hint.setHeight(std::max(hint.height(), int(std::ceil(ink.height())) + 2));
+    return hint;
+}
+
+} // namespace
+
 QSize QXLabel::sizeHint() const
 {
     const QSize hint = QLabel::sizeHint();
-    return pixmap().isNull() && !text().isEmpty() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
+    return withRoomForInk(this,
+                          pixmap().isNull() && !text().isEmpty() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
 }
 
 QSize QXLabel::minimumSizeHint() const
 {
     const QSize hint = QLabel::minimumSizeHint();
-    return pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint;
+    return withRoomForInk(
+        this, pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
 }
 
 bool QXLabel::drawsItsOwnText() const
@@ -65,17 +94,31 @@ bool QXLabel::drawsItsOwnText() const
 QRectF QXLabel::textBox() const
 {
     const qreal inner = width() - 2 * kHorizontalPadding;
+    // Marks above the ascent or below the descent that the usual place would
+    // cut move the text as far as they need.
+    const auto fromTop = [this, inner](qreal top) {
+        const QRectF box(kHorizontalPadding, top, inner, height() - top);
+        const qreal shift = QXTextInk::shiftIntoView(font(), text(), box, textFlags(), height());
+        return QRectF(kHorizontalPadding, top + shift, inner, height() - top - shift);
+    };
     if (wordWrap()) {
         // Text that wraps is centred as a block.
         const QFontMetricsF metrics(font());
         const QRectF block = metrics.boundingRect(QRectF(0, 0, inner, 1e6), int(Qt::TextWordWrap), text());
-        if (block.height() > metrics.height() * 1.5) {
-            const qreal top = std::max<qreal>(0, std::floor((height() - block.height()) / 2));
-            return QRectF(kHorizontalPadding, top, inner, height() - top);
-        }
+        if (block.height() > metrics.height() * 1.5)
+            return fromTop(std::max<qreal>(0, std::floor((height() - block.height()) / 2)));
     }
-    const QRectF box = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font());
-    return QRectF(kHorizontalPadding, box.top(), inner, height() - box.top());
+    return fromTop(QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font()).top());
+}
+
+int QXLabel::textFlags() const
+{
+    // The centred box places the first line; a descender below the box
+    // still shows, as long as it is inside the label.
+    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
+    if (wordWrap())
+        flags |= int(Qt::TextWordWrap);
+    return flags;
 }
 
 void QXLabel::paintEvent(QPaintEvent *event)
@@ -85,12 +128,7 @@ void QXLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    // The centred box places the first line; a descender below the box
-    // still shows, as long as it is inside the label.
-    int flags = int(alignment() & Qt::AlignHorizontal_Mask) | int(Qt::AlignTop) | int(Qt::TextDontClip);
-    if (wordWrap())
-        flags |= int(Qt::TextWordWrap);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(textBox(), flags, text());
+    painter.drawText(textBox(), textFlags(), text());
 }

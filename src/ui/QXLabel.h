@@ -25,6 +25,8 @@ class QXLabel : public QLabel {
     // Where that text goes: from the top of the centred box down to the
     // label's bottom, inside the side padding. A top above 0 cuts the text.
     QRectF textBox() const;
+    // The flags that text is drawn with in textBox().
+    int textFlags() const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -114,7 +114,7 @@ QXButton *QXPopContentView::closeBtn()
     if (m_closeBtn == nullptr) {
         m_closeBtn = new QXButton(this);
         m_closeBtn->setImage(ImageMM::imageNamed(QStringLiteral("close_icon")));
-        m_closeBtn->setAccessibleName(rozAppLocalizedString("关闭"));
+        m_closeBtn->setAccessibleName(rozAppLocalizedString("关闭弹窗"));
         m_closeBtn->raise();
         layoutParts();
     }

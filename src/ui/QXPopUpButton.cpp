@@ -4,8 +4,10 @@
 #include "ui/QXFont.h"
 #include "ui/QXHoverCursor.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -74,7 +76,7 @@ void QXPopUpButton::showSelectIndex(qint64 row, bool isCallback)
         const bool chosen = i == row;
         item->setChecked(chosen);
         if (chosen)
-            m_titleLabel->setText(item->text());
+            m_shownText = item->text();
     }
     setImageAlignment(m_imageAlignment);
     if (isCallback && m_selectBlock)
@@ -83,7 +85,7 @@ void QXPopUpButton::showSelectIndex(qint64 row, bool isCallback)
 
 void QXPopUpButton::selectItem1(QAction *item)
 {
-    m_titleLabel->setText(item->text());
+    m_shownText = item->text();
     showSelectIndex(item->data().toLongLong(), true);
 }
 
@@ -149,12 +151,13 @@ void QXPopUpButton::setTextColor(const QColor &color)
 
 QString QXPopUpButton::stringValue() const
 {
-    return m_titleLabel->text();
+    return m_shownText;
 }
 
 void QXPopUpButton::setStringValue(const QString &text)
 {
-    m_titleLabel->setText(text);
+    m_shownText = text;
+    layoutParts();
 }
 
 void QXPopUpButton::setBgColor(const QColor &color)
@@ -167,27 +170,43 @@ void QXPopUpButton::setBgColor(const QColor &color)
 
 void QXPopUpButton::layoutParts()
 {
+    // The parts are placed for a reading from left to right, the text fitted
+    // to its room, and then all turned for a right-to-left reading.
     const QPixmap shown = m_imageView->pixmap();
     const QPixmap down = ImageMM::imageNamed(m_downImageName);
     if (m_appliedAlignment == 1) {
         const QSize own = shown.isNull() ? QSize() : shown.deviceIndependentSize().toSize();
         m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, width() - 2 * kTitleInset), height());
+        // The arrow follows the centred text: room for it at both sides.
+        fitTitle(m_titleLabel->textBox().width() - 2 * (kArrowGapAfterTitle + own.width()));
         const qreal textWidth = m_titleLabel->fontMetrics().horizontalAdvance(m_titleLabel->text());
         const int x = int(width() / 2.0 + textWidth / 2.0 + kArrowGapAfterTitle);
         m_imageView->setGeometry(x, (height() - own.height()) / 2, own.width(), own.height());
-        return;
+    } else {
+        const QSize arrow = down.isNull() ? QSize() : down.deviceIndependentSize().toSize();
+        const int arrowX = width() - arrow.width();
+        m_imageView->setGeometry(arrowX, (height() - arrow.height()) / 2, arrow.width(), arrow.height());
+        m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, arrowX - kTitleInset), height());
+        fitTitle(m_titleLabel->textBox().width());
     }
-    const QSize arrow = down.isNull() ? QSize() : down.deviceIndependentSize().toSize();
-    const int arrowX = width() - arrow.width();
-    m_imageView->setGeometry(arrowX, (height() - arrow.height()) / 2, arrow.width(), arrow.height());
-    m_titleLabel->setGeometry(kTitleInset, 0, qMax(0, arrowX - kTitleInset), height());
+    QXReadingDirection::mirrorChildren(this);
+}
+
+void QXPopUpButton::fitTitle(qreal room)
+{
+    // A text longer than its room ends in "…" and shows whole as the tip.
+    const QString fitted = m_titleLabel->fontMetrics().elidedText(m_shownText, Qt::ElideRight, int(std::floor(room)));
+    m_titleLabel->setText(fitted);
+    const QString tip = fitted == m_shownText ? QString() : m_shownText;
+    if (toolTip() != tip)
+        setToolTip(tip);
 }
 
 QSize QXPopUpButton::sizeHint() const
 {
     // The title label keeps 2 at each side of its text.
     const QFontMetricsF metrics(m_titleLabel->font());
-    qreal widest = metrics.horizontalAdvance(m_titleLabel->text());
+    qreal widest = metrics.horizontalAdvance(m_shownText);
     for (const QString &item : m_itemsArr)
         widest = qMax(widest, metrics.horizontalAdvance(item));
     const int text = int(std::ceil(widest)) + 4;
@@ -216,6 +235,13 @@ void QXPopUpButton::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
     layoutParts();
+}
+
+void QXPopUpButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (QXReadingDirection::changesDirection(event) || event->type() == QEvent::FontChange)
+        layoutParts();
 }
 
 void QXPopUpButton::enterEvent(QEnterEvent *event)

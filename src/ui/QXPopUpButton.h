@@ -13,7 +13,9 @@ class QXLabel;
 
 // The drop-down chooser: a flat bordered field showing the chosen text and an
 // arrow, opening a menu of its items 5 pt below itself. A pick by the user
-// runs selectBlock; a selection set by code does not.
+// runs selectBlock; a selection set by code does not. A text longer than the
+// field ends in "…" and shows whole as the field's tip; in a language read
+// from right to left the arrow comes first.
 class QXPopUpButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -52,6 +54,7 @@ class QXPopUpButton : public QAbstractButton {
 
     void setTextAlignment(Qt::Alignment alignment);
     void setTextColor(const QColor &color);
+    // The whole text shown (its title may show it shortened).
     QString stringValue() const;
     // Writes the shown text; the selection stays.
     void setStringValue(const QString &text);
@@ -73,6 +76,7 @@ class QXPopUpButton : public QAbstractButton {
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -82,6 +86,8 @@ class QXPopUpButton : public QAbstractButton {
     void menuDidClose();
     void showArrow(const QString &name);
     void layoutParts();
+    // Shows the text in the title, shortened to room when it is longer.
+    void fitTitle(qreal room);
 
     QStringList m_itemsArr;
     qint64 m_selectIndex = 0;
@@ -92,6 +98,7 @@ class QXPopUpButton : public QAbstractButton {
     QString m_downImageName = QStringLiteral("1_popUpBtn_down");
     QString m_shownImageName;
     bool m_hiddenImageView = false;
+    QString m_shownText;
 
     QXLabel *m_titleLabel;
     QLabel *m_imageView;

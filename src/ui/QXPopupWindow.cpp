@@ -3,6 +3,7 @@
 #include "foundation/QXUserInfoData.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopContentView.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXUiServices.h"
 #include "ui/QXVoiceSessionLink.h"
 #include "ui/WindowMM.h"
@@ -25,6 +26,9 @@ qint64 leadingInteger(const QString &text)
 QXPopupWindow::QXPopupWindow(Scheduler *scheduler)
     : QXFloatingWindow(nullptr), m_popContentView(new QXPopContentView(this, scheduler))
 {
+    // A card of recognized text with its close button in the corner, placed
+    // by hand.
+    QXReadingDirection::keepLeftToRight(this);
     setGeometry(frameForContentHeight(kMinHeight));
     m_popContentView->setGeometry(rect());
     connect(closeBtn(), &QXButton::clicked, this, &QXPopupWindow::closeBtnClicked);

@@ -22,12 +22,20 @@ QRectF QXSliderCell::barRect() const
     return QRectF((width() - m_sliderHeight) / 2, 0, m_sliderHeight, height());
 }
 
+bool QXSliderCell::runsFromTheRight() const
+{
+    // As the toolkit's own sliders: a language read from right to left turns
+    // a horizontal slider, an inverted appearance turns it back.
+    return orientation() == Qt::Horizontal && invertedAppearance() != isRightToLeft();
+}
+
 QRectF QXSliderCell::drawBarInside(const QRectF &r)
 {
     const double f = fraction();
     if (r.width() > r.height()) {
         const double filled = f * (width() - m_sliderKnobWidth);
-        m_leftBarRect = QRectF(r.x(), r.y(), filled, m_sliderHeight);
+        m_leftBarRect = runsFromTheRight() ? QRectF(r.right() - filled, r.y(), filled, m_sliderHeight)
+                                           : QRectF(r.x(), r.y(), filled, m_sliderHeight);
         return QRectF(r.x(), r.y(), r.width(), m_sliderHeight);
     }
     const double filled = f * (height() - m_sliderKnobHeight);
@@ -57,11 +65,29 @@ void QXSliderCell::paintEvent(QPaintEvent *)
     filledPath.addRoundedRect(m_leftBarRect, m_sliderBarRadius, m_sliderBarRadius);
     painter.fillPath(filledPath, m_sliderBackgroundColor);
 
-    // A vertical knob travels with the value from the top of the track.
-    const double along = fraction() * (height() - m_sliderKnobHeight);
-    const QRectF knob = drawKnob(QRectF(0, along, m_sliderKnobWidth, m_sliderKnobHeight));
+    const QRectF knob = knobRectForValue(value());
     painter.setBrush(m_sliderKnobColor);
     painter.drawRoundedRect(knob, m_sliderKnobWidth / 2, m_sliderKnobHeight / 2);
+}
+
+QRectF QXSliderCell::knobRectForValue(int value) const
+{
+    // A vertical knob travels with the value from the top of the track.
+    const int span = maximum() - minimum();
+    const double f = span == 0 ? 0.0 : double(qBound(minimum(), value, maximum()) - minimum()) / double(span);
+    if (orientation() == Qt::Horizontal)
+        return QRectF((runsFromTheRight() ? 1 - f : f) * (width() - m_sliderKnobWidth),
+                      (height() - m_sliderKnobHeight) / 2, m_sliderKnobWidth, m_sliderKnobHeight);
+    const double along = f * (height() - m_sliderKnobHeight);
+    return QRectF(width() / 2.0 - m_sliderKnobHeight / 2, along == 0 ? along - 1 : along, m_sliderKnobWidth,
+                  m_sliderKnobHeight);
+}
+
+void QXSliderCell::changeEvent(QEvent *event)
+{
+    QSlider::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
 }
 
 int QXSliderCell::valueAt(const QPointF &point) const
@@ -70,7 +96,9 @@ int QXSliderCell::valueAt(const QPointF &point) const
     const double knob = horizontal ? m_sliderKnobWidth : m_sliderKnobHeight;
     const double length = (horizontal ? width() : height()) - knob;
     const double position = (horizontal ? point.x() : point.y()) - knob / 2;
-    const double f = length <= 0 ? 0.0 : qBound(0.0, position / length, 1.0);
+    double f = length <= 0 ? 0.0 : qBound(0.0, position / length, 1.0);
+    if (runsFromTheRight())
+        f = 1 - f;
     return minimum() + int(qRound(f * (maximum() - minimum())));
 }
 

@@ -5,7 +5,8 @@
 #include <QSlider>
 
 // A slider drawn as a thin rounded track, a filled part from the start of the
-// track to the knob and a round knob, in fixed colours. Note that
+// track to the knob and a round knob, in fixed colours. A horizontal one
+// starts at the right in a language read from right to left. Note that
 // sliderProgressColor paints the whole track and sliderBackgroundColor the
 // value part.
 class QXSliderCell : public QSlider {
@@ -36,15 +37,20 @@ class QXSliderCell : public QSlider {
     // The knob's rectangle, placed from leftBarRect.
     QRectF drawKnob(const QRectF &k) const;
     QRectF leftBarRect() const { return m_leftBarRect; }
+    // Where the knob is drawn when the slider holds value.
+    QRectF knobRectForValue(int value) const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
     double fraction() const;
+    // Whether the minimum lies at the right-hand end.
+    bool runsFromTheRight() const;
     int valueAt(const QPointF &point) const;
 
     QColor m_sliderProgressColor{212, 212, 212};

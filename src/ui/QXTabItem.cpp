@@ -3,6 +3,9 @@
 #include "ui/ImageMM.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kIconSize = 24;
@@ -13,6 +16,7 @@ constexpr int kTitleHeight = 20;
 
 QXTabItem::QXTabItem(QWidget *parent) : QXButton(parent)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     setTitle(QString());
     imageView();
     titleLabel();
@@ -92,6 +96,9 @@ void QXTabItem::layoutParts()
         m_imageView->setGeometry(kIconLeft, iconTop, kIconSize, kIconSize);
     if (m_titleLabel) {
         const int left = kIconLeft + kIconSize + kTitleGap;
-        m_titleLabel->setGeometry(left, (height() - kTitleHeight) / 2, qMax(0, width() - left), kTitleHeight);
+        // Taller where a script's marks need it.
+        const int titleHeight = std::max(kTitleHeight, m_titleLabel->sizeHint().height());
+        m_titleLabel->setGeometry(left, (height() - titleHeight) / 2, qMax(0, width() - left), titleHeight);
     }
+    QXReadingDirection::mirrorChildren(this);
 }

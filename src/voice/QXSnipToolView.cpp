@@ -2,6 +2,7 @@
 
 #include "ui/ImageMM.h"
 #include "ui/QXButton.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/QXSnipGeometry.h"
 
 #include <QPainter>
@@ -9,6 +10,8 @@
 
 QXSnipToolView::QXSnipToolView(QWidget *parent) : QXBaseView(parent)
 {
+    // A bar of picture buttons in a fixed order.
+    QXReadingDirection::keepLeftToRight(this);
     configUI();
 }
 

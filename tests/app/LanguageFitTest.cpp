@@ -1,10 +1,15 @@
-// Every surface of the application in each of the 17 UI languages: the main
+// Every surface of the application in each of the 17 UI languages, as at a
+// first start (the built-in language lists and default targets): the main
 // window's pages at the window's default size, the command editor in both
 // modes, the account sheets and the personal-centre panels. Each fails on a
-// visible text its rectangle cuts, a control cut by its surroundings, two
-// controls on top of each other or a Chinese text left untranslated, and
-// writes one picture per surface and language under
-// <build>/screenshots/languages/, drawn as the application draws it.
+// visible text its rectangle or its surroundings cut (its drawn ink, marks
+// above and below included), a drop-down that cuts one of its items, a
+// control cut by its surroundings, two controls on top of each other, a
+// Chinese text left untranslated, a slider whose end labels stand against
+// its direction, or, in a language read right to left, a surface that does
+// not read one way; and writes one picture per surface and language under
+// <build>/screenshots/languages/, drawn as the application draws it. Each
+// check waits for the posted layout work to be done, never for a time.
 
 #include "AppTestSupport.h"
 
@@ -33,6 +38,7 @@
 #include "pages/MouseSettingViewController.h"
 #include "pages/keys/AddCommandView.h"
 #include "pages/keys/KeySettingView.h"
+#include "pages/preferences/PreferencesViewController.h"
 #include "pages/software/SystemLanguageView.h"
 #include "ui/QXPopUpButton.h"
 #include "platform/ShortcutBinder.h"
@@ -55,6 +61,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -120,8 +128,11 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
   protected:
     void SetUp() override
     {
-        // The language is chosen before anything is made, as at a start in it.
+        // The language is chosen before anything is made, as at a start in
+        // it; the start then reads the stored indices with their first-start
+        // defaults (the translation target is the fourth built-in row).
         QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(GetParam()));
+        QXLanguageManager::sharedInstance().setAsrLanguageType(1);
         QXLanguageManager::sharedInstance().shouldRefreshData();
         ROZLocalization::useToolkitLanguage(GetParam());
     }
@@ -154,9 +165,11 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         return o;
     }
 
-    // The surface's faults, each reported with the surface and language.
+    // The surface's faults, each reported with the surface and language,
+    // once its posted layout work is done.
     void expectWhole(QWidget *surface, const QString &name, const LayoutFit::Options &o)
     {
+        ASSERT_TRUE(LayoutFit::settle(surface)) << name.toStdString() << " never comes to rest";
         for (const QString &fault : LayoutFit::problems(surface, o))
             ADD_FAILURE() << name.toStdString() << " in " << code().toStdString() << ": " << fault.toStdString();
     }
@@ -189,7 +202,7 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         window->createPages();
         window->configLeftItem();
         window->show();
-        QTest::qWait(10);
+        EXPECT_TRUE(LayoutFit::settle(window.get()));
         return window;
     }
 
@@ -211,7 +224,7 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
                     window.page(other)->setVisible(other == tag);
             }
         }
-        QTest::qWait(10);
+        EXPECT_TRUE(LayoutFit::settle(&window)) << "page " << tag;
     }
 
     void checkPage(QXMainWindow &window, qint64 tag, const QString &name)
@@ -229,7 +242,28 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         }
         EXPECT_EQ(page->geometry(), window.rightView()->rect()) << name.toStdString() << " fills the right pane";
         expectWhole(page, name);
+        if (auto *preferences = qobject_cast<PreferencesViewController *>(page)) {
+            const auto ends = [&](QAbstractSlider *slider, QWidget *low, QWidget *high) {
+                for (const QString &fault : LayoutFit::sliderEndProblems(slider, low, high, page))
+                    ADD_FAILURE() << name.toStdString() << " in " << code().toStdString() << ": "
+                                  << fault.toStdString();
+            };
+            ends(preferences->sliderSpeed(), preferences->speedLowLabel(), preferences->speedHeightLabel());
+            ends(preferences->sliderBrightness(), preferences->brightnessLowLabel(),
+                 preferences->brightnessHeightLabel());
+        }
         save(&window, name);
+        // A page taller than the pane is seen once more scrolled to its end.
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            QScrollBar *bar = area->verticalScrollBar();
+            if (!area->isVisible() || bar->maximum() == 0)
+                continue;
+            const int was = bar->value();
+            bar->setValue(bar->maximum());
+            ASSERT_TRUE(LayoutFit::settle(page)) << name.toStdString();
+            save(&window, name + QStringLiteral("-end"));
+            bar->setValue(was);
+        }
     }
 };
 
@@ -288,7 +322,6 @@ TEST_P(LanguageFitTest, CommandEditorInBothModes)
     auto target = std::make_shared<KeySettingSubModel>();
     target->setAttr0(QStringLiteral("https://example.org/start"));
     AddCommandView *keyTarget = AddCommandView::openKeyTarget(host, target, 2, {}, {nullptr, &binder});
-    QTest::qWait(10);
     expectWhole(keyTarget, QStringLiteral("command-editor-key"));
     save(window.get(), QStringLiteral("command-editor-key"));
     delete keyTarget;
@@ -298,7 +331,6 @@ TEST_P(LanguageFitTest, CommandEditorInBothModes)
     command->setTypeIndex(0);
     command->setCustomName(QStringLiteral("file:///tmp/report.txt"));
     AddCommandView *voice = AddCommandView::openVoiceCommand(host, command, {}, {nullptr, &binder});
-    QTest::qWait(10);
     LayoutFit::Options o = options();
     o.isUserData = [voice](const QWidget *w) { return w == static_cast<const QWidget *>(voice->wordTextField()); };
     expectWhole(voice, QStringLiteral("command-editor-voice"), o);
@@ -316,7 +348,6 @@ TEST_P(LanguageFitTest, AccountSheets)
     const auto rest = [&](QWidget *sheet, QWidget *over, const QString &name) {
         sheet->setGeometry(over->rect());
         sheet->show();
-        QTest::qWait(10);
         expectWhole(sheet, name);
         save(window.get(), name);
     };
@@ -340,7 +371,6 @@ TEST_P(LanguageFitTest, PersonalCentrePanels)
         panel->setParent(&ground);
         panel->setGeometry(ground.rect());
         ground.show();
-        QTest::qWait(10);
         expectWhole(panel, name);
         save(&ground, name);
     };
@@ -370,7 +400,6 @@ TEST_P(LanguageFitTest, PermissionsWindow)
     QXAuthorityManagementWindowController permissions(std::move(c));
     QWidget *window = permissions.window();
     window->show();
-    QTest::qWait(10);
     expectWhole(window, QStringLiteral("permissions"));
     save(window, QStringLiteral("permissions"));
 
@@ -381,7 +410,6 @@ TEST_P(LanguageFitTest, PermissionsWindow)
     probe.wayland = false;
     probe.compositing = false;
     permissions.initSubViews();
-    QTest::qWait(10);
     expectWhole(window, QStringLiteral("permissions-granted"));
     save(window, QStringLiteral("permissions-granted"));
     window->hide();
@@ -394,7 +422,6 @@ TEST_P(LanguageFitTest, GuideWithoutADevice)
     QXGuideViewController guide(device, scheduler, [] {});
     guide.view();
     guide.show();
-    QTest::qWait(10);
     expectWhole(&guide, QStringLiteral("guide"));
     save(&guide, QStringLiteral("guide"));
 }
@@ -415,7 +442,6 @@ TEST_P(LanguageFitTest, VoicePopupAndTips)
                          {"连接服务器失败,请检查网络", 0}};
     for (const Said &s : said) {
         popup.showSpeechView(rozAppLocalizedString(QString::fromUtf8(s.text)), s.type);
-        QTest::qWait(10);
         expectWhole(&popup, QStringLiteral("voice-popup ") + QString::fromUtf8(s.text));
         if (s.type == 33 && qstrcmp(s.text, "请说话...") == 0)
             save(&popup, QStringLiteral("voice-popup"));
@@ -428,7 +454,6 @@ TEST_P(LanguageFitTest, VoicePopupAndTips)
     for (const char *text : tips) {
         const QString message = rozAppLocalizedString(QString::fromUtf8(text));
         tip.showTipMessage(message, QStringLiteral("info_icon"));
-        QTest::qWait(10);
         const QString name = QStringLiteral("tip ") + QString::fromUtf8(text);
         expectWhole(&tip, name);
         EXPECT_EQ(tip.tipContentView()->tipTextField()->text(), message)
@@ -444,7 +469,6 @@ TEST_P(LanguageFitTest, SnipToolBar)
 {
     QXSnipToolView bar;
     bar.show();
-    QTest::qWait(10);
     expectWhole(&bar, QStringLiteral("snip-bar"));
     save(&bar, QStringLiteral("snip-bar"));
 }
@@ -457,10 +481,8 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
     QXAIWindowController chat({});
     QWidget *chatWindow = chat.window();
     chatWindow->show();
-    QTest::qWait(10);
     // A turn waiting for its answer, with its copy and retry buttons.
     chat.requestChatGPT(QStringLiteral("What is on my calendar today?"));
-    QTest::qWait(10);
     ASSERT_NE(chat.lastAIContentView(), nullptr);
     LayoutFit::Options fixed = options();
     // Its texts are the same in every language.
@@ -474,7 +496,7 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
     c.webViews = [] { return static_cast<QXAIWebViewFactory *>(nullptr); };
     QXAIWebWindowController web(std::move(c));
     web.showWindow();
-    QTest::qWait(10);
+    ASSERT_TRUE(LayoutFit::settle(web.window()));
     ASSERT_EQ(web.webView(), nullptr);
     EXPECT_TRUE(web.aiBtn()->isHidden());
     EXPECT_TRUE(web.pptBtn()->isHidden());
@@ -489,18 +511,21 @@ TEST_P(LanguageFitTest, AIWindowsWithoutTheWebEngine)
 // application opens it.
 TEST_P(LanguageFitTest, MessageBoxes)
 {
-    const auto checkOpenBox = [this](const QString &name) {
-        QTest::qWait(10);
+    const auto openBox = [] {
         QMessageBox *box = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
                 box = b;
         }
-        ASSERT_NE(box, nullptr) << name.toStdString();
+        return box;
+    };
+    const auto checkOpenBox = [this, openBox](const QString &name) {
+        QTRY_VERIFY(openBox() != nullptr);
+        QMessageBox *box = openBox();
         expectWhole(box, name);
         save(box, name);
         box->close();
-        QTest::qWait(10);
+        QTRY_VERIFY(openBox() == nullptr);
     };
     QXOTAAppUpdateAlertBox update;
     update.ask(rozAppLocalizedString(QStringLiteral("检测到有新版本，是否升级？")),
@@ -534,27 +559,40 @@ TEST_P(LanguageFitTest, MessageBoxes)
 // the system has the toolkit's catalogue for it.
 TEST_P(LanguageFitTest, FileDialogs)
 {
-    const auto checkWhenOpen = [this](const QString &name) {
-        QTimer::singleShot(50, [this, name] {
+    // Looks again on each turn of the event loop until the dialog is up,
+    // then checks it and closes it; the chooser's return ends the looking.
+    const auto whileOpen = [this](const QString &name, const std::function<void()> &open) {
+        auto waiting = std::make_shared<bool>(true);
+        auto look = std::make_shared<std::function<void()>>();
+        *look = [this, name, waiting, weak = std::weak_ptr<std::function<void()>>(look)] {
+            if (!*waiting)
+                return;
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << name.toStdString() << ": no dialog open";
+            if (!dialog || !dialog->isVisible()) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(0, *again);
                 return;
             }
+            *waiting = false;
             expectWhole(dialog, name);
             save(dialog, name);
             dialog->reject();
-        });
+        };
+        QTimer::singleShot(0, *look);
+        open();
+        EXPECT_FALSE(*waiting) << name.toStdString() << ": no dialog open";
+        *waiting = false;
     };
     // An empty folder, so that every picture shows the same.
     const QTemporaryDir desktop;
     ASSERT_TRUE(desktop.isValid());
     LinuxFolderChooser chooser;
-    checkWhenOpen(QStringLiteral("desktop-folder"));
-    chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
-                         rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
-    checkWhenOpen(QStringLiteral("file-or-folder"));
-    chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true);
+    whileOpen(QStringLiteral("desktop-folder"), [&] {
+        chooser.chooseFolder(rozAppLocalizedString(QStringLiteral("需要桌面访问权限")),
+                             rozAppLocalizedString(QStringLiteral("请选择桌面目录以授予访问权限")), desktop.path());
+    });
+    whileOpen(QStringLiteral("file-or-folder"),
+              [&] { chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),

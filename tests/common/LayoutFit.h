@@ -2,31 +2,46 @@
 
 // What a user would see as a broken layout, found from the widgets
 // themselves: a visible text that its rectangle cuts (font metrics against
-// geometry, descenders included), a control that an ancestor cuts or that
-// leaves the surface, two controls of one surface on top of each other, and
-// a Chinese source text left untranslated in a language written without
-// Chinese characters. A row's clickable ground is not on top of the
-// controls that lie wholly on it. Header-only, for the test folders that link the UI kit.
+// geometry, descenders included), a text whose drawn ink (marks above the
+// ascent and below the descent included) runs out of what the widget and
+// its ancestors show, a drop-down that cuts one of its items instead of
+// eliding it, a control that an ancestor cuts or that leaves the surface,
+// two controls of one surface on top of each other, a Chinese source text
+// left untranslated in a language written without Chinese characters, and,
+// on a surface that reads right to left, a part that does not follow the
+// mirroring or a slider that still runs left to right. A row's clickable
+// ground is not on top of the controls that lie wholly on it. Header-only,
+// for the test folders that link the UI kit.
 
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXSliderCell.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizeGrip>
+#include <QSlider>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace LayoutFit {
 
@@ -51,6 +66,12 @@ inline QString describe(const QWidget *w)
     if (!w->objectName().isEmpty())
         name += QLatin1Char('#') + w->objectName();
     return text.isEmpty() ? name : name + QStringLiteral(" \"") + text + QLatin1Char('"');
+}
+
+// A rectangle as "x,y wxh".
+inline QString where(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // The text a widget shows, empty for one that shows none.
@@ -109,6 +130,8 @@ inline QString textCut(const QWidget *w)
     const QFontMetricsF m(w->font());
     constexpr qreal slack = 0.5; // sub-pixel advances
     auto tooSmall = [&](qreal needW, qreal needH, qreal haveW, qreal haveH) -> QString {
+        if (needH == 0 && haveH == 0 && needW > haveW + slack)
+            return QStringLiteral("needs %1 across in %2").arg(std::ceil(needW)).arg(haveW);
         if (needW > haveW + slack || needH > haveH + slack)
             return QStringLiteral("needs %1x%2 in %3x%4")
                 .arg(std::ceil(needW))
@@ -118,18 +141,20 @@ inline QString textCut(const QWidget *w)
         return QString();
     };
     if (auto *label = qobject_cast<const QXLabel *>(w); label && label->drawsItsOwnText()) {
+        // Across, the text must fit its box; up and down, what counts is
+        // where its ink lands (inkCut), since the label moves a text whose
+        // marks need it.
         const QRectF box = label->textBox();
         if (label->wordWrap()) {
             const QRectF needed =
                 m.boundingRect(QRectF(0, 0, box.width(), 1e6), int(Qt::TextWordWrap | Qt::AlignLeft), text);
-            return tooSmall(needed.width(), needed.height(), box.width(), box.height());
+            return tooSmall(needed.width(), 0, box.width(), 0);
         }
         qreal widest = 0;
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (const QString &line : lines)
             widest = qMax(widest, m.horizontalAdvance(line));
-        return tooSmall(widest, lineHeight(w->font()) * lines.size() + m.leading() * (lines.size() - 1), box.width(),
-                        box.height());
+        return tooSmall(widest, 0, box.width(), 0);
     }
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->wordWrap())
@@ -188,6 +213,307 @@ inline bool hasChinese(const QString &text)
     return false;
 }
 
+// The posted layout work of the surface's window done: layout requests,
+// resizes and moves that widgets post to each other, delivered round after
+// round until the window's widgets keep their places for a few rounds.
+// False when they never came to rest.
+inline bool settle(QWidget *surface)
+{
+    QWidget *window = surface->window();
+    const auto places = [window] {
+        QList<QRect> found{window->geometry()};
+        const QList<QWidget *> all = window->findChildren<QWidget *>();
+        for (const QWidget *w : all)
+            found << (w->isVisibleTo(window) ? w->geometry() : QRect());
+        return found;
+    };
+    QList<QRect> last = places();
+    int still = 0;
+    for (int round = 0; round < 1000 && still < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const QList<QRect> now = places();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 3;
+}
+
+// How a widget draws its text: the rectangle and flags it hands the
+// painter, empty for a widget whose text is drawn some other way.
+struct DrawnText {
+    QRectF rect;
+    int flags = 0;
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+inline std::optional<DrawnText> drawnText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QXLabel *>(w)) {
+        if (!label->drawsItsOwnText())
+            return std::nullopt;
+        return DrawnText{label->textBox(), label->textFlags(), label->text(), label->font(), label->layoutDirection()};
+    }
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        const bool plain = label->textFormat() == Qt::PlainText ||
+                           (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        if (!plain || label->text().isEmpty() || !label->pixmap().isNull() || label->indent() > 0 ||
+            label->textInteractionFlags() != Qt::NoTextInteraction)
+            return std::nullopt;
+        const int margin = label->margin();
+        const QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        if (label->wordWrap())
+            flags |= int(Qt::TextWordWrap);
+        return DrawnText{QRectF(box), flags, label->text(), label->font(), label->layoutDirection()};
+    }
+    if (auto *button = qobject_cast<const QXButton *>(w); button && !button->title().isEmpty())
+        return DrawnText{button->titleRect(), button->titleFlags(), button->title(), button->font(),
+                         button->layoutDirection()};
+    return std::nullopt;
+}
+
+// Where the text's ink lands, in the coordinates of the rectangle it is
+// drawn in: the text is drawn as the widget draws it, onto a sheet with
+// room on every side, and the sheet's covered pixels are measured, so
+// marks above the ascent and below the descent and glyphs from a fallback
+// font count as they are drawn. Faint edge pixels do not count.
+inline QRect inkOf(const DrawnText &d)
+{
+    const QRect box = d.rect.toAlignedRect();
+    const int room = 2 * std::max(box.height(), QFontMetrics(d.font).height()) + 8;
+    QImage sheet(box.size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.translate(room - box.x(), room - box.y());
+        painter.setLayoutDirection(d.direction);
+        painter.setFont(d.font);
+        painter.setPen(Qt::black);
+        painter.drawText(d.rect, d.flags | int(Qt::TextDontClip), d.text);
+    }
+    constexpr int kFaint = 64;
+    int left = sheet.width(), top = sheet.height(), right = -1, bottom = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (qAlpha(line[x]) < kFaint)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(box.x() - room, box.y() - room);
+}
+
+// Why the text's ink runs out of what the widget and its ancestors up to
+// root show, or empty.
+inline QString inkCut(const QWidget *w, const QWidget *root)
+{
+    const std::optional<DrawnText> drawn = drawnText(w);
+    if (!drawn)
+        return QString();
+    const QRect ink = inkOf(*drawn);
+    if (ink.isNull())
+        return QString();
+    const QPoint origin = w->mapTo(root, QPoint(0, 0));
+    const QRect shown = visiblePart(w, root).translated(-origin);
+    if (shown.contains(ink))
+        return QString();
+    return QStringLiteral("ink cut: its ink ") + where(ink) + QStringLiteral(" runs out of ") + where(shown);
+}
+
+// A drop-down must show each text it can show (each item, and what it shows
+// now) whole, or elided with "…" and carrying the whole text as its tip. It
+// is run through its items and put back as it was.
+inline QStringList popUpProblems(QXPopUpButton *popUp, const QWidget *root)
+{
+    QStringList found;
+    const qint64 index = popUp->selectIndex();
+    const QString shown = popUp->stringValue();
+    const QStringList items = popUp->itemsArr();
+    // What it shows now is checked with the other texts of the surface.
+    const auto check = [&](const QString &whole, bool now) {
+        const QXLabel *title = popUp->titleLabel();
+        const QString name = describe(popUp) + QStringLiteral(" showing \"") + whole + QLatin1Char('"');
+        const QString onScreen = title->text();
+        if (onScreen != whole) {
+            if (!onScreen.endsWith(QChar(0x2026)))
+                found << name + QStringLiteral(": shows \"") + onScreen + QLatin1Char('"');
+            else if (popUp->toolTip() != whole)
+                found << name + QStringLiteral(": elided to \"") + onScreen +
+                             QStringLiteral("\" without the whole text as its tip");
+        }
+        if (now)
+            return;
+        if (const QString cut = textCut(title); !cut.isEmpty())
+            found << name + QStringLiteral(": text cut, ") + cut;
+        if (const QString cut = inkCut(title, root); !cut.isEmpty())
+            found << name + QStringLiteral(": ") + cut;
+    };
+    check(shown, true);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i == index)
+            continue;
+        popUp->setSelectIndex(i);
+        check(items[i], false);
+    }
+    popUp->setSelectIndex(index);
+    if (popUp->stringValue() != shown)
+        popUp->setStringValue(shown);
+    return found;
+}
+
+// Where a slider draws its knob at a value, in its own coordinates.
+inline QRectF knobAt(const QAbstractSlider *slider, int value)
+{
+    if (auto *cell = qobject_cast<const QXSliderCell *>(slider))
+        return cell->knobRectForValue(value);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.upsideDown = slider->orientation() == Qt::Horizontal
+                            ? slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft)
+                            : !slider->invertedAppearance();
+    return QRectF(slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider));
+}
+
+// A horizontal slider's end labels must stand at the ends where it draws
+// its minimum and its maximum.
+inline QStringList sliderEndProblems(const QAbstractSlider *slider, const QWidget *minimumEnd,
+                                     const QWidget *maximumEnd, const QWidget *root)
+{
+    const auto centreX = [root](const QWidget *w, qreal x) { return w->mapTo(root, QPointF(x, 0)).x(); };
+    const qreal low = centreX(slider, knobAt(slider, slider->minimum()).center().x());
+    const qreal high = centreX(slider, knobAt(slider, slider->maximum()).center().x());
+    const qreal lowLabel = centreX(minimumEnd, minimumEnd->width() / 2.0);
+    const qreal highLabel = centreX(maximumEnd, maximumEnd->width() / 2.0);
+    if ((lowLabel - highLabel) * (low - high) > 0)
+        return {};
+    return {describe(minimumEnd) + QStringLiteral(" and ") + describe(maximumEnd) + QStringLiteral(" stand against ") +
+            describe(slider) + QStringLiteral(", whose minimum is drawn at x %1 and maximum at x %2")
+                                   .arg(low)
+                                   .arg(high)};
+}
+
+// A surface reads one way: turned to the other reading direction, every
+// part whose parent turned moves to the other side of that parent, parts
+// side by side in one row change their order, a slider draws its minimum at
+// the other end and a button its picture at the other side of its title;
+// a part that keeps a direction of its own keeps its place, and so do its
+// parts. (A layout keeps its left and right margins as they are, so a
+// mirrored part need not be exactly where its mirror image would be.) The
+// surface is put back as it was.
+inline QStringList mirrorProblems(QWidget *root)
+{
+    struct Before {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        bool parentRightToLeft;
+        QRectF knob;
+        QRectF image;
+        QRectF title;
+    };
+    QList<Before> before;
+    const QList<QWidget *> all = root->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        // A dialog's size grip goes to its corner at the next resize only.
+        if (w->isWindow() || !w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0 ||
+            !w->parentWidget()->rect().contains(w->geometry()) || qobject_cast<QSizeGrip *>(w))
+            continue;
+        Before b{w, w->geometry(), w->parentWidget()->isRightToLeft(), {}, {}, {}};
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w); slider && slider->orientation() == Qt::Horizontal)
+            b.knob = knobAt(slider, slider->minimum());
+        if (auto *button = qobject_cast<QXButton *>(w); button && !button->image().isNull() && !button->title().isEmpty()) {
+            b.image = button->imageRect();
+            b.title = button->titleRect();
+        }
+        before << b;
+    }
+    const bool ownDirection = root->testAttribute(Qt::WA_SetLayoutDirection);
+    const Qt::LayoutDirection direction = root->layoutDirection();
+    root->setLayoutDirection(direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QStringList found;
+    if (!settle(root))
+        found << describe(root) + QStringLiteral(": never comes to rest in the other reading direction");
+    // Whether a part turned with its parent: its middle now lies nearer the
+    // mirror image of where it was than where it was. A part about the
+    // middle of its parent is left to the order of its row.
+    const auto followed = [](const QRect &was, const QRect &now, qreal width) {
+        const qreal before = QRectF(was).center().x();
+        const qreal after = QRectF(now).center().x();
+        return std::abs(before - width / 2) <= width / 10 ||
+               std::abs(after - (width - before)) < std::abs(after - before);
+    };
+    QHash<QWidget *, QList<const Before *>> turnedSiblings;
+    for (const Before &b : std::as_const(before)) {
+        QWidget *w = b.widget;
+        if (!w || !w->isVisibleTo(root))
+            continue;
+        const qreal width = w->parentWidget()->width();
+        const bool turned = w->parentWidget()->isRightToLeft() != b.parentRightToLeft;
+        if (!turned) {
+            if (w->geometry() != b.geometry)
+                found << describe(w) + QStringLiteral(" keeps its own direction but moved from ") + where(b.geometry) +
+                             QStringLiteral(" to ") + where(w->geometry());
+        } else {
+            turnedSiblings[w->parentWidget()] << &b;
+            if (!followed(b.geometry, w->geometry(), width))
+                found << describe(w) + QStringLiteral(" does not turn with ") + describe(w->parentWidget()) +
+                             QStringLiteral(" (") + where(b.geometry) +
+                             QStringLiteral(", then ") + where(w->geometry()) + QLatin1Char(')');
+        }
+        const auto mirrored = [](const QRectF &r, qreal span) { return span - r.center().x(); };
+        if (!b.knob.isNull()) {
+            auto *slider = static_cast<QAbstractSlider *>(w);
+            const qreal now = knobAt(slider, slider->minimum()).center().x();
+            if (std::abs(now - mirrored(b.knob, w->width())) > 1)
+                found << describe(w) + QStringLiteral(" draws its minimum at the same end in both reading directions");
+        }
+        if (!b.image.isNull()) {
+            auto *button = static_cast<QXButton *>(w);
+            if ((button->imageRect().center().x() - button->titleRect().center().x()) *
+                    (b.image.center().x() - b.title.center().x()) >=
+                0)
+                found << describe(w) + QStringLiteral(" keeps its picture on the same side in both reading directions");
+        }
+    }
+    // Parts side by side in one row change their order.
+    for (auto it = turnedSiblings.cbegin(); it != turnedSiblings.cend(); ++it) {
+        const QList<const Before *> &row = it.value();
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            for (qsizetype j = i + 1; j < row.size(); ++j) {
+                const QRect a = row[i]->geometry, b = row[j]->geometry;
+                const bool sameRow = a.top() <= b.bottom() && b.top() <= a.bottom();
+                if (!sameRow || a.intersects(b) || (a.left() <= b.right() && b.left() <= a.right()))
+                    continue;
+                const QRect na = row[i]->widget->geometry(), nb = row[j]->widget->geometry();
+                if ((a.center().x() < b.center().x()) == (na.center().x() < nb.center().x()))
+                    found << describe(row[i]->widget) + QStringLiteral(" and ") + describe(row[j]->widget) +
+                                 QStringLiteral(" keep their order in both reading directions");
+            }
+        }
+    }
+    if (ownDirection)
+        root->setLayoutDirection(direction);
+    else
+        root->unsetLayoutDirection();
+    if (!settle(root))
+        found << describe(root) + QStringLiteral(": never comes to rest back in its reading direction");
+    return found;
+}
+
 // Every fault of the surface, one line each; empty when it is whole.
 inline QStringList problems(QWidget *root, const Options &options = {})
 {
@@ -202,18 +528,15 @@ inline QStringList problems(QWidget *root, const Options &options = {})
             continue;
         if (const QString cut = textCut(w); !cut.isEmpty())
             found << describe(w) + QStringLiteral(": text cut, ") + cut;
+        if (const QString cut = inkCut(w, root); !cut.isEmpty())
+            found << describe(w) + QStringLiteral(": ") + cut;
+        if (auto *popUp = qobject_cast<QXPopUpButton *>(w))
+            found << popUpProblems(popUp, root);
         const QRect whole(w->mapTo(root, QPoint(0, 0)), w->size());
         const QRect shown = visiblePart(w, root);
         if (shown != whole) {
-            found << describe(w) + QStringLiteral(": cut by its surroundings (%1,%2 %3x%4 shows as %5,%6 %7x%8)")
-                                       .arg(whole.x())
-                                       .arg(whole.y())
-                                       .arg(whole.width())
-                                       .arg(whole.height())
-                                       .arg(shown.x())
-                                       .arg(shown.y())
-                                       .arg(shown.width())
-                                       .arg(shown.height());
+            found << describe(w) + QStringLiteral(": cut by its surroundings (") + where(whole) +
+                         QStringLiteral(" shows as ") + where(shown) + QLatin1Char(')');
         }
         if (options.untranslatedChineseIsAFault && hasChinese(shownText(w)) &&
             !(options.isUserData && options.isUserData(w)))
@@ -236,6 +559,8 @@ inline QStringList problems(QWidget *root, const Options &options = {})
                 found << describe(controls[i]) + QStringLiteral(" overlaps ") + describe(controls[j]);
         }
     }
+    if (root->isRightToLeft())
+        found << mirrorProblems(root);
     return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include "PagesTestRig.h"
 
+#include "common/LayoutFit.h"
 #include "common/RowName.h"
 #include "foundation/VEZSqliteOperation.h"
 #include "pages/MouseSettingViewController.h"
@@ -504,4 +505,27 @@ TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
         }
     }
     QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+}
+
+// Read from right to left the editor turns as one: each caption after its
+// field, the card's buttons in the other order, the browse button at the
+// field's left end.
+TEST_F(CommandEditorTest, RightToLeftTheEditorTurnsAsOne)
+{
+    host.show();
+    AddCommandView *sheet = AddCommandView::openVoiceCommand(&host, nullptr, {}, {nullptr, &binder});
+    const int createBefore = sheet->createBtn()->x();
+    const int cancelBefore = sheet->cancelBtn()->x();
+    ASSERT_LT(createBefore, cancelBefore);
+    host.setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(LayoutFit::settle(sheet));
+    EXPECT_GT(sheet->createBtn()->x(), sheet->cancelBtn()->x());
+    const QWidget *card = sheet->contentView();
+    EXPECT_EQ(sheet->createBtn()->x(), card->width() - createBefore - sheet->createBtn()->width());
+    EXPECT_GT(sheet->typeBtn()->titleLabel()->x(), sheet->typeBtn()->imageView()->x());
+    EXPECT_EQ(sheet->moreBtn()->x(), 0);
+    EXPECT_EQ(LayoutFit::mirrorProblems(sheet), QStringList());
+    host.setLayoutDirection(Qt::LeftToRight);
+    ASSERT_TRUE(LayoutFit::settle(sheet));
+    EXPECT_EQ(sheet->createBtn()->x(), createBefore);
 }

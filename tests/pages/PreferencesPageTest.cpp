@@ -1,14 +1,19 @@
 // The preferences page against the replayed chip-plan-2 mouse: what it draws
 // comes from the device's replies, what it sends is what the device reads.
+#include "common/LayoutFit.h"
 #include "common/RowName.h"
 #include "device/DeviceTestRig.h"
 #include "device/QXDeviceStateNotifications.h"
 #include "foundation/QXLanguageManager.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/MKRDelayInvocation.h"
+#include "mmkit/NotificationCenter.h"
 #include "pages/preferences/PreferencesViewController.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopContentView.h"
 #include "ui/QXSliderCell.h"
+#include "ui/QXUiNotifications.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,3 +168,61 @@ TEST_F(PreferencesPageTest, HandClicksAreAlwaysSent)
 }
 
 } // namespace
+
+// The lighting mode "关闭" means off; the popup's close button has a key of
+// its own, which reads "close".
+struct OffCase {
+    int language;
+    const char *off;
+    const char *close;
+};
+
+class PreferencesOffMode : public PreferencesPageTest, public ::testing::WithParamInterface<OffCase> {};
+
+TEST_P(PreferencesOffMode, TheOffModeReadsOffAndThePopupsCloseButtonReadsClose)
+{
+    const OffCase &c = GetParam();
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(quint64(c.language));
+    page->configTitle();
+    EXPECT_EQ(page->modeBtnArr().at(0)->title(), QString::fromUtf8(c.off));
+    QXPopContentView popup;
+    EXPECT_EQ(popup.closeBtn()->accessibleName(), QString::fromUtf8(c.close));
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreferencesOffMode,
+                         ::testing::Values(OffCase{2, "Off", "Close"}, OffCase{7, "Aus", "Schließen"},
+                                           OffCase{5, "Выкл.", "Закрыть"}, OffCase{0, "关闭", "关闭弹窗"}),
+                         [](const auto &row) {
+                             return rowName(row.index, QXLanguageManager::uiLanguageCodes().at(row.param.language));
+                         });
+
+// Read from right to left, the page turns as one: the sliders start at the
+// right where their low and dim labels stand, the swatches run from the right
+// with the marker over the reported one, and each radio's picture comes
+// first.
+TEST_F(PreferencesPageTest, RightToLeftTheSlidersAndTheirEndLabelsAgree)
+{
+    page->show();
+    page->setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(LayoutFit::settle(page.get()));
+    for (auto [slider, low, high] :
+         {std::tuple{page->sliderSpeed(), page->speedLowLabel(), page->speedHeightLabel()},
+          std::tuple{page->sliderBrightness(), page->brightnessLowLabel(), page->brightnessHeightLabel()}}) {
+        EXPECT_GT(slider->knobRectForValue(slider->minimum()).x(), slider->knobRectForValue(slider->maximum()).x());
+        EXPECT_GT(low->mapTo(page.get(), QPoint(0, 0)).x(), high->mapTo(page.get(), QPoint(0, 0)).x());
+        EXPECT_EQ(LayoutFit::sliderEndProblems(slider, low, high, page.get()), QStringList());
+    }
+    const QList<QXButton *> &swatches = page->colorBtnArr();
+    EXPECT_GT(swatches.first()->x(), swatches.last()->x());
+    EXPECT_EQ(page->currentImageView()->geometry(), swatches.at(4)->geometry()) << "reported colour 5";
+    EXPECT_EQ(page->currentImageViewLeft(), 192);
+    QXButton *steady = page->modeBtnArr().at(1);
+    EXPECT_GT(steady->imageRect().left(), steady->titleRect().right());
+    EXPECT_EQ(LayoutFit::mirrorProblems(page.get()), QStringList());
+
+    page->setLayoutDirection(Qt::LeftToRight);
+    ASSERT_TRUE(LayoutFit::settle(page.get()));
+    EXPECT_LT(swatches.first()->x(), swatches.last()->x());
+    EXPECT_EQ(page->currentImageView()->geometry(), swatches.at(4)->geometry());
+}

@@ -1,4 +1,5 @@
 #include "PagesTestRig.h"
+#include "common/LayoutFit.h"
 #include "common/PageShot.h"
 #include "common/RowName.h"
 #include "device/DeviceTestRig.h"
@@ -9,6 +10,7 @@
 #include "pages/smart/SmartSettingViewController.h"
 #include "pages/smart/SnipTranslateView.h"
 #include "pages/smart/TranslateSettingView.h"
+#include "ui/ImageMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
@@ -468,3 +470,30 @@ INSTANTIATE_TEST_SUITE_P(Languages, SmartSettingsScreenshot,
                          ::testing::Values(ShotCase{"zh", 0, false}, ShotCase{"zh-shortcuts", 0, true},
                                            ShotCase{"en", 2, false}, ShotCase{"en-shortcuts", 2, true}),
                          [](const auto &row) { return rowName(row.index, QString::fromLatin1(row.param.name)); });
+
+// Read from right to left, every row turns as one: its title at the right,
+// the source language before the target with the arrow pointing from one to
+// the other, and a caption before its recorder.
+TEST_F(SmartSettingsPageTest, RightToLeftEveryRowTurnsAsOne)
+{
+    makePage();
+    page->setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(LayoutFit::settle(page));
+    auto *translate = row<TranslateSettingView>();
+    EXPECT_EQ(translate->titleLabel()->geometry().right() + 1, translate->width());
+    EXPECT_GT(translate->fromLanguageBtn()->x(), translate->toLanguageBtn()->x());
+    const QRect arrow = translate->arrowBtn()->geometry();
+    EXPECT_EQ(arrow.left(), translate->toLanguageBtn()->geometry().right() + 1);
+    const QImage drawn = ImageMM::imageNamed(QStringLiteral("2_changeLanguage_icon")).toImage();
+    EXPECT_EQ(translate->arrowBtn()->image().toImage(), drawn.mirrored(true, false)) << "it points to the left";
+    auto *snip = row<SnipTranslateView>();
+    EXPECT_GT(snip->functionLabel1()->x(), snip->recorderBox()->x());
+    EXPECT_EQ(snip->shortcutsView()->geometry().right() + 1, snip->recorderBox()->width())
+        << "the recorder keeps its gap at the box's far end";
+    EXPECT_EQ(LayoutFit::mirrorProblems(page), QStringList());
+
+    page->setLayoutDirection(Qt::LeftToRight);
+    ASSERT_TRUE(LayoutFit::settle(page));
+    EXPECT_LT(translate->fromLanguageBtn()->x(), translate->toLanguageBtn()->x());
+    EXPECT_EQ(translate->arrowBtn()->image().toImage(), drawn);
+}

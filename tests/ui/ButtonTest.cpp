@@ -3,6 +3,7 @@
 #include "ui/QXTabItem.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,4 +130,20 @@ TEST(QXTabItem, TitleLivesInTheLabelAndTheButtonTitleStaysEmpty)
     item.setTitleColor(Qt::white);
     EXPECT_EQ(item.titleLabel()->textColor(), QColor(Qt::white));
     EXPECT_TRUE(item.title().isEmpty());
+}
+
+// A button's picture comes first in its reading direction.
+TEST(QXButton, ThePictureComesFirstInTheReadingDirection)
+{
+    QXButton button;
+    QPixmap radio(12, 12);
+    radio.fill(Qt::black);
+    button.setImage(radio);
+    button.setTitle(QStringLiteral("Off"));
+    button.resize(80, 24);
+    EXPECT_LT(button.imageRect().right(), button.titleRect().left());
+    const QRectF leftToRight = button.titleRect();
+    button.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_GT(button.imageRect().left(), button.titleRect().right());
+    EXPECT_EQ(button.titleRect().left(), 80 - leftToRight.right()) << "the title is the mirror image";
 }

@@ -3,6 +3,9 @@
 
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
+#include "ui/QXSliderCell.h"
 
 #include <QWidget>
 
@@ -55,7 +58,106 @@ TEST_F(LayoutFitTest, TwoGroundsOverlapAndANarrowLabelIsCut)
     ground(QRect(0, 60, 300, 70));
     label(QStringLiteral("A text much wider than its box"), QRect(10, 150, 40, 24));
     const QStringList found = LayoutFit::problems(&surface);
-    ASSERT_EQ(found.size(), 2) << found.join('\n').toStdString();
+    ASSERT_EQ(found.size(), 3) << found.join('\n').toStdString();
     EXPECT_TRUE(found.filter(QStringLiteral(" overlaps ")).size() == 1) << found.join('\n').toStdString();
     EXPECT_TRUE(found.filter(QStringLiteral("text cut")).size() == 1) << found.join('\n').toStdString();
+    EXPECT_TRUE(found.filter(QStringLiteral("ink cut")).size() == 1) << found.join('\n').toStdString();
+}
+
+// A label as wide as its text but too low for what its letters draw below
+// the line: the ink tells, whatever the font's own measures say.
+TEST_F(LayoutFitTest, InkBelowTheLabelIsCut)
+{
+    QXLabel *low = label(QStringLiteral("gjpqy"), QRect(10, 10, 80, 9));
+    low->setFont(QFont(low->font().family(), -1, QFont::Normal));
+    QFont font = low->font();
+    font.setPixelSize(16);
+    low->setFont(font);
+    low->resize(low->sizeHint().width(), 9);
+    const QStringList found = LayoutFit::problems(&surface);
+    ASSERT_EQ(found.filter(QStringLiteral("ink cut")).size(), 1) << found.join('\n').toStdString();
+    low->resize(low->sizeHint());
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
+}
+
+// A drop-down that shortens a text must carry it whole as its tip.
+TEST_F(LayoutFitTest, AShortenedDropDownTextWithoutItsTipIsAFault)
+{
+    auto *popUp = new QXPopUpButton(&surface);
+    popUp->setGeometry(10, 10, 120, 34);
+    popUp->setItemsArr({QStringLiteral("Short"), QStringLiteral("Sichuan Dialect (Sichuan, China)")});
+    popUp->setSelectIndex(1);
+    popUp->titleLabel()->setText(QStringLiteral("Sichuan Di") + QChar(0x2026));
+    popUp->setToolTip(QString());
+    const QStringList found = LayoutFit::problems(&surface);
+    EXPECT_EQ(found.filter(QStringLiteral("without the whole text as its tip")).size(), 1)
+        << found.join('\n').toStdString();
+    // Left to itself it shortens the text with its tip, and every item passes.
+    popUp->setSelectIndex(1);
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
+    EXPECT_EQ(popUp->stringValue(), QStringLiteral("Sichuan Dialect (Sichuan, China)")) << "the check puts it back";
+}
+
+// A slider whose end labels stand the wrong way round.
+TEST_F(LayoutFitTest, EndLabelsAgainstTheSlidersDirection)
+{
+    auto *slider = new QXSliderCell(Qt::Horizontal, &surface);
+    slider->setRange(1, 5);
+    slider->setGeometry(10, 10, 230, 30);
+    QXLabel *low = label(QStringLiteral("low"), QRect(10, 40, 30, 17));
+    QXLabel *high = label(QStringLiteral("high"), QRect(205, 40, 35, 17));
+    EXPECT_EQ(LayoutFit::sliderEndProblems(slider, low, high, &surface), QStringList());
+    EXPECT_EQ(LayoutFit::sliderEndProblems(slider, high, low, &surface).size(), 1);
+}
+
+// In a right-to-left reading, a part that a view placed by hand and did
+// not turn is a fault.
+TEST_F(LayoutFitTest, APartThatDoesNotTurnWithItsSurface)
+{
+    label(QStringLiteral("Title"), QRect(10, 10, 60, 24));
+    surface.setLayoutDirection(Qt::RightToLeft);
+    const QStringList found = LayoutFit::problems(&surface);
+    EXPECT_EQ(found.filter(QStringLiteral("does not turn")).size(), 1) << found.join('\n').toStdString();
+    EXPECT_EQ(surface.layoutDirection(), Qt::RightToLeft) << "the check puts the surface back";
+}
+
+namespace {
+
+// A row that places its title by hand and turns it with its reading
+// direction.
+class TurningRow : public QWidget {
+  public:
+    explicit TurningRow(QWidget *parent) : QWidget(parent), title(new QXLabel(this))
+    {
+        title->setText(QStringLiteral("Title"));
+        place();
+    }
+    QXLabel *title;
+
+  protected:
+    void resizeEvent(QResizeEvent *) override { place(); }
+    void changeEvent(QEvent *event) override
+    {
+        if (QXReadingDirection::changesDirection(event))
+            place();
+    }
+
+  private:
+    void place()
+    {
+        title->setGeometry(10, 10, 60, 24);
+        QXReadingDirection::mirrorChildren(this);
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutFitTest, APartThatTurnsWithItsSurfaceIsWhole)
+{
+    auto *row = new TurningRow(&surface);
+    row->setGeometry(surface.rect());
+    surface.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(row->title->x(), 300 - 10 - 60);
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
+    EXPECT_EQ(row->title->x(), 300 - 10 - 60) << "the check puts the surface back";
 }

@@ -135,18 +135,58 @@ TEST_F(PopUpButtonTest, CentredLayoutKeepsTheArrowFivePointsRightOfTheText)
     button->setTextAlignment(Qt::AlignHCenter);
     button->setImageAlignment(1);
     button->setItemsArr({QStringLiteral("ab"), QStringLiteral("a much longer language name")});
+    // The arrow follows the text shown, which a text too long to leave the
+    // arrow room shortens.
     auto arrowAfterText = [&] {
-        const qreal textWidth = button->titleLabel()->fontMetrics().horizontalAdvance(button->stringValue());
+        const qreal textWidth = button->titleLabel()->fontMetrics().horizontalAdvance(button->titleLabel()->text());
         return int(button->width() / 2.0 + textWidth / 2.0 + 5);
     };
     EXPECT_EQ(button->imageView()->x(), arrowAfterText());
+    EXPECT_EQ(button->titleLabel()->text(), QStringLiteral("ab"));
     const int shortX = button->imageView()->x();
     button->setSelectIndex(1);
     EXPECT_EQ(button->imageView()->x(), arrowAfterText());
     EXPECT_GT(button->imageView()->x(), shortX);
+    EXPECT_LE(button->imageView()->geometry().right() + 1, button->width()) << "the arrow stays inside";
+    EXPECT_TRUE(button->titleLabel()->text().endsWith(QChar(0x2026))) << button->titleLabel()->text().toStdString();
+    EXPECT_EQ(button->stringValue(), QStringLiteral("a much longer language name"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("a much longer language name"));
     EXPECT_EQ(button->titleLabel()->geometry(), QRect(14, 0, 172, 30));
     // Other values are kept but leave the layout alone.
     button->setImageAlignment(7);
     EXPECT_EQ(button->imageAlignment(), 7u);
     EXPECT_EQ(button->imageView()->x(), arrowAfterText());
+}
+
+// A text longer than the field ends in "…" and is whole in the tip; a text
+// that fits shows whole with no tip.
+TEST_F(PopUpButtonTest, ALongTextIsElidedWithItsWholeTextAsTheTip)
+{
+    const QString longName = QStringLiteral("Sichuan Dialect (Sichuan, China)");
+    button->resize(150, 30);
+    button->setItemsArr({QStringLiteral("Korean"), longName});
+    EXPECT_EQ(button->titleLabel()->text(), QStringLiteral("Korean"));
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    button->setSelectIndex(1);
+    const QString shown = button->titleLabel()->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(button->titleLabel()->fontMetrics().horizontalAdvance(shown), button->titleLabel()->textBox().width());
+    EXPECT_EQ(button->toolTip(), longName);
+    EXPECT_EQ(button->stringValue(), longName);
+    // Room enough again: the whole text and no tip.
+    button->resize(300, 30);
+    EXPECT_EQ(button->titleLabel()->text(), longName);
+    EXPECT_TRUE(button->toolTip().isEmpty());
+}
+
+// In a language read from right to left the arrow comes first.
+TEST_F(PopUpButtonTest, RightToLeftPutsTheArrowAtTheLeftEdge)
+{
+    button->setLayoutDirection(Qt::RightToLeft);
+    const QRect arrow = button->imageView()->geometry();
+    EXPECT_EQ(arrow.left(), 0);
+    EXPECT_EQ(button->titleLabel()->geometry(), QRect(arrow.right() + 1, 0, 200 - 14 - arrow.width(), 30));
+    button->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(button->imageView()->geometry().right() + 1, button->width());
 }

@@ -251,3 +251,27 @@ TEST(QXMouseSettingViewModel, IsOneInstance)
 {
     EXPECT_EQ(&QXMouseSettingViewModel::sharedInstance(), &QXMouseSettingViewModel::sharedInstance());
 }
+
+// In a language read from right to left the slider starts at the right, as
+// the toolkit's own sliders do: the knob, the filled part and a click agree.
+TEST(QXSliderCell, RightToLeftRunsFromTheRight)
+{
+    QXSliderCell slider;
+    slider.setLayoutDirection(Qt::RightToLeft);
+    slider.resize(122, 30);
+    slider.setRange(0, 100);
+    slider.setValue(0);
+    EXPECT_EQ(slider.knobRectForValue(0).x(), 100);
+    EXPECT_EQ(slider.knobRectForValue(100).x(), 0);
+    slider.setValue(25);
+    slider.drawBarInside(slider.barRect());
+    EXPECT_EQ(slider.leftBarRect().right(), 122) << "the filled part starts at the right end";
+    EXPECT_EQ(slider.leftBarRect().width(), 25);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(121, 15));
+    EXPECT_EQ(slider.value(), 0);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(36, 15));
+    EXPECT_EQ(slider.value(), 75);
+    // An inverted appearance turns it back.
+    slider.setInvertedAppearance(true);
+    EXPECT_EQ(slider.knobRectForValue(0).x(), 0);
+}

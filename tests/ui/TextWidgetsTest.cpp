@@ -1,3 +1,4 @@
+#include "common/LayoutFit.h"
 #include "common/RowName.h"
 #include "ui/MMMake.h"
 #include "ui/OnlyIntegerValueFormatter.h"
@@ -268,4 +269,30 @@ TEST(MMMake, TextHeightsFollowTheWidth)
     EXPECT_GT(MMMake::textHeight(&label), 2 * label.fontMetrics().height());
     label.setWordWrap(false);
     EXPECT_EQ(MMMake::textHeight(&label), label.fontMetrics().height());
+}
+
+// Thai marks above and below a letter reach past the font's own ascent and
+// descent: the label moves such a text so that its ink shows whole, and asks
+// for the height that shows it at its usual place.
+TEST(QXLabel, MarksAboveAndBelowTheLineShowWhole)
+{
+    QWidget surface;
+    surface.resize(200, 60);
+    auto *label = new QXLabel(&surface);
+    label->setFont(QXFont::systemFontOfSize(16));
+    label->setText(QString::fromUtf8("\u0e1b\u0e38\u0e48\u0e21\u0e25\u0e31\u0e14"));
+    label->setGeometry(0, 10, label->sizeHint().width(), 22);
+    // Drawn where the usual centring puts it, its ink would be cut.
+    const QRectF usual(
+        2, QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(label->rect()), label->font()).top(),
+        label->width() - 4, 22);
+    const QRect ink = LayoutFit::inkOf({usual, label->textFlags(), label->text(), label->font(), Qt::LeftToRight});
+    ASSERT_FALSE(QRect(0, 0, label->width(), 22).contains(ink)) << LayoutFit::where(ink).toStdString();
+    EXPECT_EQ(LayoutFit::inkCut(label, &surface), QString());
+    EXPECT_GT(label->sizeHint().height(), 22);
+    label->resize(label->width(), label->sizeHint().height());
+    EXPECT_EQ(label->textBox().top(),
+              QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(label->rect()), label->font()).top())
+        << "tall enough, the text sits where it usually does";
+    EXPECT_EQ(LayoutFit::inkCut(label, &surface), QString());
 }

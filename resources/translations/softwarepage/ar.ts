@@ -62,6 +62,10 @@
         <translation>الوضع</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>ثابت</translation>
     </message>

@@ -62,6 +62,10 @@
         <translation>Modus</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Dauerlicht</translation>
     </message>

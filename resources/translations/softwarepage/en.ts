@@ -62,6 +62,10 @@ Selected-text translation, screenshot recognition, screenshot translation, key m
         <translation>Mode</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Steady</translation>
     </message>

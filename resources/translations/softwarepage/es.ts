@@ -62,6 +62,10 @@ Traducción de texto seleccionado, reconocimiento de capturas, traducción de ca
         <translation>Modo</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Fijo</translation>
     </message>

@@ -62,6 +62,10 @@ Pagsasalin ng napiling teksto, pagkilala ng screenshot, pagsasalin ng screenshot
         <translation>Mode</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Tuloy-tuloy</translation>
     </message>

@@ -62,6 +62,10 @@ Traduction du texte sélectionné, reconnaissance de captures, traduction de cap
         <translation>Mode</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Éteint</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Fixe</translation>
     </message>

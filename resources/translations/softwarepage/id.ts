@@ -62,6 +62,10 @@ Terjemahan teks terpilih, pengenalan tangkapan layar, terjemahan tangkapan layar
         <translation>Mode</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Menyala</translation>
     </message>

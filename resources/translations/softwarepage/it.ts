@@ -62,6 +62,10 @@ Traduzione del testo selezionato, riconoscimento screenshot, traduzione screensh
         <translation>Modalità</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Fisso</translation>
     </message>

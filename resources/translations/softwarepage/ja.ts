@@ -62,6 +62,10 @@
         <translation>モード</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>点灯</translation>
     </message>

@@ -62,6 +62,10 @@
         <translation>모드</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>켜짐</translation>
     </message>

@@ -62,6 +62,10 @@ Terjemahan teks pilihan, pengecaman tangkapan skrin, terjemahan tangkapan skrin,
         <translation>Mod</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Tetap</translation>
     </message>

@@ -62,6 +62,10 @@
         <translation>Режим</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Постоянно</translation>
     </message>

@@ -62,6 +62,10 @@
         <translation>โหมด</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>เปิดค้าง</translation>
     </message>

@@ -62,6 +62,10 @@ Seçili metin çevirisi, ekran görüntüsü tanıma, ekran görüntüsü çevir
         <translation>Mod</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Sabit</translation>
     </message>

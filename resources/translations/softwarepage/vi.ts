@@ -62,6 +62,10 @@ Dịch văn bản chọn, nhận dạng ảnh chụp màn hình, dịch ảnh ch
         <translation>Chế độ</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>Sáng liên tục</translation>
     </message>

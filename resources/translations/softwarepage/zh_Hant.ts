@@ -62,6 +62,10 @@
         <translation>模式選擇</translation>
     </message>
     <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
         <source>常亮</source>
         <translation>常亮</translation>
     </message>

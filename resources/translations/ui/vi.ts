@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message>
-        <source>关闭</source>
+        <source>关闭弹窗</source>
         <translation>Đóng</translation>
     </message>
 </context>

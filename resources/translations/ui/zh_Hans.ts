@@ -4,8 +4,8 @@
 <context>
     <name></name>
     <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
+        <source>关闭弹窗</source>
+        <translation>关闭弹窗</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXTextField.h"
 
 #include <QPainter>
@@ -65,6 +66,8 @@ QString QXLoginView::qrCodeAddress()
 
 QXLoginView::QXLoginView(QWidget *parent) : QXBaseView(parent)
 {
+    // The personal centre's panels place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initAccountResources();
     QXPanelKit::paintGround(this, kGround);
     initUIData();
@@ -246,7 +249,7 @@ void QXLoginView::layoutControls()
     const int tabCentre = tab.top() + tab.height() / 2;
     if (m_passwordBtn) {
         QXPanelKit::fitButton(m_passwordBtn, 18);
-        m_passwordBtn->move(tab.right() + 1 + 22, tabCentre - 9);
+        m_passwordBtn->move(tab.right() + 1 + 22, tabCentre - m_passwordBtn->height() / 2);
         m_tabBar->setGeometry(tab.right() + 1 + 10, tabCentre - 7, 2, 15);
     }
     int top = tab.bottom() + 1 + 30;

@@ -4,6 +4,7 @@
 #include "foundation/ROZLocalizedString.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSecureTextField.h"
 
 #include <QLabel>
@@ -12,6 +13,8 @@
 
 QXModifyPasswordView::QXModifyPasswordView(QWidget *parent) : QXBaseView(parent)
 {
+    // The personal centre's panels place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initUIData();
 }
 

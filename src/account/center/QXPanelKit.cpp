@@ -6,6 +6,8 @@
 #include "ui/QXLabel.h"
 #include "ui/QXTextField.h"
 
+#include <algorithm>
+
 namespace QXPanelKit {
 
 QColor greyColor()
@@ -70,7 +72,8 @@ void fitButton(QXButton *button, int height)
     const int width = button->fontMetrics().horizontalAdvance(button->title()) + 4;
     button->setMinimumSize(0, 0);
     button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    button->resize(width, height);
+    // Taller where a script's marks need it.
+    button->resize(width, std::max(height, button->contentSize().height()));
 }
 
 } // namespace QXPanelKit

@@ -5,6 +5,7 @@
 #include "account/center/QXRechargeItem.h"
 #include "foundation/ROZLocalizedString.h"
 #include "ui/QXButton.h"
+#include "ui/QXReadingDirection.h"
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ const QColor kButtonGround(17, 17, 18);
 
 QXRechargeView::QXRechargeView(QWidget *parent) : QXBaseView(parent)
 {
+    // The personal centre's panels place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initUIData();
 }
 

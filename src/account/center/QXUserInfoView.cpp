@@ -5,6 +5,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QPainter>
 
@@ -26,6 +27,8 @@ QXLabel *makeWhiteLabel(QWidget *parent, qreal size, QFont::Weight weight, const
 
 QXUserInfoView::QXUserInfoView(QWidget *parent) : QXBaseView(parent)
 {
+    // The personal centre's panels place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initUIData();
 }
 

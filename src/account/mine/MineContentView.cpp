@@ -11,6 +11,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QLabel>
 
@@ -31,6 +32,7 @@ bool storedSwitch(const QString &key)
 
 MineContentView::MineContentView(QWidget *parent) : QXBaseView(parent)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutControls(); });
     initAccountResources();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -177,4 +179,5 @@ void MineContentView::layoutControls()
     place(firmwareVersionLabel(), valueLeft, tipLabel5()->y() + 11, true);
     place(tipLabel6(), left, tipLabel5()->y() + 22 + 15, false);
     place(snLabel(), valueLeft, tipLabel6()->y() + 11, true);
+    QXReadingDirection::mirrorChildren(this);
 }

@@ -1,7 +1,7 @@
 #include "account/mine/MineHeaderView.h"
 
-#include "account/QXAccountResources.h"
 #include "account/QXAccountNotifications.h"
+#include "account/QXAccountResources.h"
 #include "account/sheets/ForgetPasswordView.h"
 #include "account/sheets/LoginView.h"
 #include "account/sheets/QXSheetKit.h"
@@ -16,6 +16,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -38,6 +39,7 @@ QString expiryLine(const QString &pattern)
 
 MineHeaderView::MineHeaderView(QWidget *page, QWidget *parent) : QXBaseView(parent), m_page(page)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutControls(); });
     initAccountResources();
     configUI();
     configTitle();
@@ -182,6 +184,7 @@ void MineHeaderView::layoutControls()
     }
     QXSheetKit::fitLabel(moneyLabel(), 22);
     moneyLabel()->move(rechargeBtn()->x() - 35 - moneyLabel()->width(), avatarCentre - 11);
+    QXReadingDirection::mirrorChildren(this);
 }
 
 void MineHeaderView::loginBtnClicked()

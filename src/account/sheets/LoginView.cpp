@@ -1,7 +1,7 @@
 #include "account/sheets/LoginView.h"
 
-#include "account/QXAccountResources.h"
 #include "account/QXAccountNotifications.h"
+#include "account/QXAccountResources.h"
 #include "account/QXMemberSecrets.h"
 #include "account/sheets/ForgetPasswordView.h"
 #include "account/sheets/QXInputView.h"
@@ -15,6 +15,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXPopupWindowTool.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSecureTextField.h"
 #include "ui/QXTextField.h"
 
@@ -37,6 +38,8 @@ QXButton *makeTextButton(QWidget *parent, const QColor &colour)
 
 LoginView::LoginView(QWidget *parent) : QXBackGroundView(parent)
 {
+    // The sheets place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initAccountResources();
     QXSheetKit::paintWhite(this);
     configUI();

@@ -13,6 +13,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSecureTextField.h"
 #include "ui/QXTextField.h"
 
@@ -40,6 +41,8 @@ QXInputView *makeRow(QWidget *parent, quint64 type)
 
 RegisterView::RegisterView(QWidget *parent) : QXBackGroundView(parent)
 {
+    // The sheets place their parts by hand.
+    QXReadingDirection::keepLeftToRight(this);
     initAccountResources();
     QXSheetKit::paintWhite(this);
     configUI();

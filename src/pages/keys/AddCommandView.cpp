@@ -16,6 +16,7 @@
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXTextField.h"
 #include "voice/QXCommandViewModel.h"
 
@@ -136,6 +137,7 @@ AddCommandView::AddCommandView(QWidget *parent) : AddCommandView(Collaborators{}
 AddCommandView::AddCommandView(Collaborators collaborators, QWidget *parent)
     : QXBaseView(parent), m_collaborators(collaborators), m_pending(std::make_shared<Pending>())
 {
+    QXReadingDirection::followDirection(this, [this] { layoutCard(); });
     configUI();
     configTitle();
 }
@@ -464,15 +466,19 @@ void AddCommandView::layoutCard()
     const int cardTop = height() / 2 - 10 - m_contentViewHeight / 2;
     m_contentView->setGeometry(60, cardTop, kCardWidth, m_contentViewHeight);
 
-    m_titleLabel->setGeometry(0, 40, kCardWidth, 27);
+    m_titleLabel->setGeometry(0, 40, kCardWidth, std::max(27, m_titleLabel->sizeHint().height()));
+    // A caption keeps the middle of its slot; one whose script needs more
+    // height for its marks grows about it.
     const auto placeLabel = [](QXLabel *label, int top) {
-        label->adjustSize();
-        label->setGeometry(kLabelLeft, top, label->width(), kLabelHeight);
+        const QSize hint = label->sizeHint();
+        const int height = std::max(kLabelHeight, hint.height());
+        label->setGeometry(kLabelLeft, top - (height - kLabelHeight) / 2, hint.width(), height);
     };
+    const auto slotTop = [](const QXLabel *label) { return label->y() + label->height() / 2 - kLabelHeight / 2; };
     placeLabel(m_functionLabel1, 40 + 27 + 46);
-    placeLabel(m_functionLabel2, m_functionLabel1->y() + kLabelHeight + 58);
+    placeLabel(m_functionLabel2, slotTop(m_functionLabel1) + kLabelHeight + 58);
     const QXLabel *above = m_isFromMouseSetting ? m_functionLabel1 : m_functionLabel2;
-    placeLabel(m_functionLabel3, above->y() + kLabelHeight + 46);
+    placeLabel(m_functionLabel3, slotTop(above) + kLabelHeight + 46);
     // The fields start 130 in, or after the longest caption where a
     // language's caption is longer; the rows then narrow to fit the card.
     int fieldLeft = kFieldLeft;
@@ -482,11 +488,11 @@ void AddCommandView::layoutCard()
     }
     const int rowWidth = std::min(kRowWidth, kCardWidth - kCardRightMargin - fieldLeft);
     m_typeBtn->setFixedWidth(std::min(rowWidth, std::max(172, m_typeBtn->sizeHint().width())));
-    const int labelCentre = [](QXLabel *label) { return label->y() + kLabelHeight / 2; }(m_functionLabel1);
-    m_typeBtn->move(fieldLeft, labelCentre - kRowHeight / 2);
-    m_wordView->setGeometry(fieldLeft, m_functionLabel2->y() + kLabelHeight / 2 - kRowHeight / 2, rowWidth, kRowHeight);
+    const auto centreOf = [slotTop](const QXLabel *label) { return slotTop(label) + kLabelHeight / 2; };
+    m_typeBtn->move(fieldLeft, centreOf(m_functionLabel1) - kRowHeight / 2);
+    m_wordView->setGeometry(fieldLeft, centreOf(m_functionLabel2) - kRowHeight / 2, rowWidth, kRowHeight);
     m_wordTextField->setGeometry(10, 1, rowWidth - 11, kRowHeight - 2);
-    m_pathView->setGeometry(fieldLeft, m_functionLabel3->y() + kLabelHeight / 2 - kRowHeight / 2, rowWidth, kRowHeight);
+    m_pathView->setGeometry(fieldLeft, centreOf(m_functionLabel3) - kRowHeight / 2, rowWidth, kRowHeight);
     m_moreBtn->setGeometry(rowWidth - 39, 0, 39, kRowHeight);
     m_pathTextField->setGeometry(10, 1, rowWidth - 39 - 10 - 10, kRowHeight - 2);
     m_shortcutsView->setGeometry(1, 1, rowWidth - 20 - 1, kRowHeight - 2);
@@ -494,4 +500,10 @@ void AddCommandView::layoutCard()
     const int buttonsTop = m_pathView->y() + kRowHeight + 43;
     m_createBtn->move(kFieldLeft + 46, buttonsTop);
     m_cancelBtn->move(m_createBtn->x() + m_createBtn->width() + 50, buttonsTop);
+
+    // Placed for a reading from left to right; turned as a whole for one
+    // from right to left.
+    for (QWidget *container :
+         {static_cast<QWidget *>(m_wordView), m_pathView, m_contentView, static_cast<QWidget *>(this)})
+        QXReadingDirection::mirrorChildren(container);
 }

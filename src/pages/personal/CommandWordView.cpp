@@ -9,6 +9,7 @@
 #include "platform/Alerts.h"
 #include "platform/Service.h"
 #include "ui/QXButton.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/QXCommandViewModel.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ const QColor kAccent(12, 165, 192);
 CommandWordView::CommandWordView(QXCommandViewModel *commands, QWidget *parent)
     : QXBaseView(parent), m_commands(commands)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     configUI();
     configData();
     configTitle();
@@ -153,4 +155,5 @@ void CommandWordView::layoutParts()
     const int buttonWidth = std::max(16, titleWidth(m_addCommandBtn));
     m_addCommandBtn->setGeometry(width() - 39 - buttonWidth, 0, buttonWidth, 27);
     m_tableView->setGeometry(0, 27 + 10, width(), std::max(0, height() - 37));
+    QXReadingDirection::mirrorChildren(this);
 }

@@ -7,6 +7,7 @@
 #include "pages/personal/CommandWordRowView.h"
 #include "pages/personal/HotWordView.h"
 #include "ui/QXButton.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/QXCommandViewModel.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ PersonalitySettingViewController::PersonalitySettingViewController(QWidget *pare
 PersonalitySettingViewController::PersonalitySettingViewController(Collaborators collaborators, QWidget *parent)
     : QXBaseViewController(parent), m_collaborators(std::move(collaborators))
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -201,5 +203,7 @@ void PersonalitySettingViewController::layoutParts()
         const int h = std::max(0, content.height() - 30 - 50);
         m_addHotWordView->setGeometry(15, 30, 280, h);
         m_hotWordListView->setGeometry(15 + 280 + 15, 30, std::max(0, width() - 310 - 15), h);
+        QXReadingDirection::mirrorChildren(m_hotWordView);
     }
+    QXReadingDirection::mirrorChildren(this);
 }

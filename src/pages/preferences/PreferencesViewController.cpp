@@ -12,6 +12,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
 
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +62,6 @@ bool animatedMode(qint64 mode)
     return mode == 2 || mode == 3;
 }
 
-
 } // namespace
 
 PreferencesViewController::PreferencesViewController(QWidget *parent)
@@ -70,6 +72,10 @@ PreferencesViewController::PreferencesViewController(QWidget *parent)
 PreferencesViewController::PreferencesViewController(Collaborators collaborators, QWidget *parent)
     : QXBaseViewController(parent), m_collaborators(collaborators)
 {
+    QXReadingDirection::followDirection(this, [this] {
+        if (m_colorView)
+            placeSwatches();
+    });
     QXPagesResources::initialize();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -179,7 +185,6 @@ void PreferencesViewController::configUI()
     for (int tag = 1; tag <= 8; ++tag) {
         auto *swatch = new QXButton(m_colorView);
         swatch->setProperty("tag", tag);
-        swatch->setGeometry(kSwatchPitch * (tag - 1), 0, kSwatchSize, kSwatchSize);
         swatch->setBackgroundColor(kSwatchColors[tag - 1]);
         swatch->setCornerRadius(2);
         swatch->setBorderColor(kGrey);
@@ -195,7 +200,7 @@ void PreferencesViewController::configUI()
     m_currentImageView->setAlignment(Qt::AlignCenter);
     m_currentImageView->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,51); border-radius: 2px;"));
     m_currentImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_currentImageView->setGeometry(0, 0, kSwatchSize, kSwatchSize);
+    placeSwatches();
 
     m_leftBehaviorBtn = makeRadio(0);
     m_rightBehaviorBtn = makeRadio(1);
@@ -248,7 +253,7 @@ void PreferencesViewController::updateLightingEffectsNotification()
         slider->setValue(int(value));
         label->setText(QString::number(slider->value()));
     }
-    m_currentImageView->move(int(device.lightingEffectsColor()) * kSwatchPitch - kSwatchPitch, 0);
+    placeSwatches();
     const bool animated = animatedMode(mode);
     m_sliderSpeed->setEnabled(animated);
     m_sliderSpeed->setSliderProgressColor(animated ? QColor(212, 212, 212) : kGrey);
@@ -262,7 +267,19 @@ void PreferencesViewController::updateLightingEffectsNotification()
 
 int PreferencesViewController::currentImageViewLeft() const
 {
-    return m_currentImageView->x();
+    const int x = m_currentImageView->x();
+    return m_colorView->isRightToLeft() ? m_colorView->width() - x - m_currentImageView->width() : x;
+}
+
+void PreferencesViewController::placeSwatches()
+{
+    // Swatch n lies 48 x (n - 1) from the row's start, the marker over the
+    // reported one; the row starts at the right in a right-to-left reading.
+    for (QXButton *swatch : std::as_const(m_colorBtnArr))
+        swatch->setGeometry(kSwatchPitch * (swatch->property("tag").toInt() - 1), 0, kSwatchSize, kSwatchSize);
+    const int reported = int(info().mouseInfoItem().lightingEffectsColor());
+    m_currentImageView->setGeometry(reported * kSwatchPitch - kSwatchPitch, 0, kSwatchSize, kSwatchSize);
+    QXReadingDirection::mirrorChildren(m_colorView);
 }
 
 void PreferencesViewController::changeLightingEffectsMode(QXButton *sender)
@@ -377,8 +394,14 @@ void PreferencesViewController::layoutControls()
     for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
         label->setFixedWidth(titleWidth);
     m_colorLabel->setFixedWidth(m_colorLabel->sizeHint().width());
-    for (QXLabel *label : {m_speedLowLabel, m_speedHeightLabel, m_brightnessLowLabel, m_brightnessHeightLabel})
-        label->setFixedWidth(label->sizeHint().width());
+    // An end label grows where its script's marks need more height; the
+    // two under a slider keep one height, so their texts share a line.
+    for (auto [low, high] :
+         {std::pair{m_speedLowLabel, m_speedHeightLabel}, std::pair{m_brightnessLowLabel, m_brightnessHeightLabel}}) {
+        const int height = std::max({kEndLabelHeight, low->sizeHint().height(), high->sizeHint().height()});
+        for (QXLabel *label : {low, high})
+            label->setFixedSize(label->sizeHint().width(), height);
+    }
     placeModeRadios();
 }
 

@@ -64,11 +64,17 @@ class PreferencesViewController : public QXBaseViewController {
     QXSliderCell *sliderBrightness() const { return m_sliderBrightness; }
     QXLabel *speedValueLabel() const { return m_speedValueLabel; }
     QXLabel *brightnessValueLabel() const { return m_brightnessValueLabel; }
+    // The labels at the sliders' ends: low and high speed, dim and bright.
+    QXLabel *speedLowLabel() const { return m_speedLowLabel; }
+    QXLabel *speedHeightLabel() const { return m_speedHeightLabel; }
+    QXLabel *brightnessLowLabel() const { return m_brightnessLowLabel; }
+    QXLabel *brightnessHeightLabel() const { return m_brightnessHeightLabel; }
     QWidget *colorView() const { return m_colorView; }
     const QList<QXButton *> &colorBtnArr() const { return m_colorBtnArr; }
     QXButton *colorfulImageView() const { return m_colorBtnArr.value(7); }
     QLabel *currentImageView() const { return m_currentImageView; }
-    // The marker's left offset in the swatch row.
+    // The marker's offset from the start of the swatch row (its right edge
+    // in a right-to-left reading).
     int currentImageViewLeft() const;
     QXButton *leftBehaviorBtn() const { return m_leftBehaviorBtn; }
     QXButton *rightBehaviorBtn() const { return m_rightBehaviorBtn; }
@@ -87,6 +93,7 @@ class PreferencesViewController : public QXBaseViewController {
     // Sizes the title column and the end labels to their texts.
     void layoutControls();
     void placeModeRadios();
+    void placeSwatches();
 
     Collaborators m_collaborators;
     QScrollArea *m_scrollView = nullptr;

@@ -9,12 +9,14 @@
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/QXTranslateNotifications.h"
 
 using namespace SettingRowParts;
 
 HyperTranslateView::HyperTranslateView(QWidget *parent) : QXBaseView(parent)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     configUI();
     configTitle();
     configData();
@@ -79,4 +81,5 @@ void HyperTranslateView::layoutParts()
     fitTitle(m_titleLabel);
     placeSwitch(m_titleLabel, m_switchBtn);
     placePair(m_fromLanguageBtn, m_toLanguageBtn, m_arrowBtn, kTitleHeight + 30);
+    QXReadingDirection::mirrorChildren(this);
 }

@@ -13,6 +13,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ const char *const kShortcutTitles[3] = {ROZ_NOOP("语音打字快捷键"), ROZ_N
 InputSettingView::InputSettingView(ReceiverIds receiverIds, ShortcutBinder *binder, QWidget *parent)
     : QXBaseView(parent), m_receiverIds(std::move(receiverIds)), m_binder(binder)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     configData();
     configUI();
     configTitle();
@@ -164,7 +166,7 @@ void InputSettingView::layoutParts()
     const int titleRight = m_titleLabel->geometry().right() + 1;
     QXLabel *labels[4] = {m_functionLabel1, m_functionLabel6, m_functionLabel7, m_functionLabel2};
     for (int i = 0; i < 4; ++i)
-        labels[i]->setGeometry(8, kTitleHeight + 30 + 52 * i, labels[i]->sizeHint().width(), kCaptionHeight);
+        placeCaption(labels[i], 8, kTitleHeight + 30 + 52 * i);
     // The switches and the drop-down keep their places after the title,
     // further right where a caption (in a longer language) would run under them.
     int captionsRight = 0;
@@ -180,7 +182,7 @@ void InputSettingView::layoutParts()
     // label (in a longer language) would run under them.
     int boxLeft = 180;
     for (int i = 0; i < 3; ++i) {
-        m_shortcutLabels[i]->setGeometry(8, 10 + 69 * i, m_shortcutLabels[i]->sizeHint().width(), kCaptionHeight);
+        placeCaption(m_shortcutLabels[i], 8, 10 + 69 * i);
         boxLeft = qMax(boxLeft, m_shortcutLabels[i]->geometry().right() + 1 + 12);
     }
     // The recorders show their prompts whole.
@@ -190,6 +192,9 @@ void InputSettingView::layoutParts()
     for (int i = 0; i < 3; ++i) {
         m_shortcutBoxes[i]->setGeometry(boxLeft, centredOn(m_shortcutLabels[i], kPopUpHeight), recorderWidth + 20,
                                         kPopUpHeight);
-        m_shortcutsViews[i]->resize(recorderWidth, kPopUpHeight);
+        m_shortcutsViews[i]->setGeometry(0, 0, recorderWidth, kPopUpHeight);
+        QXReadingDirection::mirrorChildren(m_shortcutBoxes[i]);
     }
+    QXReadingDirection::mirrorChildren(m_shortcutsContentView);
+    QXReadingDirection::mirrorChildren(this);
 }

@@ -20,7 +20,12 @@ class SearchEngineView : public QXBaseView {
     QXLabel *titleLabel() const { return m_titleLabel; }
     QXPopUpButton *engineBtn() const { return m_engineBtn; }
 
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
   private:
+    void layoutParts();
+
     QXLabel *m_titleLabel = nullptr;
     QXPopUpButton *m_engineBtn = nullptr;
     double m_viewHeight = 0;

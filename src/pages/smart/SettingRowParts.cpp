@@ -90,11 +90,15 @@ bool settle(QXButton *switchBtn)
     return on;
 }
 
-void placePair(QXPopUpButton *from, QXPopUpButton *to, QWidget *arrow, int top)
+void placePair(QXPopUpButton *from, QXPopUpButton *to, QXButton *arrow, int top)
 {
     from->move(8, top);
     to->move(from->geometry().right() + 1 + kArrowGap, top);
     arrow->move(from->geometry().right() + 1, centredOn(to, arrow->height()));
+    // The arrow points from the source to the target, whichever way the row
+    // reads.
+    const QPixmap image = ImageMM::imageNamed(QStringLiteral("2_changeLanguage_icon"));
+    arrow->setImage(arrow->isRightToLeft() ? QPixmap::fromImage(image.toImage().mirrored(true, false)) : image);
 }
 
 void placeSwitch(const QXLabel *title, QXButton *switchBtn)
@@ -105,9 +109,16 @@ void placeSwitch(const QXLabel *title, QXButton *switchBtn)
 
 int fitTitle(QXLabel *title)
 {
-    const int width = title->sizeHint().width();
-    title->setGeometry(0, 0, width, kTitleHeight);
-    return width;
+    const QSize hint = title->sizeHint();
+    title->setGeometry(0, 0, hint.width(), std::max(kTitleHeight, hint.height()));
+    return hint.width();
+}
+
+void placeCaption(QXLabel *caption, int x, int top)
+{
+    const QSize hint = caption->sizeHint();
+    const int height = std::max(kCaptionHeight, hint.height());
+    caption->setGeometry(x, top - (height - kCaptionHeight) / 2, hint.width(), height);
 }
 
 int centredOn(const QWidget *widget, int height)

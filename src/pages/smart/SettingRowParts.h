@@ -49,13 +49,18 @@ void fill(QXPopUpButton *popUp, const QStringList &names, quint64 index);
 bool settle(QXButton *switchBtn);
 
 // Places the source pop-up 8 right of the title's left edge at top, the
-// target 56 right of it and the arrow spanning the gap between them.
-void placePair(QXPopUpButton *from, QXPopUpButton *to, QWidget *arrow, int top);
+// target 56 right of it and the arrow spanning the gap between them, drawn
+// pointing from the source to the target.
+void placePair(QXPopUpButton *from, QXPopUpButton *to, QXButton *arrow, int top);
 // Places a switch 84 right of the title's right edge, centred on the title.
 void placeSwitch(const QXLabel *title, QXButton *switchBtn);
 
 // The title's width for its text (it grows with it).
 int fitTitle(QXLabel *title);
+// Places a caption with its left edge at x in the slot of kCaptionHeight
+// whose top is top; a caption whose script needs more height for its marks
+// grows about the slot's middle.
+void placeCaption(QXLabel *caption, int x, int top);
 // The y that centres something of the given height on a widget.
 int centredOn(const QWidget *widget, int height);
 

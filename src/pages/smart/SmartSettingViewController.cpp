@@ -6,6 +6,7 @@
 #include "pages/smart/SnipTranslateView.h"
 #include "pages/smart/TranslateSettingView.h"
 #include "ui/MMMake.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -21,6 +22,10 @@ SmartSettingViewController::SmartSettingViewController(QWidget *parent)
 SmartSettingViewController::SmartSettingViewController(Collaborators collaborators, QWidget *parent)
     : QXBaseViewController(parent), m_collaborators(std::move(collaborators))
 {
+    QXReadingDirection::followDirection(this, [this] {
+        if (m_contentView)
+            setRowInset(m_contentView->layout());
+    });
     QXPagesResources::initialize();
 }
 
@@ -56,7 +61,7 @@ void SmartSettingViewController::buildContentView()
     m_contentView->setObjectName(QStringLiteral("contentView"));
     m_contentView->setStyleSheet(QStringLiteral("#contentView { background: transparent; }"));
     auto *column = new QVBoxLayout(m_contentView);
-    column->setContentsMargins(kRowInset, 0, 0, 0);
+    setRowInset(column);
     column->setSpacing(kRowGap);
     column->addStretch(1);
     m_scrollView->setWidget(m_contentView);
@@ -118,6 +123,13 @@ void SmartSettingViewController::fitDocument()
 {
     const QSize viewport = m_scrollView->viewport()->size();
     m_contentView->resize(viewport.width(), qMax(int(m_lastScrollViewHeight), viewport.height()));
+}
+
+void SmartSettingViewController::setRowInset(QLayout *column) const
+{
+    // The rows stand in from the edge they start at: a layout keeps its
+    // left and right margins whatever the reading direction.
+    column->setContentsMargins(isRightToLeft() ? 0 : kRowInset, 0, isRightToLeft() ? kRowInset : 0, 0);
 }
 
 bool SmartSettingViewController::eventFilter(QObject *watched, QEvent *event)

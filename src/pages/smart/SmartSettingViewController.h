@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLayout;
 class QScrollArea;
 class ShortcutBinder;
 
@@ -49,6 +50,7 @@ class SmartSettingViewController : public QXBaseViewController {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void setRowInset(QLayout *column) const;
     void buildContentView();
     void addRow(QWidget *row, double height);
     void refreshUI();

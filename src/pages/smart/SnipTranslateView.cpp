@@ -11,6 +11,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/QXTranslateNotifications.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ const QString SnipTranslateView::kSnipShortcutKey = QStringLiteral("SnipShortcut
 SnipTranslateView::SnipTranslateView(std::function<void()> snipAction, ShortcutBinder *binder, QWidget *parent)
     : QXBaseView(parent), m_snipAction(std::move(snipAction)), m_binder(binder ? *binder : ShortcutBinder::shared())
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     configUI();
     configTitle();
     configData();
@@ -120,10 +122,11 @@ void SnipTranslateView::layoutParts()
     // The recorder after the title, further right where its caption (in a
     // longer language) would run under it, and wide enough for its prompt.
     const int recorderWidth = std::max(kPopUpWidth - 20, m_shortcutsView->promptWidth());
-    m_shortcutsView->resize(recorderWidth, kPopUpHeight);
+    m_shortcutsView->setGeometry(0, 0, recorderWidth, kPopUpHeight);
     m_recorderBox->setGeometry(std::max(m_titleLabel->geometry().right() + 1 + 52,
                                         8 + m_functionLabel1->sizeHint().width() + 12),
                                m_toLanguageBtn->geometry().bottom() + 1 + 30, recorderWidth + 20, kPopUpHeight);
-    m_functionLabel1->setGeometry(8, centredOn(m_recorderBox, kCaptionHeight), m_functionLabel1->sizeHint().width(),
-                                  kCaptionHeight);
+    placeCaption(m_functionLabel1, 8, centredOn(m_recorderBox, kCaptionHeight));
+    QXReadingDirection::mirrorChildren(m_recorderBox);
+    QXReadingDirection::mirrorChildren(this);
 }

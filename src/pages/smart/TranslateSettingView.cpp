@@ -8,11 +8,13 @@
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 
 using namespace SettingRowParts;
 
 TranslateSettingView::TranslateSettingView(QWidget *parent) : QXBaseView(parent)
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     configUI();
     configTitle();
     configData();
@@ -66,7 +68,8 @@ void TranslateSettingView::layoutParts()
 {
     fitTitle(m_titleLabel);
     const int captionTop = kTitleHeight + 30;
-    m_functionLabel2->setGeometry(8, captionTop, m_functionLabel2->sizeHint().width(), kCaptionHeight);
+    placeCaption(m_functionLabel2, 8, captionTop);
     const int popUpTop = captionTop + kCaptionHeight + 30;
     placePair(m_fromLanguageBtn, m_toLanguageBtn, m_arrowBtn, popUpTop);
+    QXReadingDirection::mirrorChildren(this);
 }

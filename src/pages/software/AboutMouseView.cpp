@@ -13,6 +13,7 @@
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopupWindowTool.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXTextView.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ AboutMouseView::AboutMouseView(Collaborators collaborators, QWidget *parent)
       m_versionLabel(makeLabel(this, "versionLabel", 12, kGreyText)),
       m_tipLabel(makeLabel(this, "tipLabel", 20, kDarkText)), m_instructionTextView(new QXTextView(this))
 {
+    QXReadingDirection::followDirection(this, [this] { layoutRow(); });
     configUI();
     configTitle();
     configData();
@@ -293,4 +295,5 @@ void AboutMouseView::layoutRow()
         m_custompro->setGeometry(left, buttonTop, barWidth, kButtonHeight);
         m_progressLabel->setGeometry(left + barWidth + 5, buttonTop, 55, kButtonHeight);
     }
+    QXReadingDirection::mirrorChildren(this);
 }

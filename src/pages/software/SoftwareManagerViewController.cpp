@@ -2,6 +2,7 @@
 
 #include "pages/software/SystemLanguageView.h"
 #include "ui/MMMake.h"
+#include "ui/QXReadingDirection.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -56,17 +57,16 @@ void SoftwareManagerViewController::configUI()
 
     m_languageView = new SystemLanguageView(m_contentView);
     const int languageHeight = int(m_languageView->viewHeight());
-    m_languageView->move(kRowLeft, kFirstRowTop);
 
     m_aboutView = makeAboutView(m_contentView);
     // Read once, right after the row is made.
     const int aboutHeight = int(m_aboutView->viewHeight());
-    m_aboutView->move(kRowLeft, languageHeight + kRowGap * 2);
 
     m_languageView->setFixedHeight(languageHeight);
     m_aboutView->setFixedHeight(aboutHeight);
     m_contentView->setFixedHeight(std::max(languageHeight + aboutHeight + 2 * kRowGap, kMinimumContentHeight));
-    // The rows reach the content's right edge as the page is resized.
+    placeRows();
+    // The rows reach the content's far edge as the page is resized.
     m_contentView->installEventFilter(this);
     m_scrollView->setWidget(m_contentView);
     MMMake::scrollToTop(m_scrollView);
@@ -74,12 +74,18 @@ void SoftwareManagerViewController::configUI()
 
 bool SoftwareManagerViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_contentView && event->type() == QEvent::Resize) {
-        const int width = std::max(0, m_contentView->width() - kRowLeft);
-        m_languageView->resize(width, m_languageView->height());
-        m_aboutView->resize(width, m_aboutView->height());
-    }
+    if (watched == m_contentView && (event->type() == QEvent::Resize || QXReadingDirection::changesDirection(event)))
+        placeRows();
     return QXBaseViewController::eventFilter(watched, event);
+}
+
+void SoftwareManagerViewController::placeRows()
+{
+    // The rows stand kRowLeft in from the edge they start at.
+    const int width = std::max(0, m_contentView->width() - kRowLeft);
+    m_languageView->setGeometry(kRowLeft, kFirstRowTop, width, m_languageView->height());
+    m_aboutView->setGeometry(kRowLeft, m_languageView->height() + kRowGap * 2, width, m_aboutView->height());
+    QXReadingDirection::mirrorChildren(m_contentView);
 }
 
 AboutMouseView *SoftwareManagerViewController::makeAboutView(QWidget *content)

@@ -33,6 +33,7 @@ class SoftwareManagerViewController : public QXBaseViewController {
     virtual AboutMouseView *makeAboutView(QWidget *content);
 
   private:
+    void placeRows();
     AboutMouseView::Collaborators m_about;
     QScrollArea *m_scrollView = nullptr;
     QWidget *m_contentView = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/QXUiNotifications.h"
 
 namespace {
@@ -19,12 +20,12 @@ const QColor kTitleColor(38, 12, 12);
 SystemLanguageView::SystemLanguageView(QWidget *parent)
     : QXBaseView(parent), m_titleLabel(new QXLabel(this)), m_languageSettingBtn(new QXPopUpButton(this))
 {
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
     m_titleLabel->setObjectName(QStringLiteral("languageTitleLabel"));
     m_titleLabel->setFont(QXFont::systemFontOfSize(20));
     m_titleLabel->setTextColor(kTitleColor);
-    m_titleLabel->setGeometry(0, 0, 400, 27);
     m_languageSettingBtn->setObjectName(QStringLiteral("languageSettingBtn"));
-    m_languageSettingBtn->setGeometry(0, 57, 240, 32);
+    layoutParts();
     configUI();
     configTitle();
     // The device page may switch the language on its own (product "114"):
@@ -53,6 +54,19 @@ void SystemLanguageView::configTitle()
 {
     m_titleLabel->setText(rozAppLocalizedString(QStringLiteral("系统语言设置")));
     m_languageSettingBtn->setItemsArr(QXLanguageManager::sharedInstance().readUiLanguageNameList());
+}
+
+void SystemLanguageView::layoutParts()
+{
+    m_titleLabel->setGeometry(0, 0, 400, 27);
+    m_languageSettingBtn->setGeometry(0, 57, 240, 32);
+    QXReadingDirection::mirrorChildren(this);
+}
+
+void SystemLanguageView::resizeEvent(QResizeEvent *event)
+{
+    QXBaseView::resizeEvent(event);
+    layoutParts();
 }
 
 void SystemLanguageView::uiLanguageSelected(qint64 index)

@@ -29,7 +29,12 @@ class SystemLanguageView : public QXBaseView {
     QXLabel *titleLabel() const { return m_titleLabel; }
     QXPopUpButton *languageSettingBtn() const { return m_languageSettingBtn; }
 
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
   private:
+    void layoutParts();
+
     double m_viewHeight = 0;
     QXLabel *m_titleLabel;
     QXPopUpButton *m_languageSettingBtn;
