@@ -11,6 +11,17 @@ function(quellix_add_module folder)
   target_compile_options(quellix_${folder} PRIVATE -Wall -Wextra)
 endfunction()
 
+# quellix_run_in_test_home(<target>)
+# Every run of the executable by CTest, the listing of its tests included,
+# goes through cmake/test-home: its own home, XDG folders and TMPDIR below the
+# build's test-tmp, emptied and checked when it ends. CTest prefixes a
+# target's "emulator" to each command that runs it (add_test,
+# gtest_discover_tests), the one hook the two share.
+function(quellix_run_in_test_home target)
+  set_target_properties(${target} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/cmake/test-home;${QUELLIX_TEST_TMPDIR}")
+endfunction()
+
 # quellix_add_tests(<folder> [DEPS <targets>...])
 # One test executable per tests/ folder, discovered into CTest test by test.
 function(quellix_add_tests folder)
@@ -21,6 +32,7 @@ function(quellix_add_tests folder)
   target_compile_options(test_${folder} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(test_${folder} PRIVATE
     QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  quellix_run_in_test_home(test_${folder})
   # A parameterised test is named by its row's name (tests/common/RowName.h),
   # never by GoogleTest's print of the value: a struct prints as its raw
   # bytes, which differ on every run.

@@ -7,6 +7,8 @@
 // whole recording as one utterance, the yardstick for decoding it stretch by
 // stretch; and the word error rate between two texts.
 
+#include "../common/ChildHome.h" // also reached from bench/
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -55,8 +57,13 @@ inline QByteArray speak(const QStringList &sentences, int pauseMs, QString *why 
             ssml += QStringLiteral(" <break time=\"%1ms\"/> ").arg(pauseMs);
     }
     ssml += QStringLiteral("</speak>");
+    // espeak-ng's sound library makes a runtime folder and a cookie even when
+    // it only writes a file; they go with this home.
+    const ChildHome home;
     QProcess espeak;
     QProcess sox;
+    espeak.setProcessEnvironment(home.environment());
+    sox.setProcessEnvironment(home.environment());
     espeak.setStandardOutputProcess(&sox);
     espeak.start(QStringLiteral("espeak-ng"), {"-m", "-v", "en-us", "--stdout", ssml});
     sox.start(QStringLiteral("sox"),
