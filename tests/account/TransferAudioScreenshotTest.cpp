@@ -3,6 +3,7 @@
 // texts run longest; every title must fit its widget.
 
 #include "TranscribeRig.h"
+#include "common/PostedWork.h"
 #include "common/RowName.h"
 
 #include "mmkit/NotificationCenter.h"
@@ -70,7 +71,7 @@ TEST_P(TransferAudioScreenshot, ThePanelWithAFinishedAndARunningJob)
     cell->setModel(running);
     cell->progressBtn()->setProgress(0.6);
     host.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(runPostedWork());
 
     const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/account");
     QDir().mkpath(dir);
