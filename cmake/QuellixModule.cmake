@@ -31,7 +31,8 @@ function(quellix_add_tests folder)
   target_link_libraries(test_${folder} PRIVATE quellix_testsupport ${ARG_DEPS})
   target_compile_options(test_${folder} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(test_${folder} PRIVATE
-    QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    QUELLIX_TEST_TMPDIR="${QUELLIX_TEST_TMPDIR}")
   quellix_run_in_test_home(test_${folder})
   # A parameterised test is named by its row's name (tests/common/RowName.h),
   # never by GoogleTest's print of the value: a struct prints as its raw

@@ -99,6 +99,8 @@ class LaunchedApplication {
     }
 
   private:
-    QTemporaryDir m_home;
+    // Right in the build's test folder: the application's sockets live below
+    // it, and a socket's path may not be longer than 107 bytes.
+    QTemporaryDir m_home{QStringLiteral(QUELLIX_TEST_TMPDIR "/app-XXXXXX")};
     QProcess m_process;
 };

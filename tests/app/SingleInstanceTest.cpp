@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
-#include <QUuid>
+#include <QRandomGenerator>
 
 #include <QTemporaryDir>
 
@@ -24,9 +24,10 @@
 
 namespace {
 
+// Short, for the socket's path (at most 107 bytes) in the temporary folder.
 QString uniqueName()
 {
-    return QStringLiteral("quellix-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return QStringLiteral("qx-") + QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 // A later launch, run on a thread of its own while the running instance

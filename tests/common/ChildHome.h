@@ -42,6 +42,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    // A short name: sockets live below it, and their paths may not be longer
+    // than 107 bytes.
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/h-XXXXXX")};
     bool m_valid = false;
 };
