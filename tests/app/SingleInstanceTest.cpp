@@ -213,7 +213,7 @@ TEST(SingleInstanceTest, DefaultNameFollowsTheEnvironment)
 
 TEST(SingleInstanceTest, TheFallbackFolderGoesWithTheInstanceThatMadeIt)
 {
-    QTemporaryDir tmp;
+    QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/t-XXXXXX")); // short, for the sockets' paths
     ASSERT_TRUE(tmp.isValid());
     const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", QByteArray());
     const ScopedVariable tmpDir("TMPDIR", QFile::encodeName(tmp.path()));
