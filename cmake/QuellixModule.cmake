@@ -54,9 +54,15 @@ function(quellix_add_drawn_images folder tool_source)
   set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${folder}_images.cpp)
   add_executable(quellix_${folder}_images_tool ${tool_source})
   target_link_libraries(quellix_${folder}_images_tool PRIVATE Qt6::Gui)
+  # Qt makes a runtime folder when the session has none (root at a console,
+  # su -), by default in /tmp: the tool's goes in the build tree (Qt makes it,
+  # private), gone when it has drawn.
+  set(runtime ${CMAKE_CURRENT_BINARY_DIR}/images-runtime)
   add_custom_command(
     OUTPUT ${cpp}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quellix_${folder}_images_tool> ${dir}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${runtime}
+            $<TARGET_FILE:quellix_${folder}_images_tool> ${dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${runtime}
     COMMAND Qt6::rcc --name ${folder}_images --output ${cpp} ${dir}/${folder}_images.qrc
     DEPENDS quellix_${folder}_images_tool
     COMMENT "Drawing the ${folder} pictures"
