@@ -11,6 +11,17 @@ function(quellix_add_module folder)
   target_compile_options(quellix_${folder} PRIVATE -Wall -Wextra)
 endfunction()
 
+# quellix_run_in_test_home(<target>)
+# Every run of the executable by CTest, the listing of its tests included,
+# goes through cmake/test-home: its own home, XDG folders and TMPDIR below the
+# build's test-tmp, emptied and checked when it ends. CTest prefixes a
+# target's "emulator" to each command that runs it (add_test,
+# gtest_discover_tests), the one hook the two share.
+function(quellix_run_in_test_home target)
+  set_target_properties(${target} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/cmake/test-home;${QUELLIX_TEST_TMPDIR}")
+endfunction()
+
 # quellix_add_tests(<folder> [DEPS <targets>...])
 # One test executable per tests/ folder, discovered into CTest test by test.
 function(quellix_add_tests folder)
@@ -20,7 +31,9 @@ function(quellix_add_tests folder)
   target_link_libraries(test_${folder} PRIVATE quellix_testsupport ${ARG_DEPS})
   target_compile_options(test_${folder} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(test_${folder} PRIVATE
-    QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    QUELLIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUELLIX_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    QUELLIX_TEST_TMPDIR="${QUELLIX_TEST_TMPDIR}")
+  quellix_run_in_test_home(test_${folder})
   # A parameterised test is named by its row's name (tests/common/RowName.h),
   # never by GoogleTest's print of the value: a struct prints as its raw
   # bytes, which differ on every run.
@@ -41,9 +54,15 @@ function(quellix_add_drawn_images folder tool_source)
   set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${folder}_images.cpp)
   add_executable(quellix_${folder}_images_tool ${tool_source})
   target_link_libraries(quellix_${folder}_images_tool PRIVATE Qt6::Gui)
+  # Qt makes a runtime folder when the session has none (root at a console,
+  # su -), by default in /tmp: the tool's goes in the build tree (Qt makes it,
+  # private), gone when it has drawn.
+  set(runtime ${CMAKE_CURRENT_BINARY_DIR}/images-runtime)
   add_custom_command(
     OUTPUT ${cpp}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quellix_${folder}_images_tool> ${dir}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${runtime}
+            $<TARGET_FILE:quellix_${folder}_images_tool> ${dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${runtime}
     COMMAND Qt6::rcc --name ${folder}_images --output ${cpp} ${dir}/${folder}_images.qrc
     DEPENDS quellix_${folder}_images_tool
     COMMENT "Drawing the ${folder} pictures"

@@ -1,8 +1,11 @@
 // Runs a fuzz target over its seed corpus without libFuzzer, so the ordinary
 // test run replays every seed (and every crash once found and added).
+#include "mmkit/AppPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
+    // What the parsers log goes to a folder of the replay's own, gone with it.
+    const QTemporaryDir appFolders;
+    AppPaths::setRootOverride(appFolders.path());
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         QDir dir(QString::fromLocal8Bit(argv[i]));

@@ -53,9 +53,20 @@ bool allDigits(QStringView text)
 }
 } // namespace
 
-QXSingleInstance::QXSingleInstance(QString name) : m_name(name.isEmpty() ? defaultName() : std::move(name)) {}
+QXSingleInstance::QXSingleInstance(QString name)
+    : m_name(name.isEmpty() ? nameForSession(currentSession(), &m_madeFolder) : std::move(name))
+{
+}
 
-QXSingleInstance::~QXSingleInstance() = default;
+QXSingleInstance::~QXSingleInstance()
+{
+    m_server.reset();
+    // Without a runtime folder of the session's there is no one to clear the
+    // temporary folder's; another display's instance may still use it, and
+    // then rmdir leaves it.
+    if (!m_madeFolder.isEmpty())
+        ::rmdir(QFile::encodeName(m_madeFolder).constData());
+}
 
 QXSingleInstance::Session QXSingleInstance::currentSession()
 {
@@ -91,16 +102,20 @@ QString QXSingleInstance::displayKey(const QString &display, const QString &wayl
     return QStringLiteral("none");
 }
 
-QString QXSingleInstance::nameForSession(const Session &session)
+QString QXSingleInstance::nameForSession(const Session &session, QString *madeFolder)
 {
+    if (madeFolder)
+        madeFolder->clear();
     QString folder = session.runtimeDir;
     if (!isPrivateFolderOf(folder, session.userId)) {
         folder = QDir(session.tempDir).filePath(QStringLiteral("quellix-runtime-%1").arg(session.userId));
         // mkdir fails when something is there already; what is there must
         // then pass the same test.
-        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        const bool made = ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0;
         if (!isPrivateFolderOf(folder, session.userId))
             return {};
+        if (made && madeFolder)
+            *madeFolder = folder;
     }
     return QDir(folder).filePath(QStringLiteral("quellix-") + displayKey(session.display, session.waylandDisplay));
 }

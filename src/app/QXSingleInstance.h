@@ -28,6 +28,8 @@ class QXSingleInstance : public QObject {
     // name: the socket's name or path; empty picks defaultName(). When no
     // private folder can be had, the application runs alone, unguarded.
     explicit QXSingleInstance(QString name = {});
+    // Stops listening (the socket goes) and removes the fallback folder when
+    // this object made it and nothing else is in it now.
     ~QXSingleInstance() override;
 
     // True when this process is the one running: it now listens and calls
@@ -43,8 +45,9 @@ class QXSingleInstance : public QObject {
     // "<folder>/quellix-<display>": the folder is the runtime folder when it
     // is a directory of the user's own that no one else may enter, else
     // "<tempDir>/quellix-runtime-<user id>", made so (0700) when missing.
-    // Empty when neither is the user's own and private.
-    static QString nameForSession(const Session &session);
+    // Empty when neither is the user's own and private. madeFolder, when
+    // given, is set to the fallback folder if this call made it, else cleared.
+    static QString nameForSession(const Session &session, QString *madeFolder = nullptr);
     // The display part of the name: "x11-0" for ":0" and ":0.1", "x11-host-10"
     // for "host:10.0", the Wayland socket's name without one, "none" without
     // either.
@@ -53,6 +56,7 @@ class QXSingleInstance : public QObject {
   private:
     bool askRunningInstance();
 
+    QString m_madeFolder; // before m_name, which the constructor fills with it
     QString m_name;
     std::unique_ptr<QLocalServer> m_server;
     std::function<void()> m_onReopen;

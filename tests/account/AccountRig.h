@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PostedWork.h"
 #include "common/TestFolders.h"
 #include "peers/HttpPeer.h"
 
@@ -68,8 +69,9 @@ struct AccountRig {
 
     // Runs the event loop until the condition holds (false after 5 s).
     static bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 5000); }
-    // Runs queued main-thread work (secret store answers, callbacks).
-    static void drain() { QTest::qWait(20); }
+    // Runs queued main-thread work (secret store answers, callbacks) until
+    // there is none left.
+    static void drain() { EXPECT_TRUE(runPostedWork()) << "the event loop never came to rest"; }
 
     // A click as the user makes it: the state flips, then the action runs.
     static void click(QAbstractButton *button) { button->click(); }

@@ -1,4 +1,5 @@
 #include "TranscribeRig.h"
+#include "common/PostedWork.h"
 
 #include "account/center/QXCollectionView.h"
 #include "account/center/QXLoginView.h"
@@ -207,7 +208,7 @@ TEST_F(PersonCenterView, Screenshots)
         host.resize(800, 600);
         shell->resize(800, 600);
         host.show();
-        QTest::qWait(20);
+        ASSERT_TRUE(runPostedWork());
         const QString path = dir + QStringLiteral("/person-center-") + QString::fromLatin1(code) + ".png";
         ASSERT_TRUE(host.grab().toImage().save(path));
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;

@@ -2,6 +2,7 @@
 // request with its countdown, and what a late reply may still do.
 
 #include "AccountRig.h"
+#include "common/RepliesHandled.h"
 #include "common/RowName.h"
 
 #include "account/QXAccountNotifications.h"
@@ -163,9 +164,8 @@ TEST_F(RegisterViewTest, SheetClosedMidCountLeavesNoTimerAndALateReplyStartsNoth
     ASSERT_TRUE(rig.peer.waitForRequests(2));
     EXPECT_TRUE(rig.peer.requests().last().target.contains("codeType=RESET"));
     delete reset.data();
-    rig.scheduler.advance(1000);
-    AccountRig::drain();
-    AccountRig::drain();
+    rig.scheduler.advance(1000); // the peer answers now
+    ASSERT_TRUE(waitUntilRepliesHandled());
     EXPECT_TRUE(rig.alerts.shown.isEmpty());
     EXPECT_EQ(rig.scheduler.pendingCount(), 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PostedWork.h"
 #include "voice/RecognizerRig.h"
 
 #include "account/center/QXTransferAudioCellView.h"
@@ -63,7 +64,7 @@ struct TranscribeRig : RecognizerRig {
     {
         view = std::make_unique<QXTransferAudioView>(QXTransferAudioView::Collaborators{asr.get(), store.get()});
         view->resize(560, 400);
-        QTest::qWait(1); // the queued table creation
+        EXPECT_TRUE(runPostedWork()); // the queued table creation
         return *view;
     }
 

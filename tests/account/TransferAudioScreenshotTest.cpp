@@ -5,6 +5,7 @@
 
 #include "TranscribeRig.h"
 #include "common/LayoutFit.h"
+#include "common/PostedWork.h"
 #include "common/RowName.h"
 
 #include "foundation/ROZLocalizedString.h"
@@ -74,7 +75,7 @@ TEST_P(TransferAudioScreenshot, ThePanelWithAFinishedAndARunningJob)
     cell->setModel(running);
     cell->progressBtn()->setProgress(0.6);
     host.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(runPostedWork());
 
     const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/account");
     QDir().mkpath(dir);

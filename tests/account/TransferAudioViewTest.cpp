@@ -1,4 +1,6 @@
 #include "TranscribeRig.h"
+#include "common/ChildHome.h"
+#include "common/PostedWork.h"
 
 #include "common/RequireInstalled.h"
 #include "account/center/QXTransferAudioWavWriter.h"
@@ -600,7 +602,7 @@ TEST(TransferAudioCell, ALongPathIsCutInTheMiddleAndRevealedWhole)
     cell.setModel(record);
     cell.resize(300, 30);
     cell.show();
-    QTest::qWait(1);
+    ASSERT_TRUE(runPostedWork());
     const QString shown = cell.nameTextField()->text();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
@@ -654,8 +656,9 @@ TEST_F(TransferAudioView, AnMp3IsSentAs16kPcm)
                              "no multimedia backend decodes MP3 on this machine (the GStreamer backend needs "
                              "gstreamer1.0-plugins-base and -good)");
         if (!decoded) {
+            const ChildHome home;
             QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            QProcessEnvironment env = home.environment();
             env.insert(kOtherBackendChild, "1");
             env.insert("QT_MEDIA_BACKEND", env.value("QT_MEDIA_BACKEND") == "ffmpeg" ? "gstreamer" : "ffmpeg");
             child.setProcessEnvironment(env);

@@ -3,6 +3,7 @@
 // web engine fetches each file from the loopback server into the place the
 // window gives and reports what the engine reports.
 #include "AIWindowRig.h"
+#include "common/PostedWork.h"
 
 #include "foundation/MMString.h"
 #include "peers/HttpPeer.h"
@@ -212,7 +213,7 @@ TEST_F(AIDownloads, APagesDownloadFileMessageIsStagedUnderItsBaseNameAndOffered)
     // Other forms of the message do nothing.
     rig.web->didReceiveScriptMessage("downloadFile", QVariantList{peer.baseUrl() + "/files/4"});
     rig.web->didReceiveScriptMessage("downloadFile", QVariantMap{{"name", "y.png"}});
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_EQ(peer.requests().size(), 3);
 }
 

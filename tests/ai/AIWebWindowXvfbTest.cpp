@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Xlib's macros last.
 #include "platform/XvfbServer.h"
 
@@ -62,11 +64,33 @@ QList<QJsonObject> calls(const HttpPeer &peer)
     return out;
 }
 
-void screenshot(QWidget *window, const QString &name)
+// Saves the window as the X server shows it, once the web view's part of it
+// holds more than one colour and differs from `before` (the page shown until
+// then): the engine draws in a process of its own, some time after the page
+// has loaded. Returns the web view's part.
+QImage screenshot(QWidget *window, QWidget *webView, const QString &name, const QImage &before = {})
 {
     const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/ai");
     QDir().mkpath(dir);
-    window->screen()->grabWindow(window->winId()).save(dir + "/" + name + ".png");
+    const QRect area(webView->mapTo(window, QPoint(0, 0)), webView->size());
+    QImage shot;
+    QImage page;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            shot = window->screen()->grabWindow(window->winId()).toImage();
+            page = shot.copy(area);
+            if (page == before)
+                return false;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (page.pixel(x, y) != page.pixel(0, 0))
+                        return true;
+            return false;
+        },
+        30000);
+    EXPECT_TRUE(drawn) << name.toStdString() << ": the page was never drawn";
+    shot.save(dir + "/" + name + ".png");
+    return page;
 }
 
 // Runs the child tests of the filter on a private X server, with the web
@@ -144,7 +168,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.workspace.opened.isEmpty(); }, 30000));
     EXPECT_EQ(rig.workspace.opened, QList<QUrl>{QUrl("https://example.test/opened")});
     EXPECT_TRUE(rig.log.contains("didReceiveScriptMessage:fileSelected {\"data\":\"ignored\"}")) << rig.log.join('\n').toStdString();
-    screenshot(rig.web->window(), "ai-window-peer-page");
+    const QImage peerPage = screenshot(rig.web->window(), rig.web->webView()->widget(), "ai-window-peer-page");
 
     // The local page, in the other language.
     rig.info->setChatGPTURL({});
@@ -153,8 +177,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return rig.log.last().startsWith("didFinishNavigation:qrc:/ai/chrome.html"); }, 30000))
         << rig.log.join('\n').toStdString();
-    QTest::qWait(300);
-    screenshot(rig.web->window(), "ai-window-local-page");
+    screenshot(rig.web->window(), rig.web->webView()->widget(), "ai-window-local-page", peerPage);
     rig.web->orderOut();
 }
 
@@ -204,10 +227,49 @@ TEST(AIWebWindowXvfbStorageChild, Storage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 2; }, 30000));
     EXPECT_EQ(found().at(1), QJsonArray({"cookie", "storage"}));
 
+    // The engine empties its stores in the background: the page is asked
+    // what it still finds, again each time its answer has come, until one
+    // says both are gone; then it is loaded anew.
     rig.web->removeAllWebsiteData();
-    QTest::qWait(1000);
+    const auto probes = [&peer] {
+        QList<QByteArray> out;
+        for (const HttpPeerRequest &r : peer.requests())
+            if (r.target.startsWith("/probe?"))
+                out << r.target.mid(7);
+        return out;
+    };
+    int asked = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QByteArray> seen = probes();
+            if (!seen.isEmpty() && seen.last().startsWith("cookie=0&storage=0&"))
+                return true;
+            if (seen.size() == asked) {
+                ++asked;
+                rig.web->callJSFuncion(
+                    QStringLiteral("(function () { var x = new XMLHttpRequest();"
+                                   " x.open('GET', '/probe?cookie=' + (document.cookie.indexOf('kept=1') >= 0 ? 1 : 0)"
+                                   " + '&storage=' + (localStorage.getItem('kept') === '1' ? 1 : 0) + '&n=%1', true);"
+                                   " x.send(); })()")
+                        .arg(asked));
+            }
+            return false;
+        },
+        30000))
+        << "still stored: " << probes().value(asked - 1).constData();
+    // A load begun while the engine still empties its cache never starts,
+    // and the engine tells no one when it is done (the refresh button, which
+    // loads at once after emptying, meets the same): a load that has not
+    // reached the peer in a while is asked for once more.
+    const auto pageLoads = [&peer] {
+        return std::count_if(peer.requests().begin(), peer.requests().end(),
+                             [](const HttpPeerRequest &r) { return r.target.startsWith("/chat"); });
+    };
+    const auto loadsBefore = pageLoads();
     rig.web->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 3; }, 30000));
+    if (!QTest::qWaitFor([&] { return pageLoads() > loadsBefore; }, 5000))
+        rig.web->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found().size() >= 3; }, 30000)) << rig.log.join('\n').toStdString();
     EXPECT_EQ(found().at(2), QJsonArray({"no cookie", "no storage"}));
     rig.web->orderOut();
 }

@@ -5,6 +5,7 @@
 #include "ai/QXAIWebView.h"
 #include "ai/QXAIWebWindowController.h"
 #include "foundation/QXUserInfoData.h"
+#include "mmkit/AppPaths.h"
 #include "mmkit/NotificationCenter.h"
 #include "platform/fake/FakeAlerts.h"
 #include "platform/fake/FakePasteboard.h"
@@ -12,7 +13,6 @@
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QList>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -120,7 +120,7 @@ struct AIWindowRig {
         c.downloadFolder = downloads.path() + "/staging";
         c.saveChooser = &saveChooser;
         c.alerts = &alerts;
-        c.storagePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/webengine";
+        c.storagePath = AppPaths::dataDirectory() + "/webengine"; // as the application sets it
         web = std::make_unique<QXAIWebWindowController>(std::move(c));
     }
 

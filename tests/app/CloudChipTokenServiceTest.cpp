@@ -4,6 +4,7 @@
 #include "app/QXCloudChipTokenService.h"
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
+#include "common/PostedWork.h"
 #include "common/TestFolders.h"
 #include "foundation/QXUserInfoData.h"
 #include "mmkit/UserDefaults.h"
@@ -42,7 +43,7 @@ class CloudChipTokenServiceTest : public ::testing::Test {
             ++answers;
         });
         EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 5000)) << "no answer";
-        QTest::qWait(0); // a second answer would be queued by now
+        runPostedWork(); // a second answer would be queued by now
         EXPECT_EQ(answers, answer ? 1 : 0);
         return answer;
     }

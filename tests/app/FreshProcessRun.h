@@ -6,9 +6,10 @@
 // of this binary, with Qt's offscreen platform and no display, or on the X
 // display it is given.
 
+#include "common/ChildHome.h"
+
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@
 inline void runInFreshProcess(const char *filter, const char *childVariable, const QByteArray &display = {})
 {
     // The child ends without tearing anything down (endFreshProcess), so its
-    // temporary folders live in a scratch folder that goes when the child has.
-    QTemporaryDir scratch;
+    // home and temporary folders live in a scratch folder that goes when the
+    // child has.
+    const ChildHome scratch;
     ASSERT_TRUE(scratch.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), scratch.path());
+    QProcessEnvironment env = scratch.environment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

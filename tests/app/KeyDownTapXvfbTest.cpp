@@ -1,6 +1,7 @@
 // Key presses anywhere on the desktop, as the copy guard sees them.
 
 #include "AppTestSupport.h"
+#include "common/PostedWork.h"
 
 #include "app/QXX11KeyDownTap.h"
 
@@ -45,6 +46,6 @@ TEST(KeyDownTapXvfbTest, ReportsTheModifiersHeldWithEachKey)
     const QDeadlineTimer deadline(5000);
     while (seen.size() < 4 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    watchThatNothingHappens(); // no press of the modifier alone follows
     EXPECT_EQ(seen, (QList<quint64>{0x40101, 0x40100, 0x60101, 0x100}));
 }

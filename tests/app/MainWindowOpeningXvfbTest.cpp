@@ -133,14 +133,14 @@ TEST(MainWindowOpeningXvfbChild, KeyboardAndStacking)
     alert.ask(QStringLiteral("检测到有新版本，是否升级？"), QStringLiteral("取消"), QStringLiteral("确定"), {});
     auto *box = mainWindow.findChild<QMessageBox *>();
     ASSERT_NE(box, nullptr);
-    spinEvents(300);
+    ASSERT_TRUE(settleWithX());
     other.focus(editor); // the user went on typing
-    spinEvents(100);
+    ASSERT_TRUE(settleWithX());
 
     info.setMouseIsConnect(true);
     controller.addStatusItem();
     scheduler.advance(QXStatusItemController::kFirstOpenDelayMs);
-    spinEvents(500);
+    ASSERT_TRUE(settleWithX());
     ASSERT_TRUE(mainWindow.isVisible());
     Display *display = other.display();
     const Window window = topLevelOf(display, Window(mainWindow.winId()));
@@ -154,9 +154,9 @@ TEST(MainWindowOpeningXvfbChild, KeyboardAndStacking)
     // The user answers the prompt, then asks for the window from the menu.
     box->reject();
     mainWindow.hide();
-    spinEvents(200);
+    ASSERT_TRUE(settleWithX());
     item.choose(QStringLiteral("打开Quellix"));
-    spinEvents(500);
+    ASSERT_TRUE(settleWithX());
     EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(focusedTopLevel(display), window);
     mainWindow.hide();

@@ -6,6 +6,7 @@
 // to the private X server; this process plays the other application.
 
 #include "app/QXQtClipboardStore.h"
+#include "common/ChildHome.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -145,8 +146,9 @@ TEST(QtClipboardStoreXvfbTest, PutsBackAnotherApplicationsImageAndFileListByteFo
     OtherApplication other(server.displayName(), original);
     ASSERT_TRUE(other.ownedTheClipboard());
 
+    const ChildHome home;
     QProcess store;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.displayName()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));

@@ -3,16 +3,9 @@
 // main window is open: it runs its quit path, so the receiver is written the
 // quit command once, and the process is gone within 3 s.
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QDirIterator>
+#include "LaunchedApplication.h"
+
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -20,83 +13,9 @@
 
 namespace {
 
-const QString kTranscript =
-    QStringLiteral(QUELLIX_SOURCE_DIR "/tests/peers/transcripts/chip-plan-2-mouse-3151-22ab.hid");
 // The receiver's "pop-up website on" command (0x66 in the 0D A5 dialect),
 // the first step of quitting.
 const QString kQuitFrame = QStringLiteral("HID replay > ctl 0da54d04664c ");
-
-// The application's own process with a home of its own.
-class LaunchedApplication {
-  public:
-    LaunchedApplication()
-    {
-        const QString home = m_home.path();
-        for (const char *sub : {"config/quellix", "data", "cache", "run"})
-            QDir().mkpath(home + "/" + sub);
-        QFile::setPermissions(home + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile defaults(home + "/config/quellix/defaults.json");
-        defaults.open(QIODevice::WriteOnly);
-        defaults.write(QJsonDocument(QJsonObject{
-                                         {"QX_HidReplayFile_Key", kTranscript},
-                                         // Nothing leaves the machine.
-                                         {"QX_ReachabilityHost_Key", "127.0.0.1"},
-                                         {"QX_AppVersionURL_Key", "http://127.0.0.1:9/version.txt"},
-                                     })
-                           .toJson());
-        defaults.close();
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home + "/run");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(QUELLIX_BINARY_DIR "/quellix"), {});
-    }
-    ~LaunchedApplication()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QProcess &process() { return m_process; }
-
-    // Everything the application logged so far.
-    QString log() const
-    {
-        QString text;
-        QDirIterator files(m_home.path() + "/data", {"*_log.txt"}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
-
-    bool waitForLog(const std::function<bool(const QString &)> &ready, int ms)
-    {
-        const QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            if (ready(log()))
-                return true;
-            m_process.waitForFinished(50);
-        }
-        return ready(log());
-    }
-
-  private:
-    QTemporaryDir m_home;
-    QProcess m_process;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // the real key synthesis, read back from the real CLIPBOARD selection.
 
 #include "AppTestSupport.h"
+#include "common/PostedWork.h"
 
 #include "app/QXSelectedTextCapture.h"
 #include "cloud/QXCloudURLs.h"
@@ -296,7 +297,7 @@ TEST_F(SelectedTextXvfbTest, TheSearchIconTranslatesTheSelectionAndAClickElsewhe
     // A click inside the card keeps it; one elsewhere closes and empties it.
     const QPoint inside = window->contentBounds().center();
     clickAt(inside.x(), inside.y());
-    QTest::qWait(100);
+    watchThatNothingHappens(); // the monitor's thread would have closed it by now
     EXPECT_TRUE(window->isShow());
     clickAt(20, 20);
     ASSERT_TRUE(waitFor([&] { return !window->isShow(); }));

@@ -4,12 +4,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
-#include <QUuid>
+#include <QRandomGenerator>
 
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <sys/socket.h>
@@ -21,9 +24,10 @@
 
 namespace {
 
+// Short, for the socket's path (at most 107 bytes) in the temporary folder.
 QString uniqueName()
 {
-    return QStringLiteral("quellix-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return QStringLiteral("qx-") + QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 // A later launch, run on a thread of its own while the running instance
@@ -41,6 +45,34 @@ bool launchAgain(const QString &name)
     later.join();
     return result == 1;
 }
+
+// Sets an environment variable, or unsets it for a null value, until the
+// object goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_saved(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_saved;
+    bool m_wasSet;
+};
 
 } // namespace
 
@@ -173,16 +205,51 @@ TEST(SingleInstanceTest, DefaultNameFollowsTheEnvironment)
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray savedDisplay = qgetenv("DISPLAY");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("DISPLAY", ":7");
+    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const ScopedVariable display("DISPLAY", ":7");
     EXPECT_EQ(QXSingleInstance::defaultName(), runtime.path() + "/quellix-x11-7");
     EXPECT_EQ(QXSingleInstance().name(), QXSingleInstance::defaultName());
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-    qputenv("DISPLAY", savedDisplay);
-    if (savedRuntime.isNull())
-        qunsetenv("XDG_RUNTIME_DIR");
-    if (savedDisplay.isNull())
-        qunsetenv("DISPLAY");
+}
+
+TEST(SingleInstanceTest, TheFallbackFolderGoesWithTheInstanceThatMadeIt)
+{
+    QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/t-XXXXXX")); // short, for the sockets' paths
+    ASSERT_TRUE(tmp.isValid());
+    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", QByteArray());
+    const ScopedVariable tmpDir("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString folder = tmp.filePath(QStringLiteral("quellix-runtime-%1").arg(::getuid()));
+
+    // Made by the running instance: gone with it, socket and all.
+    {
+        const ScopedVariable display("DISPLAY", ":8");
+        QXSingleInstance running;
+        ASSERT_EQ(running.name(), folder + "/quellix-x11-8");
+        ASSERT_TRUE(running.becomePrimary({}));
+        EXPECT_TRUE(QFileInfo::exists(running.name()));
+        EXPECT_FALSE(launchAgain(running.name()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // Made by the first of two displays' instances: it stays while the other
+    // still listens in it, and the other, which did not make it, leaves it.
+    {
+        std::optional<ScopedVariable> display(std::in_place, "DISPLAY", ":8");
+        auto first = std::make_unique<QXSingleInstance>();
+        display.emplace("DISPLAY", ":9");
+        QXSingleInstance second;
+        ASSERT_TRUE(first->becomePrimary({}));
+        ASSERT_TRUE(second.becomePrimary({}));
+        first.reset();
+        EXPECT_TRUE(QFileInfo::exists(second.name())) << "the other display's socket is still there";
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "the sockets went with their instances";
+
+    // There before: left as it was found.
+    {
+        const ScopedVariable display("DISPLAY", ":8");
+        QXSingleInstance running;
+        ASSERT_TRUE(running.becomePrimary({}));
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }

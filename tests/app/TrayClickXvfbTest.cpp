@@ -9,6 +9,7 @@
 #include "common/RequireInstalled.h"
 #include "AppTestSupport.h"
 #include "XvfbChildRun.h"
+#include "common/ChildHome.h"
 
 #include "app/QXStatusItemController.h"
 #include "app/QXTrayStatusItem.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTest>
 #include <QWidget>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
@@ -41,7 +43,9 @@ TEST(TrayClickXvfbTest, ClicksOnTheXEmbedIconToggleTheGuideAndAClickElsewhereClo
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
     QX_REQUIRE_INSTALLED(!trayer.isEmpty(), "trayer is not installed");
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The tray host and the child keep what they write in a home of their own.
+    const ChildHome home;
+    QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.displayName()));
     // No session bus: Qt takes the XEmbed tray, not a StatusNotifierItem.
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -78,17 +82,20 @@ TEST(TrayClickXvfbChild, TogglesTheGuideFromTheTrayIcon)
     c.scheduler = &Scheduler::main();
     QXStatusItemController controller(std::move(c));
     controller.addStatusItem(); // no device: the click toggles the guide
+    int clicks = 0;
+    int seenByMonitor = 0;
     auto monitor = MMEventMonitor::globalMonitorWithEvent(
-        MMEventMaskForType(MMEventTypeLeftMouseDown),
-        [&controller](const MMEvent &event) { controller.leftMouseDownOutside(event.screenLocation); });
+        MMEventMaskForType(MMEventTypeLeftMouseDown), [&controller, &seenByMonitor](const MMEvent &event) {
+            ++seenByMonitor;
+            controller.leftMouseDownOutside(event.screenLocation);
+        });
     monitor->start();
 
     // Until the tray embeds it, the icon stands at the origin; the tray sits
     // at the top right.
-    const QDeadlineTimer embedded(10000);
-    while (item.geometry().x() <= 0 && !embedded.hasExpired())
-        spinEvents(50);
-    spinEvents(200);
+    ASSERT_TRUE(QTest::qWaitFor([&item] { return item.geometry().x() > 0; }, 10000))
+        << "the tray never embedded the icon";
+    ASSERT_TRUE(settleWithX());
     const QRect icon = item.geometry();
     ASSERT_GT(icon.x(), 0) << "the tray never embedded the icon";
     ASSERT_FALSE(icon.isEmpty());
@@ -96,26 +103,40 @@ TEST(TrayClickXvfbChild, TogglesTheGuideFromTheTrayIcon)
     Display *display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     // Clicks further apart than a double click, which the icon reports as
-    // one of its own kind.
+    // one of its own kind: the pause is the one wait for a time here.
     const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200;
-    auto clickAt = [display, pause](QPoint at) {
+    auto clickAt = [display, pause, &clicks](QPoint at) {
+        spinEvents(pause);
+        ++clicks;
         XTestFakeMotionEvent(display, -1, at.x(), at.y(), 0);
         XTestFakeButtonEvent(display, 1, True, 0);
         XTestFakeButtonEvent(display, 1, False, 0);
-        XFlush(display);
-        // The icon's click and the monitor's event both arrive well within this.
-        spinEvents(pause);
+        XSync(display, False);
+    };
+    // The icon's click comes on the application's connection, the monitor's
+    // event on the monitor's own: both are waited for, and the popover's
+    // state, then whatever else the click set off.
+    auto shownAfterClick = [&](bool open) {
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                return seenByMonitor == clicks && controller.isShow() == open &&
+                       controller.popover()->isVisible() == open;
+            },
+            10000);
+        return settleWithX() && reached;
     };
 
     for (int i = 0; i < 6; ++i) {
         clickAt(icon.center());
         const bool open = i % 2 == 0;
+        EXPECT_TRUE(shownAfterClick(open)) << "after click " << i + 1;
         EXPECT_EQ(controller.isShow(), open) << "after click " << i + 1;
         EXPECT_EQ(controller.popover()->isVisible(), open) << "after click " << i + 1;
     }
     clickAt(icon.center());
-    ASSERT_TRUE(controller.isShow());
+    ASSERT_TRUE(shownAfterClick(true));
     clickAt(QPoint(200, 500)); // the empty desktop
+    EXPECT_TRUE(shownAfterClick(false));
     EXPECT_FALSE(controller.isShow());
     EXPECT_FALSE(controller.popover()->isVisible());
 

@@ -6,6 +6,7 @@
 // XtermPasteChild test) on the X server through Qt's xcb platform, so that
 // the selections it owns are the real X11 ones; this process plays the user
 // and reads what the xterm's program received.
+#include "common/ChildHome.h"
 #include "common/RequireInstalled.h"
 #include "common/TestFolders.h"
 #include "foundation/QXUserInfoData.h"
@@ -59,10 +60,12 @@ TEST(XtermPasteXvfbTest, ADictatedTextIsPastedIntoXtermWithShiftInsert)
     const QString xtermBinary = QStandardPaths::findExecutable("xterm");
     QX_REQUIRE_INSTALLED(!xtermBinary.isEmpty(), "xterm is not installed (Debian package xterm)");
 
-    QTemporaryDir dir;
+    // The terminal and the application keep what they write in a home of
+    // their own, which holds the test's files too.
+    const ChildHome dir;
     const QString idFile = dir.filePath("window");
     const QString typed = dir.filePath("typed");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = dir.environment();
     env.insert("DISPLAY", QString::fromLatin1(xvfb.displayName()));
 
     // The xterm's program takes the terminal raw and keeps exactly as many
@@ -94,7 +97,6 @@ TEST(XtermPasteXvfbTest, ADictatedTextIsPastedIntoXtermWithShiftInsert)
     QProcessEnvironment appEnv = env;
     appEnv.insert(kChildVariable, dir.path());
     appEnv.insert("QT_QPA_PLATFORM", "xcb");
-    appEnv.insert("XDG_RUNTIME_DIR", dir.path());
     app.setProcessEnvironment(appEnv);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=XtermPasteChild.*"});

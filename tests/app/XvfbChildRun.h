@@ -4,6 +4,9 @@
 // so a test that needs Qt on the private X server runs its other half in a
 // child process of this binary, on that server.
 
+#include "common/ChildHome.h"
+#include "common/PostedWork.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -11,8 +14,13 @@
 
 #include <gtest/gtest.h>
 
-// Lets the child's event loop run for ms of real time (X events, the tray's
-// messages).
+// Xlib's own header would bring its macros into every test that includes
+// this one: the one call needed is declared here.
+extern "C" int XSync(Display *display, int discard);
+
+// Lets the child's event loop run for ms of real time. Only for a pause that
+// must pass (clicks further apart than a double click), never to let
+// something happen: settleWithX and waits for conditions do that.
 inline void spinEvents(int ms)
 {
     const QDeadlineTimer deadline(ms);
@@ -20,11 +28,30 @@ inline void spinEvents(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Brings the child up to date with the X server, however slow the machine:
+// a round trip on the application's own connection (the server has carried
+// out every request the application made, and sent every event it had for it
+// before the answer), then the events and the posted work they set off, again
+// until a round brings nothing new. What another client did before its own
+// XSync is seen too.
+inline bool settleWithX(int timeoutMs = 10000)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return runPostedWork(timeoutMs, [x11] {
+        if (x11)
+            XSync(x11->display(), 0);
+    });
+}
+
 // Runs the tests matching filter in a child of this binary on the X display
 // with childVariable set, and fails unless exactly one of them ran and passed.
+// The child has a home of its own, gone when it has ended.
 inline void runXvfbChild(const QByteArray &display, const char *filter, const char *childVariable,
-                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+                         const QProcessEnvironment &base = QProcessEnvironment::systemEnvironment())
 {
+    const ChildHome home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = home.environment(base);
     QProcess child;
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

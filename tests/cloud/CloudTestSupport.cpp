@@ -1,4 +1,5 @@
 #include "CloudTestSupport.h"
+#include "common/PostedWork.h"
 
 #include "cloud/QXCloudURLs.h"
 #include "foundation/QXLanguageManager.h"
@@ -61,7 +62,7 @@ CallbackRecord CloudTest::send(std::shared_ptr<QXNetSceneInterface> scene)
     CallbackLog log;
     manager.httpRequestWithScene(std::move(scene), log.callback());
     EXPECT_TRUE(log.waitFor(1)) << "no callback";
-    QTest::qWait(0); // a second callback would be queued by now
+    runPostedWork(); // a second callback would be queued by now
     EXPECT_EQ(log.calls.size(), 1u);
     return log.calls.empty() ? CallbackRecord{} : log.calls.front();
 }

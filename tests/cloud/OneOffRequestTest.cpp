@@ -2,6 +2,7 @@
 // speech-chip token and the document OCR.
 
 #include "CloudTestSupport.h"
+#include "common/PostedWork.h"
 
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXReplyReader.h"
@@ -241,7 +242,7 @@ TEST_F(OneOffRequestTest, ChatReplyPartsReachTheCallerInOrderThenTheFinish)
         log.callback()(ok, result);
     });
     ASSERT_TRUE(log.waitFor(3));
-    QTest::qWait(30);
+    watchThatNothingHappens(); // no fourth call
     const std::vector<std::pair<QString, bool>> expected{{"Hel", false}, {"Hello", false}, {"Hello", true}};
     EXPECT_EQ(seen, expected);
     for (const CallbackRecord &call : log.calls)
@@ -255,7 +256,7 @@ TEST_F(OneOffRequestTest, ChatFailureIsReportedOnce)
     CallbackLog log;
     manager.chatGPT({current}, current, log.callback());
     ASSERT_TRUE(log.waitFor(1));
-    QTest::qWait(30);
+    watchThatNothingHappens(); // no second call
     ASSERT_EQ(log.calls.size(), 1u);
     EXPECT_FALSE(log.calls.front().ok);
     EXPECT_TRUE(current->answer().isEmpty());
@@ -365,7 +366,7 @@ TEST_F(OneOffRequestTest, ChunkedReaderFollowsEachChunkAndStops)
         log.callback()(ok, result);
     });
     ASSERT_TRUE(log.waitFor(3));
-    QTest::qWait(120);
+    watchThatNothingHappens(150); // no fourth call, though chunks come 50 ms apart
     // The first 1024 bytes hold no marker, so only the second chunk names an answer.
     EXPECT_EQ(answers, (std::vector<QString>{QString(), QStringLiteral("second"), QStringLiteral("second")}));
     EXPECT_TRUE(current->isFinished());

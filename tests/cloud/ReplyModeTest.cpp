@@ -3,6 +3,7 @@
 // reader alone.
 
 #include "CloudTestSupport.h"
+#include "common/PostedWork.h"
 
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHostReach.h"
@@ -188,8 +189,10 @@ TEST_F(CloudTest, SilentServerTimesOutAfterTheScenesInterval)
     timed.httpRequestWithScene(std::make_shared<QXAIScene>(), aiLog.callback()); // 60 s
     ASSERT_TRUE(peer.waitForRequests(2));
 
+    // The time-outs run on the virtual clock, on this thread: once its posted
+    // work is done, a time-out that had come would have called back.
     clock.advance(9999);
-    QTest::qWait(20);
+    runPostedWork();
     EXPECT_TRUE(log.calls.empty());
     clock.advance(1);
     ASSERT_TRUE(log.waitFor(1));
@@ -197,14 +200,14 @@ TEST_F(CloudTest, SilentServerTimesOutAfterTheScenesInterval)
     EXPECT_EQ(log.error().domain, rozAppLocalizedString(QStringLiteral("请求超时")));
 
     clock.advance(49999);
-    QTest::qWait(20);
+    runPostedWork();
     EXPECT_TRUE(aiLog.calls.empty());
     clock.advance(1);
     ASSERT_TRUE(aiLog.waitFor(1));
     EXPECT_EQ(aiLog.error().code, QXNetError::TimedOut);
 
     clock.advance(120000);
-    QTest::qWait(20);
+    runPostedWork();
     EXPECT_EQ(log.calls.size(), 1u);
     EXPECT_EQ(aiLog.calls.size(), 1u);
 }
@@ -378,7 +381,7 @@ TEST_F(CloudTest, AReservedInvalidHostFailsWithoutALookupOrAProxy)
         EXPECT_EQ(log.error(), (QXNetError{rozAppLocalizedString(QStringLiteral("请检查网络")), QXNetError::NetworkFailure}))
             << base;
     }
-    QTest::qWait(100);
+    watchThatNothingHappens();
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     EXPECT_TRUE(peer.requests().isEmpty()) << "nothing went to the proxy";
 }

@@ -2,6 +2,7 @@
 // and header, as the loopback peer records them.
 
 #include "CloudTestSupport.h"
+#include "common/RepliesHandled.h"
 
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXSceneCatalogue.h"
@@ -349,5 +350,5 @@ TEST_F(CloudTest, RequestWithoutCallbackIsStillSent)
     manager.httpRequestWithScene(std::make_shared<QXCommonCmdListScene>(), {});
     ASSERT_TRUE(peer.waitForRequests(1));
     EXPECT_EQ(lastRequest().target, apiPath("/commonCmd"));
-    QTest::qWait(20); // the reply is handled with no one to tell
+    EXPECT_TRUE(waitUntilRepliesHandled(manager)) << "the reply is handled with no one to tell";
 }

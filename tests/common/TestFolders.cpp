@@ -3,6 +3,16 @@
 #include "mmkit/AppPaths.h"
 #include "mmkit/UserDefaults.h"
 
+namespace {
+QString g_processRoot;
+}
+
+void TestFolders::setProcessRoot(const QString &root)
+{
+    g_processRoot = root;
+    AppPaths::setRootOverride(root);
+}
+
 TestFolders::TestFolders()
 {
     AppPaths::setRootOverride(m_dir.path());
@@ -13,7 +23,7 @@ TestFolders::TestFolders()
 TestFolders::~TestFolders()
 {
     UserDefaults::setStandard(nullptr);
-    AppPaths::setRootOverride({});
+    AppPaths::setRootOverride(g_processRoot);
 }
 
 UserDefaults &TestFolders::restartDefaults()

@@ -14,6 +14,10 @@ public:
     TestFolders();
     ~TestFolders();
 
+    // Where the application's folders are outside any test's own: the test
+    // process's by-product folder (see test_main.cpp), never the user's.
+    static void setProcessRoot(const QString &root);
+
     QString root() const { return m_dir.path(); }
     QString defaultsPath() const { return m_dir.path() + QStringLiteral("/config/defaults.json"); }
     UserDefaults &defaults() { return *m_defaults; }

@@ -1,7 +1,11 @@
+#include "common/TestFolders.h"
 #include "ui/QXAppLook.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,19 @@ int main(int argc, char **argv)
     QDir().mkpath(QStringLiteral(QUELLIX_TEST_TMPDIR));
     if (!qgetenv("TMPDIR").startsWith(QUELLIX_TEST_TMPDIR "/"))
         qputenv("TMPDIR", QUELLIX_TEST_TMPDIR);
+    // What the process leaves as a by-product rather than as a test's result
+    // lives in a folder of the process's own, removed when it ends: the
+    // application's data and cache folders outside a test's own
+    // (common/TestFolders.h), with the log its code writes; the toolkit's
+    // settings (the file dialogs' history); the sound library's cookie; the
+    // media framework's plugin registry.
+    const QTemporaryDir byProducts;
+    TestFolders::setProcessRoot(byProducts.path() + QStringLiteral("/app"));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, byProducts.path() + QStringLiteral("/settings"));
+    qputenv("PULSE_COOKIE", QFile::encodeName(byProducts.path() + QStringLiteral("/pulse-cookie")));
+    qputenv("GST_REGISTRY", QFile::encodeName(byProducts.path() + QStringLiteral("/gstreamer-registry.bin")));
+
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     // As in the application, the AI window's web plugin loader shares GL

@@ -2,6 +2,7 @@
 // the loopback HTTP peer.
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
+#include "common/PostedWork.h"
 #include "common/ProcessMaps.h"
 #include "common/TestFolders.h"
 #include "device/QXOTAAppUpdateAlert.h"
@@ -427,7 +428,7 @@ TEST_F(OtaAppVersionTest, AnUnresolvableHttpsHostEndsTheCheckWithoutSettingUpTls
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return todaysLog().contains("Version file not read: Host www.quellix-check.test not found"); }, 10000))
         << todaysLog().toStdString();
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_TRUE(alert.asked.isEmpty());
     EXPECT_TRUE(peer.requests().isEmpty());
     if (!loadedBefore)
@@ -460,7 +461,7 @@ TEST_F(OtaAppVersionTest, AReservedInvalidHostEndsTheCheckAtOnceEvenWithAProxy)
     manager->checkAppVersion();
     EXPECT_TRUE(todaysLog().contains("Version file not read: Host www.quellix-check.invalid not found"))
         << todaysLog().toStdString();
-    QTest::qWait(100);
+    watchThatNothingHappens();
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     EXPECT_TRUE(peer.requests().isEmpty());
     EXPECT_TRUE(alert.asked.isEmpty());

@@ -3,6 +3,7 @@
 // edited through the voice command store against the loopback cloud.
 
 #include "PagesTestRig.h"
+#include "common/RepliesHandled.h"
 
 #include "common/LayoutFit.h"
 #include "common/RowName.h"
@@ -106,7 +107,7 @@ struct CommandEditorTest : PagesTest {
     QList<HttpPeerRequest> requestsTo(const char *path, int expected)
     {
         EXPECT_TRUE(peer.waitForRequests(expected));
-        QTest::qWait(50);
+        EXPECT_TRUE(waitUntilRepliesHandled(requests)); // and nothing else was sent meanwhile
         QList<HttpPeerRequest> out;
         for (const HttpPeerRequest &r : peer.requests())
             if (r.target.contains(path))
@@ -192,8 +193,7 @@ TEST_F(KeyTargetEditorTest, CancelLeavesThePicksOwnSaveAsTheOnlyOne)
     ASSERT_NE(sheet, nullptr);
     QPointer<AddCommandView> watched(sheet);
     sheet->cancelBtn()->click();
-    QTest::qWait(200);
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000)) << "the sheet removes itself";
     const QList<HttpPeerRequest> sent = requestsTo("/addCustomerKey", 1);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(decoded(saveQuery(sent.first()), "attr0"), "old");
@@ -345,8 +345,7 @@ TEST_F(VoiceCommandEditorTest, ANewCommandIsCreatedAndItsFileBookmarkedAfterTheC
     EXPECT_EQ(sentCalls(), QStringList{"saveDeviceCmd:打开 tmp"});
     EXPECT_EQ(decoded(saveQuery(peer.requests().first()), "cmdType"), "file");
     EXPECT_EQ(defaults().value("file:///tmp").toString(), "/tmp");
-    QTest::qWait(20);
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000)) << "the sheet removes itself";
 }
 
 TEST_F(VoiceCommandEditorTest, RefusedBeforeSendingAreADuplicateWordAndAMissingShortcut)
@@ -365,7 +364,7 @@ TEST_F(VoiceCommandEditorTest, RefusedBeforeSendingAreADuplicateWordAndAMissingS
 
     EXPECT_EQ(alertTitles(), (QStringList{"指令词已存在", "信息不能为空", "信息不能为空"}));
     EXPECT_EQ(alerts.shown.first().informativeText, "请重新填写完整后再创建");
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_TRUE(peer.requests().isEmpty()) << "nothing is sent";
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_TRUE(sheet->isVisibleTo(&host));
@@ -407,7 +406,7 @@ TEST_F(VoiceCommandEditorTest, AFailedDeleteKeepsTheSheetAndAFailedCreateRestore
     sheet->createBtn()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     ASSERT_TRUE(peer.waitForRequests(4));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests));
     EXPECT_EQ(finished, QList<bool>{false});
     EXPECT_EQ(alertTitles(), (QStringList{"编辑失败", "创建失败"}));
     EXPECT_EQ(alerts.shown.last().informativeText, "busy");
@@ -483,10 +482,10 @@ TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
             AddCommandView *sheet = keyTarget ? AddCommandView::openKeyTarget(&over, option, 2, {}, {nullptr, &binder})
                                               : AddCommandView::openVoiceCommand(&over, nullptr, {}, {nullptr, &binder});
             over.show();
-            QTest::qWait(20);
+            ASSERT_TRUE(runPostedWork());
             for (const QSize size : {QSize(1100, 900), QSize(760, 640)}) {
                 over.resize(size);
-                QTest::qWait(20);
+                ASSERT_TRUE(runPostedWork());
                 EXPECT_EQ(sheet->geometry(), over.rect());
                 // The dimming covers the host: a click anywhere lands on the sheet.
                 for (const QPoint corner : {QPoint(size.width() - 2, size.height() - 2), QPoint(size.width() - 2, 2)})
@@ -496,7 +495,7 @@ TEST_F(CommandEditorTest, BothModesFollowTheHostsSize)
                     << "the card stays centred";
             }
             over.resize(1100, 900);
-            QTest::qWait(20);
+            ASSERT_TRUE(runPostedWork());
             const QString path = dir + QStringLiteral("/command-editor-enlarged-%1-%2.png")
                                            .arg(keyTarget ? "key" : "voice")
                                            .arg(language);

@@ -3,6 +3,7 @@
 // lists and the key layout, against a loopback cloud.
 
 #include "PagesTestRig.h"
+#include "common/RepliesHandled.h"
 
 #include "cloud/MouseSettingModel.h"
 #include "cloud/QXSceneCatalogue.h"
@@ -120,7 +121,7 @@ TEST_F(DeviceConfigurationTest, ADeviceReportReappliesTheLocalCopyWithoutAReques
 
     page.view(); // loading the page loads the configuration and observes the device
     NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
-    QTest::qWait(50);
+    watchThatNothingHappens(); // what the report set off has run, and asked nothing of the cloud
 
     EXPECT_EQ(peer.requests().size(), 1);
     EXPECT_EQ(firmwareChecks, 1);
@@ -193,7 +194,7 @@ TEST_F(DeviceConfigurationTest, AFailedRequestChangesNothing)
     peer.enqueue(HttpPeerAnswer::json(R"({"rc":5,"msg":"no such model"})"));
     page.getCustomerKey();
     ASSERT_TRUE(peer.waitForRequests(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests));
     EXPECT_FALSE(defaults().contains(kCacheKey));
     EXPECT_TRUE(user().isVoice());
     EXPECT_EQ(page.mouseSettingArr().size(), 3);
@@ -220,7 +221,7 @@ TEST_P(DisabledDeviceTest, NothingIsLoadedOrAppliedWhateverTheCacheHolds)
     defaults().setValue(QStringLiteral("%1_SN-01").arg(GetParam()), QString::fromUtf8(json(fullConfiguration())));
     NotificationLog log(kListNotifications);
     page.getCustomerKey();
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_TRUE(peer.requests().isEmpty());
     EXPECT_TRUE(log.names.isEmpty());
     EXPECT_FALSE(user().isVoice());

@@ -7,6 +7,7 @@
 
 #include "PagesTestRig.h"
 #include "common/PageShot.h"
+#include "common/RepliesHandled.h"
 
 #include "common/RowName.h"
 #include "device/HIDDevice.h"
@@ -182,7 +183,7 @@ class DeviceReplayTest : public PagesTest, public ::testing::WithParamInterface<
 
     void screenshot(const QString &name)
     {
-        QTest::qWait(20);
+        ASSERT_TRUE(runPostedWork());
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/%1-%2.png").arg(name).arg(GetParam());
@@ -231,7 +232,7 @@ TEST_P(DeviceReplayTest, ADpiPickOnChipPlan2GoesToTheDeviceOnlyAndTheGroupShowsT
     EXPECT_EQ(dpi->popUpBtn()->selectIndex(), 4);
     EXPECT_EQ(marked(dpi), QList<int>{4});
 
-    QTest::qWait(200);
+    watchThatNothingHappens(200);
     EXPECT_TRUE(saves().isEmpty()) << "a DPI step is never saved to the cloud";
     screenshot(QStringLiteral("device-page-dpi-replay"));
 }
@@ -263,7 +264,7 @@ TEST_P(DeviceReplayTest, AReportRatePickOnChipPlan6WritesTheCodeSavesOnceAndShow
     EXPECT_EQ(marked(rate), QList<int>{3});
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !saves().isEmpty(); }, 5000));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests)); // and no second save went meanwhile
     const QList<HttpPeerRequest> sent = saves();
     ASSERT_EQ(sent.size(), 1) << "one save for one pick";
     const QByteArray form = sent.first().target + "&" + sent.first().body;

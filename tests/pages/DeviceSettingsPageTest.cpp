@@ -2,6 +2,7 @@
 // which product and receiver, what a pick in a key row does, and how it looks.
 
 #include "PagesTestRig.h"
+#include "common/RepliesHandled.h"
 
 #include "cloud/MouseSettingModel.h"
 #include "cloud/QXSceneCatalogue.h"
@@ -123,7 +124,7 @@ struct DeviceSettingsPageTest : PagesTest {
     QList<HttpPeerRequest> saves(int expected)
     {
         EXPECT_TRUE(peer.waitForRequests(expected));
-        QTest::qWait(50);
+        EXPECT_TRUE(waitUntilRepliesHandled(requests)); // and nothing else was sent meanwhile
         QList<HttpPeerRequest> out;
         for (const HttpPeerRequest &r : peer.requests())
             if (r.target.contains("/addCustomerKey"))
@@ -157,7 +158,7 @@ TEST_F(DeviceSettingsPageTest, TheDropDownsOfAKeyStartTogether)
     QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
     load(configuration({QVariantMap{{"name", "ReportRate"}, {"code", "125,500,1000"}}}));
     page->show();
-    QTest::qWait(10);
+    ASSERT_TRUE(runPostedWork());
     KeySettingView *aux = keyView("Auxiliary_set");
     ASSERT_NE(aux, nullptr);
     ASSERT_EQ(aux->rows().size(), 2);
@@ -335,7 +336,7 @@ TEST_F(DeviceSettingsPageTest, ADpiPickGoesToTheDeviceOnlyAndAReportRatePickIsSa
 
     pick(aux->rows().at(0), 2);
     EXPECT_EQ(dpiSteps, QList<qint64>{2});
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_TRUE(peer.requests().isEmpty()) << "a DPI step is never saved";
 
     pick(aux->rows().at(1), 1);
@@ -357,7 +358,7 @@ TEST_F(DeviceSettingsPageTest, AReportRatePickOnAReceiverWithoutTheFrameSendsAnd
     ASSERT_EQ(rates->popUpBtn()->selectIndex(), 1);
 
     pick(rates, 2);
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_TRUE(rateCodes.isEmpty()) << "nothing sent";
     EXPECT_TRUE(peer.requests().isEmpty()) << "nothing saved";
     EXPECT_EQ(defaults().stringForKey("56_SN-01"), "cached");
@@ -442,7 +443,7 @@ TEST_F(DeviceSettingsPageTest, TheDevicesDpiStepMovesTheDpiKeysRowWithoutASave)
     NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
     EXPECT_EQ(dpiRow->popUpBtn()->selectIndex(), 2);
     EXPECT_TRUE(dpiSteps.isEmpty());
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
@@ -481,7 +482,7 @@ TEST_F(DeviceSettingsPageTest, TheProductPictureAskedOfTheCloudShowsTheFirstImag
     peer.enqueue(reply(R"({"img":"/third.png"})"));
     page->getProductImage();
     ASSERT_TRUE(peer.waitForRequests(before + 3));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests));
     EXPECT_EQ(peer.requests().size(), before + 3) << "no picture is fetched";
     EXPECT_EQ(view->pixmap().cacheKey(), shownKey);
 }

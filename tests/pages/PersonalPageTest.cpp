@@ -6,6 +6,7 @@
 #include "PagesTestRig.h"
 #include "common/LayoutFit.h"
 #include "common/PageShot.h"
+#include "common/RepliesHandled.h"
 
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
@@ -87,7 +88,7 @@ class PersonalPageTest : public PagesTest {
         peer.enqueue(answer);
         send();
         ASSERT_TRUE(peer.waitForRequests(before + 1));
-        QTest::qWait(60);
+        ASSERT_TRUE(waitUntilRepliesHandled(requests));
     }
     static HttpPeerAnswer failure(const QByteArray &message)
     {
@@ -131,7 +132,7 @@ TEST_F(PersonalPageTest, StartUpWithNoDeviceFetchesTheCommonAndCustomListsOnceEa
     page.resize(800, 600);
     page.view();
     ASSERT_TRUE(peer.waitForRequests(2));
-    QTest::qWait(150);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests)); // and asked nothing more meanwhile
     QStringList targets;
     for (const HttpPeerRequest &request : peer.requests())
         targets << QString::fromUtf8(request.target.split('?').first());
@@ -188,7 +189,7 @@ TEST_F(PersonalPageTest, UntilFirstShownThePageFetchesWithoutWidgets)
 
     NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fetches("/api/deviceCmd") >= 4; }, 5000));
-    QTest::qWait(150);
+    ASSERT_TRUE(waitUntilRepliesHandled(requests));
     EXPECT_EQ(fetches("/api/deviceCmd"), 4) << "one fetch per arrival once the list view exists";
     EXPECT_EQ(fetches("/api/commonCmd"), 1);
 }
@@ -249,7 +250,7 @@ TEST_F(PersonalPageTest, DeleteAsksFirstAndOnlyTheSecondButtonDeletes)
     EXPECT_EQ(alerts.asked[0].firstButton, "取消");
     EXPECT_EQ(alerts.asked[0].secondButton, "确定");
     alerts.answer(0);
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_EQ(peer.requests().size(), before);
 
     QTest::mouseClick(list->cellAt(1)->delBtn(), Qt::LeftButton);
@@ -446,7 +447,7 @@ TEST_F(HotWordCardTest, AllLinesEmptySendNothing)
     type(2, "", true);
     const int before = int(peer.requests().size());
     QTest::mouseClick(card.createBtn(), Qt::LeftButton);
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_EQ(peer.requests().size(), before);
     EXPECT_TRUE(alerts.shown.isEmpty());
 }
@@ -512,9 +513,9 @@ class PersonalPageScreenshot : public PersonalPageTest, public ::testing::WithPa
         const int before = int(peer.requests().size());
         page->view();
         EXPECT_TRUE(peer.waitForRequests(before + 2));
-        QTest::qWait(60);
+        EXPECT_TRUE(waitUntilRepliesHandled(requests));
         page->show();
-        QTest::qWait(20);
+        EXPECT_TRUE(runPostedWork());
         return page;
     }
 };
@@ -525,7 +526,7 @@ TEST_P(PersonalPageScreenshot, TheListOfMixedCommands)
     auto page = pageWith(kMixed);
     // At the width the main window gives it, every row's texts show whole.
     page->resize(664, 620);
-    QTest::qWait(20);
+    ASSERT_TRUE(runPostedWork());
     for (const QString &fault : LayoutFit::problems(page.get()))
         ADD_FAILURE() << fault.toStdString();
     save(*page, "list");
@@ -545,7 +546,7 @@ TEST_P(PersonalPageScreenshot, TheHotWordTab)
     page->hotWordBtn()->show();
     page->typeBtnClicked(page->hotWordBtn());
     page->addHotWordView()->lineAt(0)->contentField()->setText("张三");
-    QTest::qWait(20);
+    ASSERT_TRUE(runPostedWork());
     save(*page->hotWordView(), "hotwords");
 }
 

@@ -13,6 +13,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
 #include "ui/QXUiNotifications.h"
+#include "common/PostedWork.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +179,7 @@ TEST_F(SmartDetectionPage, PluggingInTurnsLineOneButLeavesTheSentenceUntilTheNex
     rig.hid->resetHIDDevice();
     EXPECT_EQ(lines()[0], QStringLiteral("error"));
     EXPECT_EQ(sentence(), kAbnormal);
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_EQ(internet.requests().size(), 2);
 }
 
@@ -297,7 +298,7 @@ TEST_P(SmartDetectionScreenshot, PageInLanguage)
     waitForAnswers(1);
     page->resize(900, 560);
     page->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(runPostedWork());
     for (QXLabel *label : page->findChildren<QXLabel *>()) {
         const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
         EXPECT_LE(needed, label->width()) << label->text().toStdString();

@@ -2,6 +2,7 @@
 // row with the firmware updates.
 #include "PagesTestRig.h"
 #include "common/PageShot.h"
+#include "common/PostedWork.h"
 
 #include "common/RowName.h"
 #include "device/QXDeviceNotifications.h"
@@ -199,7 +200,7 @@ TEST_F(SoftwarePageTest, ContentIsBothRowsAndTheirGapsButAtLeast650High)
         heights.resize(700, 500);
         heights.view();
         heights.show();
-        QTest::qWait(10);
+        ASSERT_TRUE(runPostedWork());
         EXPECT_EQ(heights.contentView()->height(), content) << about;
         EXPECT_EQ(heights.languageView()->geometry(), QRect(44, 40, heights.contentView()->width() - 44, 99));
         EXPECT_EQ(heights.aboutView()->y(), 179);
@@ -207,7 +208,7 @@ TEST_F(SoftwarePageTest, ContentIsBothRowsAndTheirGapsButAtLeast650High)
     // The real about row: the feature text's height and 234.
     loadPage();
     page->show();
-    QTest::qWait(10);
+    ASSERT_TRUE(runPostedWork());
     EXPECT_EQ(row().viewHeight(), row().height());
     EXPECT_GT(row().viewHeight(), 234);
     EXPECT_EQ(page->contentView()->height(), 650);
@@ -315,7 +316,7 @@ TEST_P(SoftwarePageScreenshot, PageInLanguage)
             row().updateBtnClicked(row().updateBtn());
             post(QXOTANotifications::kUpdateOTAProgressNotification, 57);
         }
-        QTest::qWait(20);
+        ASSERT_TRUE(runPostedWork());
         for (QXLabel *label : page->findChildren<QXLabel *>()) {
             if (label->isVisible() && !label->text().isEmpty())
                 EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4, label->width())

@@ -1,5 +1,6 @@
 #include "PagesTestRig.h"
 #include "common/PageShot.h"
+#include "common/PostedWork.h"
 
 #include "common/RowName.h"
 #include "pages/rows/BootupView.h"
@@ -28,7 +29,7 @@ void saveShot(QWidget *row, const QString &name)
 {
     row->resize(std::max(row->minimumWidth(), 400), row->height());
     row->show();
-    QTest::qWait(10);
+    ASSERT_TRUE(runPostedWork());
     const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pages");
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral("-%1.png")

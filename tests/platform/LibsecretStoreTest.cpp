@@ -2,9 +2,11 @@
 // session bus, started unlocked for the test; and what it does with no
 // service at all.
 
+#include "common/WaitForParent.h"
 #include "platform/linux/LibsecretStore.h"
 
 #include "PrivateBus.h"
+#include "common/ChildHome.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,26 +25,17 @@
 
 namespace {
 
-QProcessEnvironment privateHome(const QTemporaryDir &home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.remove(QStringLiteral("DISPLAY"));
-    return env;
-}
-
 // A session bus of its own and a keyring daemon on it whose login keyring is
 // unlocked with a known password; both stop with the object.
 class PrivateKeyring {
 public:
-    PrivateKeyring() : m_bus(privateHome(m_home))
+    PrivateKeyring()
     {
         const QString keyringBinary = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
         if (keyringBinary.isEmpty() || !m_home.isValid() || m_bus.address().isEmpty())
             return;
-        QProcessEnvironment env = privateHome(m_home);
+        QProcessEnvironment env = m_home.environment();
+        env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         m_keyring.setProcessEnvironment(env);
         m_keyring.setStandardOutputFile(QProcess::nullDevice());
@@ -55,14 +48,12 @@ public:
         m_keyring.closeWriteChannel();
 
         QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("keyring-probe"));
-        const QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired()) {
-            if (bus.interface() && bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))) {
-                m_ready = true;
-                break;
-            }
-            QTest::qWait(50);
-        }
+        m_ready = QTest::qWaitFor(
+            [&bus] {
+                return bus.interface() &&
+                       bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
+            },
+            15000);
         QDBusConnection::disconnectFromBus(QStringLiteral("keyring-probe"));
     }
     ~PrivateKeyring() { PrivateBus::stop(m_keyring); }
@@ -70,7 +61,7 @@ public:
     QString address() const { return m_bus.address(); }
 
 private:
-    QTemporaryDir m_home;
+    ChildHome m_home;
     PrivateBus m_bus;
     QProcess m_keyring;
     bool m_ready = false;
@@ -163,8 +154,7 @@ TEST(LibsecretStore, WithoutAServiceReadsFindNothingAndWritesFail)
 
 TEST(LibsecretStore, QuittingDoesNotWaitForACallTheServiceNeverAnswers)
 {
-    QTemporaryDir home;
-    PrivateBus bus(privateHome(home));
+    PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon is needed (scripts/install-deps)";
     QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("silent-secrets"));
     SilentSecretService service;
@@ -172,18 +162,22 @@ TEST(LibsecretStore, QuittingDoesNotWaitForACallTheServiceNeverAnswers)
                                                  QDBusConnection::SubPath));
     ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.secrets")));
 
+    const ChildHome home;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     env.insert(QString::fromLatin1(kQuitChildVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
-    clock.start();
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=LibsecretStoreChild.StoresAndQuitsWhileTheServiceIsSilent")});
     ASSERT_TRUE(child.waitForStarted(5000));
-    // The bus is served here while the child runs, so its call does arrive.
+    // The bus is served here while the child runs, so its call does arrive;
+    // once it has, the child is told to end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service.calls > 0 || child.state() == QProcess::NotRunning; }, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    child.closeWriteChannel();
     const bool finished = QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 12000);
     const qint64 elapsed = clock.elapsed();
     PrivateBus::stop(child);
@@ -205,6 +199,6 @@ TEST(LibsecretStoreChild, StoresAndQuitsWhileTheServiceIsSilent)
     static LibsecretStore store; // as the application keeps it
     bool answered = false;
     store.storeSecret(QStringLiteral("u@x.io"), QStringLiteral("x"), [&answered](bool) { answered = true; });
-    QTest::qWait(1500);
+    EXPECT_TRUE(waitForParent()) << "the parent never saw the call";
     EXPECT_FALSE(answered);
 }

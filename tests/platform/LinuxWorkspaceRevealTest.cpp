@@ -1,5 +1,6 @@
 // Showing a file in the file manager, against a private message bus on which
 // the test registers its own file manager, or none.
+#include "common/PostedWork.h"
 #include "common/RequireInstalled.h"
 #include "platform/PrivateBus.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -63,7 +64,7 @@ TEST_F(LinuxWorkspaceReveal, AsksTheFileManagerToShowTheFile)
     EXPECT_TRUE(workspace.revealFile(QStringLiteral("/data/TransferAudio/talk 1.txt")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.shown.isEmpty(); }, 5000));
     EXPECT_EQ(manager.shown, QList<QStringList>{{QStringLiteral("file:///data/TransferAudio/talk%201.txt")}});
-    QTest::qWait(50);
+    watchThatNothingHappens(); // no folder opened besides
     EXPECT_TRUE(catcher.opened.isEmpty());
 }
 

@@ -1,28 +1,32 @@
 #pragma once
 
+#include "common/ChildHome.h"
+
 #include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 
-// A message bus of the test's own, gone with the object. Its socket lives in a
-// folder of its own, removed with it: the daemon's default place is /tmp, where
-// a daemon that is stopped hard leaves its socket behind.
+// A message bus of the test's own, gone with the object. The daemon and the
+// services it starts on demand (the accessibility bus's launcher) have a home
+// of their own (common/ChildHome.h), removed with it, and the socket lives in
+// its runtime folder: the daemon's default place is /tmp, where a daemon that
+// is stopped hard leaves its socket behind.
 class PrivateBus {
 public:
+    // env: what the daemon and its services start with, less the home.
     explicit PrivateBus(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         const QString binary = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (binary.isEmpty())
             return;
         m_found = true;
-        if (!m_socketDir.isValid())
+        if (!m_home.isValid())
             return;
-        m_daemon.setProcessEnvironment(env);
+        m_daemon.setProcessEnvironment(m_home.environment(env));
         m_daemon.start(binary, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                QStringLiteral("--address=unix:dir=") + m_socketDir.path(),
+                                QStringLiteral("--address=unix:dir=") + m_home.runtimeDir(),
                                 QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(5000))
             return;
@@ -57,7 +61,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_socketDir;
+    ChildHome m_home;
     QProcess m_daemon;
     QString m_address;
     QStringList m_connections;

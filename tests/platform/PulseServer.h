@@ -1,29 +1,27 @@
 #pragma once
 
+#include "common/ChildHome.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 
 // A private sound server for one test: PulseAudio with its own home, runtime
 // folder and socket, holding the null devices the test names. Stopped when
-// the object goes away.
+// the object goes away, and its folders with it.
 class PulseServer {
 public:
     // modules: extra "-L" module lines, e.g. "module-null-sink sink_name=out".
     explicit PulseServer(const QStringList &modules)
     {
         const QString binary = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (binary.isEmpty() || !m_dir.isValid())
+        if (binary.isEmpty() || !m_home.isValid())
             return;
         m_found = true;
-        const QString socket = m_dir.path() + QStringLiteral("/native");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
+        const QString socket = m_home.runtimeDir() + QStringLiteral("/native");
+        QProcessEnvironment env = m_home.environment();
         env.remove(QStringLiteral("DISPLAY"));
         m_process.setProcessEnvironment(env);
         m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -66,7 +64,7 @@ public:
     QString server() const { return m_server; }
 
 private:
-    QTemporaryDir m_dir;
+    ChildHome m_home;
     QProcess m_process;
     QString m_server;
     bool m_found = false;

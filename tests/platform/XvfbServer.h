@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -20,9 +19,12 @@
 
 #include <poll.h>
 
-// A private X server for one test: Xvfb on the first free display number,
-// killed when the object goes away. Tests open their own connections to it
-// by name; the process-wide Qt platform stays as it is.
+// A private X server for one test: Xvfb on a display number it picks itself
+// (the first free one), killed when the object goes away. It listens on the
+// abstract socket alone, so it makes no socket file in /tmp (nor the
+// /tmp/.X11-unix folder where there is none); its lock file there goes with
+// it. Tests open their own connections to it by name; the process-wide Qt
+// platform stays as it is.
 class XvfbServer {
 public:
     XvfbServer()
@@ -31,23 +33,25 @@ public:
         if (binary.isEmpty())
             return;
         m_found = true;
-        for (int number = 90 + int(QCoreApplication::applicationPid() % 400); number < 1000; ++number) {
-            if (QFileInfo::exists(socketPath(number)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            if (startOn(binary, number))
-                return;
-        }
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // -displayfd 1: once it listens, it writes its display number to
+        // its standard output.
+        m_process.start(binary, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                 QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix")});
+        if (!m_process.waitForStarted(5000))
+            return;
+        const QDeadlineTimer deadline(30000);
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running && !deadline.hasExpired())
+            m_process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        bool ok = false;
+        const int number = m_process.readLine().trimmed().toInt(&ok);
+        if (ok)
+            m_name = ":" + QByteArray::number(number);
+        else
+            stop();
     }
-    ~XvfbServer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    ~XvfbServer() { stop(); }
     XvfbServer(const XvfbServer &) = delete;
     XvfbServer &operator=(const XvfbServer &) = delete;
 
@@ -57,30 +61,15 @@ public:
     QByteArray displayName() const { return m_name; }
 
 private:
-    static QString socketPath(int number) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(number); }
-
-    bool startOn(const QString &binary, int number)
+    // Asked to end, the server removes its lock file.
+    void stop()
     {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(binary, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        // The server is ready once its socket exists; a server that lost the
-        // race for the number exits instead.
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            if (QFileInfo::exists(socketPath(number))) {
-                m_name = ":" + QByteArray::number(number);
-                return true;
-            }
-            m_process.waitForFinished(20);
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
         }
-        m_process.kill();
-        m_process.waitForFinished(5000);
-        return false;
     }
 
     QProcess m_process;

@@ -1,4 +1,5 @@
 #include "PointerTestRig.h"
+#include "common/PostedWork.h"
 
 #include "common/RowName.h"
 #include "foundation/ROZLocalizedString.h"
@@ -58,7 +59,7 @@ class LaserPenSettingPageTest : public ::testing::Test {
         page->resize(900, 620);
         page->view();
         page->show();
-        QTest::qWait(10);
+        EXPECT_TRUE(runPostedWork());
         return *page;
     }
     QXLaserPenManager &m() { return *rig.manager; }
@@ -68,7 +69,7 @@ class LaserPenSettingPageTest : public ::testing::Test {
 
     void shot(const QString &name)
     {
-        QTest::qWait(10);
+        ASSERT_TRUE(runPostedWork());
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/pointer");
         QDir().mkpath(dir);
         const QString path = dir + QStringLiteral("/") + name + QStringLiteral(".png");
@@ -382,7 +383,7 @@ TEST_F(LaserPenSettingPageTest, TextsFollowTheUiLanguage)
     LaserPenSettingViewController &p = load();
     QXLanguageManager::sharedInstance().setUiLanguageIndex(2);
     NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
-    QTest::qWait(10);
+    ASSERT_TRUE(runPostedWork());
     const auto labels = p.findChildren<QLabel *>(QStringLiteral("countDownLabel"));
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first()->text(), QStringLiteral("Countdown and warning"));

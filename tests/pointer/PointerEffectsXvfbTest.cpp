@@ -8,6 +8,7 @@
 #include "common/RequireInstalled.h"
 #include "../app/XvfbChildRun.h"
 #include "PointerTestRig.h"
+#include "common/ChildHome.h"
 
 #include "platform/linux/X11Compositing.h"
 #include "platform/linux/X11CursorVisibility.h"
@@ -23,9 +24,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
@@ -101,15 +104,44 @@ QColor scaled(QColor c, double f)
                                          << " expected " << expected.name().toStdString();
 }
 
-// Spins until `done` holds (at most 5 s) and then a little more, so that the
-// compositing manager has drawn the last change.
+// Runs the event loop until `done` holds (at most 10 s).
 bool waitFor(const std::function<bool()> &done)
 {
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        spinEvents(20);
-    spinEvents(300);
-    return done();
+    return QTest::qWaitFor(done, 10000);
+}
+
+// A pixel the screen should show.
+struct PixelCheck {
+    QPoint at;
+    QColor colour;
+    int tolerance = 3;
+};
+
+QList<PixelCheck> patternAround(const QList<QPoint> &points, double factor = 1.0, int tolerance = 3)
+{
+    QList<PixelCheck> checks;
+    for (QPoint at : points)
+        checks << PixelCheck{at, scaled(patternAt(at.x(), at.y()), factor), tolerance};
+    return checks;
+}
+
+// Grabs the screen until it shows every pixel of `checks` (the compositing
+// manager draws in its own time; at most 10 s), checks them on that grab,
+// saves it as `name` and returns it.
+QImage expectScreen(const QList<PixelCheck> &checks, const QString &name, const char *what = "")
+{
+    QImage screen;
+    const auto shows = [&] {
+        screen = grabScreen();
+        return std::all_of(checks.begin(), checks.end(),
+                           [&](const PixelCheck &c) { return near(screen.pixelColor(c.at), c.colour, c.tolerance); });
+    };
+    QTest::qWaitFor(shows, 10000);
+    if (!name.isEmpty())
+        save(screen, name);
+    for (const PixelCheck &c : checks)
+        EXPECT_TRUE(pixelIs(screen, c.at, c.colour, c.tolerance)) << what;
+    return screen;
 }
 
 // Everything a child needs: the pattern, the real X11 parts, the manager.
@@ -173,40 +205,31 @@ void checkSpotlightAndLightSpot(XChild &c, const QString &tag)
     ASSERT_EQ(m.laserPenStatus(), LaserPenStatusHighlighted);
     m.showLaserPenEffect();
     const QPoint p(640, 512);
-    ASSERT_TRUE(waitFor([&] { return !near(grabScreen().pixelColor(100, 100), patternAt(100, 100)); }));
-    QImage screen = grabScreen();
-    save(screen, "spotlight-" + tag);
-    for (QPoint in : {p + QPoint(100, 0), p + QPoint(0, -120), p + QPoint(-60, 60)})
-        EXPECT_TRUE(pixelIs(screen, in, patternAt(in.x(), in.y()))) << "inside the hole";
-    for (QPoint out : {p + QPoint(250, 0), QPoint(100, 100), QPoint(1200, 1000)})
-        EXPECT_TRUE(pixelIs(screen, out, scaled(patternAt(out.x(), out.y()), 0.4), 4)) << "outside the hole";
+    const QList<PixelCheck> inside = patternAround({p + QPoint(100, 0), p + QPoint(0, -120), p + QPoint(-60, 60)});
+    const QList<PixelCheck> outside = patternAround({p + QPoint(250, 0), QPoint(100, 100), QPoint(1200, 1000)}, 0.4, 4);
+    expectScreen(inside + outside, "spotlight-" + tag, "inside the hole the pattern, outside it darker");
     EXPECT_EQ(c.cursor.hiddenCount(), 1);
 
     // The hole follows the real pointer through the global monitor.
     const QPoint q(300, 300);
     c.moveTo(q);
     ASSERT_TRUE(waitFor([&] { return m.fullWindow()->effectSquare().center() == QPointF(q); }));
-    screen = grabScreen();
-    save(screen, "spotlight-moved-" + tag);
-    EXPECT_TRUE(pixelIs(screen, q + QPoint(100, 0), patternAt(q.x() + 100, q.y())));
-    EXPECT_TRUE(pixelIs(screen, p + QPoint(100, 0), scaled(patternAt(p.x() + 100, p.y()), 0.4), 4));
+    expectScreen(patternAround({q + QPoint(100, 0)}) + patternAround({p + QPoint(100, 0)}, 0.4, 4),
+                 "spotlight-moved-" + tag);
 
     m.dismissEffect();
-    ASSERT_TRUE(waitFor([&] { return near(grabScreen().pixelColor(100, 100), patternAt(100, 100)); }));
+    expectScreen(patternAround({QPoint(100, 100)}), {}, "the pattern again");
     EXPECT_EQ(c.cursor.hiddenCount(), 0);
 
     m.changeLaserPenStatus(false);
     ASSERT_EQ(m.laserPenStatus(), LaserPenStatusDigitalLightSpot);
     m.setDigitalLightSpotCircleW(40);
     m.showLaserPenEffect();
-    ASSERT_TRUE(waitFor([&] { return near(grabScreen().pixelColor(q), QColor(Qt::red)); }));
-    screen = grabScreen();
-    save(screen, "lightspot-" + tag);
-    EXPECT_TRUE(pixelIs(screen, q + QPoint(8, 8), QColor(Qt::red)));
-    EXPECT_TRUE(pixelIs(screen, q + QPoint(60, 0), patternAt(q.x() + 60, q.y())));
-    EXPECT_TRUE(pixelIs(screen, QPoint(1000, 900), patternAt(1000, 900)));
+    expectScreen(QList<PixelCheck>{{q, QColor(Qt::red)}, {q + QPoint(8, 8), QColor(Qt::red)}} +
+                     patternAround({q + QPoint(60, 0), QPoint(1000, 900)}),
+                 "lightspot-" + tag);
     m.dismissEffect();
-    ASSERT_TRUE(waitFor([&] { return near(grabScreen().pixelColor(q), patternAt(q.x(), q.y())); }));
+    expectScreen(patternAround({q}), {}, "the pattern again");
     EXPECT_EQ(c.cursor.hiddenCount(), 0);
 }
 
@@ -217,11 +240,12 @@ class PointerEffectsXvfb : public ::testing::Test {
         XvfbServer server;
         QX_REQUIRE_INSTALLED(server.binaryFound(), "Xvfb is not installed");
         ASSERT_TRUE(server.running());
+        const ChildHome home; // the compositing manager's
         QProcess compositor;
         if (withCompositor) {
             const QString binary = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
             ASSERT_FALSE(binary.isEmpty()) << "xcompmgr is not installed (scripts/install-deps)";
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            QProcessEnvironment env = home.environment();
             env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.displayName()));
             compositor.setProcessEnvironment(env);
             compositor.start(binary, {});
@@ -276,24 +300,27 @@ TEST(PointerEffectsXvfbChild, CountdownBlackScreen)
     m.setWarningTime(1);
     m.enterBlackScreen();
     ASSERT_TRUE(m.isCounting());
-    ASSERT_TRUE(waitFor([] { return near(grabScreen().pixelColor(100, 100), Qt::black, 0); }));
-    const QImage screen = grabScreen();
-    save(screen, "countdown-black-screen");
     // Black everywhere but the white figures in the middle.
-    for (QPoint at : {QPoint(5, 5), QPoint(1200, 1000), QPoint(640, 100)})
-        EXPECT_TRUE(pixelIs(screen, at, Qt::black, 0));
-    const QRect label((screen.width() - 600) / 2, (screen.height() - 180) / 2, 600, 200);
-    int white = 0;
-    for (int y = label.top(); y <= label.bottom(); y += 2)
-        for (int x = label.left(); x <= label.right(); x += 2)
-            white += screen.pixelColor(x, y).lightness() > 200;
-    EXPECT_GT(white, 100) << "the remaining time in white";
+    QList<PixelCheck> black;
+    for (QPoint at : {QPoint(100, 100), QPoint(5, 5), QPoint(1200, 1000), QPoint(640, 100)})
+        black << PixelCheck{at, Qt::black, 0};
+    const auto whiteIn = [](const QImage &screen) {
+        const QRect label((screen.width() - 600) / 2, (screen.height() - 180) / 2, 600, 200);
+        int white = 0;
+        for (int y = label.top(); y <= label.bottom(); y += 2)
+            for (int x = label.left(); x <= label.right(); x += 2)
+                white += screen.pixelColor(x, y).lightness() > 200;
+        return white;
+    };
+    ASSERT_TRUE(waitFor([&] { return whiteIn(grabScreen()) > 100; })) << "the remaining time in white";
+    const QImage screen = expectScreen(black, "countdown-black-screen");
+    EXPECT_GT(whiteIn(screen), 100) << "the remaining time in white";
     EXPECT_EQ(c.cursor.hiddenCount(), 1);
 
     // One minute later the count ends and the screen comes back.
     c.rig.device.scheduler.advance(60 * 1000);
     EXPECT_FALSE(m.isBlackScreen());
-    ASSERT_TRUE(waitFor([] { return near(grabScreen().pixelColor(100, 100), patternAt(100, 100)); }));
+    expectScreen(patternAround({QPoint(100, 100)}), {}, "the pattern again");
     EXPECT_EQ(c.cursor.hiddenCount(), 0);
 }
 
@@ -333,13 +360,10 @@ TEST(PointerEffectsXvfbChild, ThreeStrokesAndEsc)
     QPointer<QXDrawView> view = m.drawView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->drawPathArray().size(), 3);
-    ASSERT_TRUE(waitFor([&] { return near(grabScreen().pixelColor(450, 200), QColor(0, 0, 255)); }));
-    const QImage screen = grabScreen();
-    save(screen, "pen-three-strokes");
-    EXPECT_TRUE(pixelIs(screen, {450, 200}, QColor(0, 0, 255)));
-    EXPECT_TRUE(pixelIs(screen, {450, 350 + 25}, QColor(0, 0, 255)));
-    EXPECT_TRUE(pixelIs(screen, {450, 500 + 50}, QColor(0, 0, 255)));
-    EXPECT_TRUE(pixelIs(screen, {450, 260}, patternAt(450, 260)));
+    const QColor blue(0, 0, 255);
+    expectScreen(QList<PixelCheck>{{{450, 200}, blue}, {{450, 350 + 25}, blue}, {{450, 500 + 50}, blue}} +
+                     patternAround({QPoint(450, 260)}),
+                 "pen-three-strokes");
     EXPECT_EQ(c.cursor.hiddenCount(), 0);
 
     // Esc through the server's key grab ends the pen.
@@ -348,7 +372,7 @@ TEST(PointerEffectsXvfbChild, ThreeStrokesAndEsc)
     XTestFakeKeyEvent(c.x, esc, False, CurrentTime);
     XSync(c.x, False);
     ASSERT_TRUE(waitFor([&] { return !view && !m.fullWindow(); }));
-    EXPECT_TRUE(pixelIs(grabScreen(), {450, 200}, patternAt(450, 200)));
+    expectScreen(patternAround({QPoint(450, 200)}), {}, "the pattern again");
     EXPECT_EQ(c.cursor.hiddenCount(), 0);
 }
 
@@ -370,21 +394,18 @@ TEST(PointerEffectsXvfbChild, Loupe)
     c.moveTo(p + QPoint(3, 0));
     c.moveTo(p);
     ASSERT_TRUE(waitFor([&] { return loupe->geometry().center() + QPoint(1, 1) == p; }));
-    const QImage screen = grabScreen();
-    save(screen, "loupe");
-    int checked = 0;
+    QList<PixelCheck> enlarged;
     for (int dy = -100; dy <= 100; dy += 7) {
         for (int dx = -100; dx <= 100; dx += 7) {
             if (dx * dx + dy * dy > 120 * 120 || (qAbs(dx) < 8 && qAbs(dy) < 8))
                 continue;
             const double sx = p.x() + dx / 1.5, sy = p.y() + dy / 1.5;
-            if (!insideBlock(sx, sy))
-                continue;
-            ++checked;
-            EXPECT_TRUE(pixelIs(screen, p + QPoint(dx, dy), patternAt(int(sx), int(sy))));
+            if (insideBlock(sx, sy))
+                enlarged << PixelCheck{p + QPoint(dx, dy), patternAt(int(sx), int(sy))};
         }
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(enlarged.size(), 50);
+    expectScreen(enlarged, "loupe");
     m.dismissEffect();
     EXPECT_FALSE(m.colorSampler().window());
     EXPECT_EQ(c.cursor.hiddenCount(), 0);

@@ -1,3 +1,4 @@
+#include "common/ChildHome.h"
 #include "voice/QXAudioQueueCapture.h"
 
 #include "common/RequireInstalled.h"
@@ -76,14 +77,18 @@ TEST_F(Capture, StartingWhileRecordingStopsTheRunningCaptureFirst)
 
 } // namespace
 
-// The real capture against a private sound server with a silent input. The
-// sound server is chosen process-wide when the multimedia library first
-// starts, so the capture runs in a child process of this test binary.
+// The real capture against a private sound server whose input is a 1 kHz
+// tone. The sound server is chosen process-wide when the multimedia library
+// first starts, so the capture runs in a child process of this test binary.
+#include "common/PostedWork.h"
 #include "platform/PulseServer.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -91,11 +96,12 @@ const char kChildVariable[] = "QX_CAPTURE_CHILD";
 
 TEST(MicrophoneCapture, RecordsWholeBlocksAtSixteenKilohertzFromTheSoundServer)
 {
-    PulseServer pulse({"module-null-source source_name=mic", "module-null-sink sink_name=out"});
+    PulseServer pulse({"module-sine-source source_name=mic frequency=1000", "module-null-sink sink_name=out"});
     QX_REQUIRE_INSTALLED(pulse.binaryFound(), "PulseAudio is not installed");
     ASSERT_FALSE(pulse.server().isEmpty()) << "the sound server did not start";
+    const ChildHome home;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home.environment();
     env.insert("PULSE_SERVER", pulse.server());
     env.insert(kChildVariable, "1");
     child.setProcessEnvironment(env);
@@ -107,7 +113,9 @@ TEST(MicrophoneCapture, RecordsWholeBlocksAtSixteenKilohertzFromTheSoundServer)
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output;
 }
 
-// The child's side of the test above.
+// The child's side of the test above: two seconds of the tone, told apart
+// by the samples themselves rather than by the time they took to come. At
+// 16 kHz a 1 kHz tone repeats every 16 samples.
 TEST(MicrophoneCaptureChild, CapturesFromTheDefaultInput)
 {
     if (qEnvironmentVariableIsEmpty(kChildVariable))
@@ -119,21 +127,38 @@ TEST(MicrophoneCaptureChild, CapturesFromTheDefaultInput)
         blocks << pcm;
         stoppedWhenDelivered = !capture.isRecording();
     });
-    // The server may hand over what it buffered at once; then 25 blocks a second.
-    QTest::qWait(1500);
-    const qsizetype settled = blocks.size();
-    ASSERT_GT(settled, 0);
-    QTest::qWait(2000);
-    const qsizetype inTwoSeconds = blocks.size() - settled;
-    EXPECT_GE(inTwoSeconds, 30);
-    EXPECT_LE(inTwoSeconds, 70);
+    // 25 blocks a second: 2 s of sound, and one more second for the first
+    // blocks, where the converter starts from silence.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocks.size() >= 75; }, 30000)) << blocks.size() << " blocks came";
     capture.stopRecord();
     EXPECT_TRUE(stoppedWhenDelivered) << "the closing block comes after the stop";
     const qsizetype atStop = blocks.size();
-    QTest::qWait(300);
+    watchThatNothingHappens(300);
     EXPECT_EQ(blocks.size(), atStop) << "nothing follows the closing block";
     for (const QByteArray &block : blocks)
         EXPECT_EQ(block.size(), 1280);
+
+    // The upward zero crossings of blocks 25 to 74, and the samples between
+    // the first and the last of them.
+    std::vector<qint16> samples;
+    for (qsizetype i = 25; i < 75 && i < blocks.size(); ++i) {
+        const size_t at = samples.size();
+        samples.resize(at + size_t(blocks[i].size()) / 2);
+        std::memcpy(samples.data() + at, blocks[i].constData(), size_t(blocks[i].size() / 2) * 2);
+    }
+    int crossings = 0;
+    size_t first = 0;
+    size_t last = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            if (crossings++ == 0)
+                first = i;
+            last = i;
+        }
+    }
+    ASSERT_GT(crossings, 1000) << "no tone was recorded";
+    const double samplesPerPeriod = double(last - first) / double(crossings - 1);
+    EXPECT_NEAR(samplesPerPeriod, 16.0, 0.1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "SpeechModelRequired.h"
 #include "SpokenDictation.h"
 #include "VoiceTestRig.h"
+#include "common/PostedWork.h"
 
 #include "voice/IFlyASRManager.h"
 #include "voice/PocketSphinxAsr.h"
@@ -164,7 +165,7 @@ TEST_F(EngineDictation, AModelThatFailsToLoadEndsTheSessionWithAnErrorNotAnEndle
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 30000));
     EXPECT_EQ(errors, QList<qint64>({PocketSphinxAsr::kModelMissing}));
     EXPECT_FALSE(broken.isFinishing());
-    QTest::qWait(50);
+    watchThatNothingHappens(); // no result after the error
     EXPECT_EQ(callbacks.results, 0);
     broken.cbs(nullptr);
 }

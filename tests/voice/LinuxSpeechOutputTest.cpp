@@ -2,6 +2,8 @@
 // a private sound server whose only output is a null sink. The sound server
 // is chosen process-wide when the media libraries first start, so each check
 // runs in a child process of this test binary.
+#include "common/ChildHome.h"
+#include "common/PostedWork.h"
 #include "common/RequireInstalled.h"
 #include "peers/HttpPeer.h"
 #include "platform/PulseServer.h"
@@ -33,8 +35,9 @@ void runChild(const char *filter)
     PulseServer pulse({"module-null-sink sink_name=out"});
     QX_REQUIRE_INSTALLED(pulse.binaryFound(), "PulseAudio is not installed");
     ASSERT_FALSE(pulse.server().isEmpty()) << "the sound server did not start";
+    const ChildHome home;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home.environment();
     env.insert("PULSE_SERVER", pulse.server());
     env.insert(kChildVariable, "1");
     // Qt's other media backend needs plugins of its framework that the
@@ -76,7 +79,7 @@ TEST(LinuxSpeechOutputChild, Speaks)
     tts.setSpeakString("Hello there.");
     tts.startSpeak();
     ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.contains(4); }, 30000)) << "statuses: " << statuses.size();
-    QTest::qWait(200);
+    watchThatNothingHappens(200); // no status after the end
     EXPECT_EQ(statuses, (QList<qint64>{1, 4}));
     EXPECT_EQ(completions, 1);
     center.removeObserver(&completions);

@@ -94,7 +94,7 @@ struct SnipOnX11 {
         patternWindow = std::make_unique<PatternWindow>(QGuiApplication::primaryScreen()->geometry());
         patternWindow->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(patternWindow.get())) << "the pattern window never showed";
-        spinEvents(100);
+        EXPECT_TRUE(settleWithX());
 
         QXSnip::Collaborators c;
         c.info = &QXUserInfoData::sharedInstance();
@@ -129,13 +129,13 @@ struct SnipOnX11 {
     {
         XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
         XSync(dpy, False);
-        spinEvents(30);
+        EXPECT_TRUE(settleWithX());
     }
     void button(bool down)
     {
         XTestFakeButtonEvent(dpy, 1, down, CurrentTime);
         XSync(dpy, False);
-        spinEvents(30);
+        EXPECT_TRUE(settleWithX());
     }
     void key(KeySym sym)
     {
@@ -152,14 +152,14 @@ struct SnipOnX11 {
         snip->startSnip();
         ASSERT_TRUE(
             waitFor([&] { return !snip->allFullWindow().isEmpty() && snip->allFullWindow().first()->isVisible(); }));
-        spinEvents(100);
+        ASSERT_TRUE(settleWithX());
         moveTo(from);
         button(true);
         moveTo((from + to) / 2);
         moveTo(to);
         button(false);
         ASSERT_TRUE(waitFor([&] { return snip->toolView()->isVisible(); }));
-        spinEvents(100);
+        ASSERT_TRUE(settleWithX());
     }
 
     // A click on a tool of the bar, through the pointer.
@@ -313,7 +313,7 @@ TEST(SnipXvfbChild, EscapeDuringADrag)
     SnipOnX11 x;
     x.snip->startSnip();
     ASSERT_TRUE(SnipOnX11::waitFor([&] { return x.snip->allFullWindow().first()->isVisible(); }));
-    spinEvents(100);
+    ASSERT_TRUE(settleWithX());
     x.moveTo(QPoint(50, 50));
     x.button(true);
     x.moveTo(QPoint(250, 180));
@@ -321,7 +321,7 @@ TEST(SnipXvfbChild, EscapeDuringADrag)
 
     x.key(XK_Escape);
     ASSERT_TRUE(SnipOnX11::waitFor([&] { return !x.snip->isSniping(); }));
-    spinEvents(50);
+    ASSERT_TRUE(settleWithX());
     for (QXSnipOverlay *overlay : x.snip->allFullWindow())
         EXPECT_FALSE(overlay->isVisible());
     x.button(false);

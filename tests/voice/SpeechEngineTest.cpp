@@ -2,6 +2,7 @@
 // of tests/voice/data (see the README there for what they are).
 #include "SpeechModelRequired.h"
 #include "VoiceTestRig.h"
+#include "common/PostedWork.h"
 #include "device/BleTestRig.h"
 #include "device/InboundTestRig.h"
 
@@ -135,7 +136,7 @@ TEST_F(SpeechEngine, ALanguageItDoesNotServeFailsToStart)
     }
     for (const char *language : {"EN_US", "en-us", "en_us"})
         EXPECT_TRUE(PocketSphinxAsr::servesLanguage(language)) << language;
-    QTest::qWait(50);
+    watchThatNothingHappens(); // nothing recognised comes later either
     EXPECT_TRUE(results.isEmpty());
 }
 

@@ -7,6 +7,8 @@
 // whole recording as one utterance, the yardstick for decoding it stretch by
 // stretch; and the word error rate between two texts.
 
+#include "../common/ChildHome.h" // also reached from bench/
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -14,7 +16,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <pocketsphinx.h>
 
@@ -56,17 +57,13 @@ inline QByteArray speak(const QStringList &sentences, int pauseMs, QString *why 
             ssml += QStringLiteral(" <break time=\"%1ms\"/> ").arg(pauseMs);
     }
     ssml += QStringLiteral("</speak>");
+    // espeak-ng's sound library makes a runtime folder and a cookie even when
+    // it only writes a file; they go with this home.
+    const ChildHome home;
     QProcess espeak;
     QProcess sox;
-    // espeak-ng opens the sound server even when it writes to its output:
-    // without a runtime folder the sound client would make one in the
-    // temporary folder and link it from $HOME. A home of its own keeps both
-    // inside a folder that goes when the speech is made.
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    espeak.setProcessEnvironment(environment);
+    espeak.setProcessEnvironment(home.environment());
+    sox.setProcessEnvironment(home.environment());
     espeak.setStandardOutputProcess(&sox);
     espeak.start(QStringLiteral("espeak-ng"), {"-m", "-v", "en-us", "--stdout", ssml});
     sox.start(QStringLiteral("sox"),

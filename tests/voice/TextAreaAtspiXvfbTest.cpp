@@ -2,7 +2,9 @@
 // accessibility bus: a private X server, a private session bus (which starts
 // the accessibility bus and its registry on demand) and the field's
 // application in a child process of this binary.
+#include "common/ChildHome.h"
 #include "common/RequireInstalled.h"
+#include "common/WaitForParent.h"
 #include "platform/PrivateBus.h"
 #include "platform/linux/AtspiAccessibleText.h"
 #include "voice/QXTextAreaManager.h"
@@ -35,8 +37,9 @@ TEST(TextAreaAtspi, PartialsAndTheFinalGoIntoTheFieldUnderThePointer)
     ASSERT_TRUE(xvfb.running());
     ASSERT_FALSE(bus.address().isEmpty());
 
+    const ChildHome home;
     QProcess field;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home.environment();
     env.insert("DISPLAY", QString::fromLatin1(xvfb.displayName()));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
@@ -82,6 +85,7 @@ TEST(TextAreaAtspi, PartialsAndTheFinalGoIntoTheFieldUnderThePointer)
     EXPECT_EQ(atspi.text(*found), QString("abcxydef"));
     EXPECT_EQ(atspi.caretOffset(*found), 5);
 
+    field.closeWriteChannel(); // read back: the field may go
     ASSERT_TRUE(field.waitForFinished(30000));
     const QByteArray output = field.readAll();
     EXPECT_EQ(field.exitCode(), 0) << output.constData();
@@ -110,7 +114,7 @@ TEST(TextAreaAtspiChild, Field)
     const bool done = QTest::qWaitFor([&] { return edit->text() == "abcxydef" && edit->cursorPosition() == 5; }, 60000);
     EXPECT_TRUE(done) << edit->text().toStdString() << " caret " << edit->cursorPosition();
     // The test reads the field back through the bus before it ends.
-    QTest::qWait(2000);
+    EXPECT_TRUE(waitForParent());
 }
 
 } // namespace

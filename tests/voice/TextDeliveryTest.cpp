@@ -1,4 +1,5 @@
 #include "VoiceTestRig.h"
+#include "common/PostedWork.h"
 
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXToolManager.h"
@@ -206,7 +207,7 @@ TEST_F(Delivery, WhileTheHookTakesItsTimeTheMainLoopGoesOn)
     delivery->copyAndPasteResult("再见");
     EXPECT_EQ(pasteboard.text, "再见");
     EXPECT_EQ(keyboard.posted.size(), 2);
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_EQ(silentHook.requests().size(), 1) << "one post at a time";
 }
 
@@ -315,7 +316,7 @@ TEST_F(Hook, InTheBackgroundItReportsOnTheMainThreadWhenItGivesUp)
     ASSERT_TRUE(peer.waitForRequests(1)) << "the main loop runs while the post waits";
     EXPECT_EQ(peer.requests()[0].body, QByteArray("{\r\n    \"cmd\":\"voicetext\",\r\n    \"data\":\"") +
                                            QString("你好").toUtf8() + "\",\r\n    \"snr\":\"SN1\"\r\n}");
-    QTest::qWait(100);
+    watchThatNothingHappens();
     EXPECT_TRUE(reports.isEmpty()) << "still waiting for the hook";
 
     clock = QXLoopbackHook::kTimeoutMs;
@@ -356,7 +357,7 @@ TEST_F(Hook, APostStillWaitingIsAbandonedWhenTheHookGoesAway)
         timer.start();
     }
     EXPECT_LT(timer.elapsed(), 2000) << "the worker stops within a slice of its wait";
-    QTest::qWait(50);
+    watchThatNothingHappens(); // no report of an abandoned post
     EXPECT_FALSE(reported);
 }
 

@@ -1,4 +1,5 @@
 #include "RecognizerRig.h"
+#include "common/PostedWork.h"
 
 #include "device/QXMouseCommandManager.h"
 #include "foundation/QXLanguageManager.h"
@@ -123,14 +124,14 @@ TEST_F(TransferAudio, BlocksArePacedOnePer40MsThenTheEndFrameWithProgressAndTheJ
     EXPECT_EQ(asr->allTransferArrCount(), 3);
     ASSERT_TRUE(peer.waitForFrames(1)) << "the first block goes when the socket opens";
     EXPECT_EQ(capture.starts, 0) << "a file job records nothing";
-    QTest::qWait(50);
+    watchThatNothingHappens();
     EXPECT_EQ(peer.frames().size(), 1) << "the next ones wait for the scheduler";
     for (int i = 2; i <= 4; ++i) {
         scheduler.advance(QXWebApiAsrService::kTransferIntervalMs);
         ASSERT_TRUE(peer.waitForFrames(i)) << i;
     }
     scheduler.advance(400);
-    QTest::qWait(50);
+    watchThatNothingHappens(); // nothing after the end frame
     const QList<QJsonObject> frames = peer.frames();
     ASSERT_EQ(frames.size(), 4);
     EXPECT_EQ(contents(), (QList<QByteArray>{QByteArray(1280, 'a'), QByteArray(1280, 'b'), QByteArray(440, 'c'), {}}));

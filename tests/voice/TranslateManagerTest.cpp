@@ -1,6 +1,7 @@
 // The translation flows against the cloud on a loopback peer: the codes each
 // flow sends, what the window shows, and which replies are dropped.
 #include "TranslateTestRig.h"
+#include "common/PostedWork.h"
 
 #include "ui/QXPopUpButton.h"
 
@@ -125,7 +126,7 @@ TEST_F(TranslateManagerTest, RecognitionOnlySendsOneOcrRequestAndShowsTheRecogni
 
     snip(true);
     ASSERT_TRUE(waitForRecognizeReplies(1));
-    QTest::qWait(50);
+    ASSERT_TRUE(runPostedWork());
 
     ASSERT_EQ(peer.requests().size(), 1);
     const HttpPeerRequest &request = peer.requests().first();
@@ -149,7 +150,7 @@ TEST_F(TranslateManagerTest, AFailedRecognitionShowsNothingAndTranslatesNothing)
     peer.enqueue(HttpPeerAnswer::json(R"({"error":"busy"})"));
     snip(false);
     ASSERT_TRUE(waitForRecognizeReplies(1));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(runPostedWork());
 
     EXPECT_TRUE(translateCalls.isEmpty());
     EXPECT_EQ(peer.requests().size(), 1);

@@ -1,4 +1,5 @@
 #include "VoiceTestRig.h"
+#include "common/RepliesHandled.h"
 
 #include "cloud/QXCloudURLs.h"
 #include "cloud/QXHttpRequestManager.h"
@@ -93,7 +94,7 @@ class VoiceCommandListTest : public ::testing::Test {
         peer.enqueue(HttpPeerAnswer::json(body));
         model->requestNetCommonCmdList();
         ASSERT_TRUE(peer.waitForRequests(before + 1));
-        QTest::qWait(50); // the reply is read on the main thread
+        ASSERT_TRUE(waitUntilRepliesHandled(manager)); // the reply is read on the main thread
     }
 
     template <class Send> Reply call(Send send, const HttpPeerAnswer &answer)

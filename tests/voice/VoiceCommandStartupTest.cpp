@@ -3,6 +3,7 @@
 // (the shortcut, the device's key and the key operation all call
 // snipTranslate) to the screen snip.
 #include "cloud/QXCloudURLs.h"
+#include "common/PostedWork.h"
 #include "common/TestFolders.h"
 #include "device/QXDeviceNotifications.h"
 #include "foundation/QXUserInfoData.h"
@@ -47,7 +48,7 @@ struct VoiceServicesStartup : ::testing::Test {
     }
     ~VoiceServicesStartup() override
     {
-        QTest::qWait(50); // the last reply lands before the fakes go
+        runPostedWork(); // what the services posted runs before the fakes go
         Service<Pasteboard>::install(nullptr);
         Service<AudioDevices>::install(nullptr);
         Service<SystemInfo>::install(nullptr);
@@ -62,7 +63,7 @@ TEST_F(VoiceServicesStartup, LeaveTheCommandListsToThePersonalizationPage)
     QXUserInfoData::sharedInstance().mouseInfoItem().setSn(QStringLiteral("SN-01"));
     QXVoiceServices::install();
     NotificationCenter::defaultCenter().post(QXDeviceNotifications::HadUSBInfoNotification);
-    EXPECT_FALSE(peer.waitForRequests(1, 500));
+    watchThatNothingHappens(500);
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 

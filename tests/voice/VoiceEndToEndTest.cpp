@@ -12,6 +12,7 @@
 #include "common/RequireInstalled.h"
 #include "VoiceTestRig.h"
 #include "peers/WebSocketAsrPeer.h"
+#include "common/ChildHome.h"
 
 #include "cloud/MouseSettingModel.h"
 #include "device/ADPCMCodec.h"
@@ -153,8 +154,8 @@ class PastingWindow {
 };
 
 // Starts the application's side (the test named by filter) in a child
-// process on the X server, with its configuration in a file of dir.
-void startChild(QProcess &app, const QTemporaryDir &dir, const XvfbServer &xvfb, QJsonObject config,
+// process on the X server, with its configuration in a file of dir, its home.
+void startChild(QProcess &app, const ChildHome &dir, const XvfbServer &xvfb, QJsonObject config,
                 const QString &filter)
 {
     const QString path = dir.filePath("config.json");
@@ -163,11 +164,10 @@ void startChild(QProcess &app, const QTemporaryDir &dir, const XvfbServer &xvfb,
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QJsonDocument(config).toJson());
     f.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = dir.environment();
     env.insert(kConfigVariable, path);
     env.insert("DISPLAY", QString::fromLatin1(xvfb.displayName()));
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_RUNTIME_DIR", dir.path());
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
@@ -206,7 +206,7 @@ TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
     QByteArray adpcm(qsizetype(samples.size() + 1) / 2, '\0');
     ADPCMEncode(&state, samples.data(), int(samples.size()), reinterpret_cast<uint8_t *>(adpcm.data()));
 
-    QTemporaryDir dir;
+    const ChildHome dir;
     const QString transcriptPath = dir.filePath("voice-key.hid");
     {
         QFile f(transcriptPath);
@@ -324,7 +324,7 @@ TEST(VoiceEndToEnd, TheClipboardIsServedWhileTheHookKeepsThePostWaiting)
     ASSERT_NE(client.display(), nullptr);
     PastingWindow window(client);
 
-    QTemporaryDir dir;
+    const ChildHome dir;
     const QString doneFile = dir.filePath("done");
     QProcess app;
     startChild(

@@ -1,4 +1,5 @@
 #include "VoiceTestRig.h"
+#include "common/PostedWork.h"
 #include "peers/WebSocketAsrPeer.h"
 
 #include "device/ADPCMCodec.h"
@@ -291,7 +292,7 @@ TEST_F(Recognizer, RepliesAfterTheReleaseWindowAreDropped)
     EXPECT_TRUE(asr->manualEnd());
     EXPECT_EQ(usb.calls, QStringList({"closeMic"})) << "the device still streamed";
     peer.send(WebSocketAsrPeer::reply("LAST", "ab"));
-    QTest::qWait(100);
+    watchThatNothingHappens(); // the late reply is dropped
     EXPECT_EQ(results.size(), 1);
 }
 
@@ -328,7 +329,7 @@ TEST_F(Recognizer, AMicrophoneLeftRunningByTheLastSessionNeverReachesTheNextOnes
     EXPECT_EQ(capture.stops, 1);
     capture.deliver(QByteArray(1280, '\x02'));
     ASSERT_TRUE(peer.waitForFrames(1));
-    QTest::qWait(50);
+    watchThatNothingHappens(); // no old block follows
     const QList<QJsonObject> frames = peer.frames();
     ASSERT_EQ(frames.size(), 1);
     EXPECT_TRUE(frames[0]["start"].toBool());
@@ -439,7 +440,7 @@ TEST_F(Recognizer, ThePointerUsedAsAPlainMicrophoneRecordsWithoutARecognizer)
     begin();
     EXPECT_TRUE(bool(facade->sendVoiceDataBlock()));
     stream(QByteArray(1280, '\0'), true);
-    QTest::qWait(100);
+    watchThatNothingHappens(); // no connection, no recognizer
     EXPECT_TRUE(peer.connections().isEmpty());
     EXPECT_TRUE(engine.calls.isEmpty());
 }

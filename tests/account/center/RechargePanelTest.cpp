@@ -3,6 +3,7 @@
 // rule for calling its block.
 
 #include "account/AccountRig.h"
+#include "common/PostedWork.h"
 
 #include "account/center/QXCollectionView.h"
 #include "account/center/QXRechargeItem.h"
@@ -99,7 +100,7 @@ TEST_F(RechargePanelTest, ANarrowGridScrollsToEveryTile)
 {
     panel.resize(375, 420);
     QXCollectionView *grid = panel.collectionView();
-    QTest::qWait(1); // lets the scroll area take its new size
+    ASSERT_TRUE(runPostedWork()); // the scroll area takes its new size
     EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(tile(0)->x(), tile(8)->x()); // one column
     const QRect viewport(QPoint(0, 0), grid->viewport()->size());
