@@ -37,11 +37,14 @@ function(quellix_add_tests folder)
   # A parameterised test is named by its row's name (tests/common/RowName.h),
   # never by GoogleTest's print of the value: a struct prints as its raw
   # bytes, which differ on every run.
+  # The time-outs only catch a test that hangs: on a machine busy with other
+  # work the longest tests (decoding minutes of speech) take several times
+  # their usual half a minute.
   gtest_discover_tests(test_${folder}
     NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 FIXTURES_REQUIRED temporary_folder)
+    DISCOVERY_TIMEOUT 300
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 FIXTURES_REQUIRED temporary_folder)
 endfunction()
 
 # quellix_add_drawn_images(<folder> <tool source>)

@@ -71,7 +71,7 @@ TEST_F(EngineDictation, ALongDictationWithPausesIsFinishedStretchByStretchAsItIs
     // The yardstick, decoded here while the engine decodes on its own thread.
     const QString onePass = SpokenDictation::decodeInOnePass(PocketSphinxAsr::defaultModelDir(), speech);
     ASSERT_FALSE(onePass.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.isFinishing(); }, 100000)) << "the engine caught up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.isFinishing(); }, 400000)) << "the engine caught up";
     // It posts each result before it counts the audio as decoded: what it
     // has finished is waiting on this thread's queue.
     QCoreApplication::sendPostedEvents();
