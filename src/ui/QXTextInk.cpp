@@ -15,27 +15,6 @@ namespace QXTextInk {
 
 namespace {
 
-Extent measure(const QFont &font, const QString &text, qreal width, bool wrap);
-
-} // namespace
-
-Extent verticalExtent(const QFont &font, const QString &text, qreal width, bool wrap)
-{
-    // Widgets ask on every paint and size hint; the answers are kept.
-    static QHash<QString, Extent> known;
-    if (text.isEmpty())
-        return Extent();
-    const QString key =
-        font.key() + QLatin1Char('\x1f') + (wrap ? QString::number(width) : QString()) + QLatin1Char('\x1f') + text;
-    if (const auto it = known.constFind(key); it != known.cend())
-        return *it;
-    if (known.size() > 4096)
-        known.clear();
-    return known.insert(key, measure(font, text, width, wrap)).value();
-}
-
-namespace {
-
 Extent measure(const QFont &font, const QString &text, qreal width, bool wrap)
 {
     // Each glyph's own outline box where the shaper put it: the font's
@@ -78,6 +57,21 @@ Extent measure(const QFont &font, const QString &text, qreal width, bool wrap)
 }
 
 } // namespace
+
+Extent verticalExtent(const QFont &font, const QString &text, qreal width, bool wrap)
+{
+    // Widgets ask on every paint and size hint; the answers are kept.
+    static QHash<QString, Extent> known;
+    if (text.isEmpty())
+        return Extent();
+    const QString key =
+        font.key() + QLatin1Char('\x1f') + (wrap ? QString::number(width) : QString()) + QLatin1Char('\x1f') + text;
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    if (known.size() > 4096)
+        known.clear();
+    return known.insert(key, measure(font, text, width, wrap)).value();
+}
 
 namespace {
 
