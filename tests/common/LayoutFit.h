@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QSlider>
 #include <QStringList>
@@ -433,7 +434,11 @@ inline QStringList mirrorProblems(QWidget *root)
             !w->parentWidget()->rect().contains(w->geometry()) || qobject_cast<QSizeGrip *>(w))
             continue;
         Before b{w, w->geometry(), w->parentWidget()->isRightToLeft(), {}, {}, {}};
-        if (auto *slider = qobject_cast<QAbstractSlider *>(w); slider && slider->orientation() == Qt::Horizontal)
+        // A slider with one value has no end to draw it at. Scroll bars are
+        // the toolkit's own, which the style mirrors as it draws them.
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w); slider && !qobject_cast<QScrollBar *>(w) &&
+                                                              slider->orientation() == Qt::Horizontal &&
+                                                              slider->maximum() > slider->minimum())
             b.knob = knobAt(slider, slider->minimum());
         if (auto *button = qobject_cast<QXButton *>(w); button && !button->image().isNull() && !button->title().isEmpty()) {
             b.image = button->imageRect();

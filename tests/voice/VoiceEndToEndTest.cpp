@@ -268,10 +268,13 @@ TEST(VoiceEndToEnd, SpokenTextReachesAnX11WindowAndTheHook)
     QByteArray streamed;
     for (const QJsonObject &frame : frames)
         streamed += QByteArray::fromBase64(frame["content"].toString().toLatin1());
-    // Audio that came before the socket was open is not sent; the rest goes
-    // on in order, byte for byte.
+    // Audio that came before the socket was open is not sent (how much that
+    // is depends on how fast the machine opens it); the rest goes on in
+    // order, byte for byte, up to the device's last frame.
+    ASSERT_FALSE(streamed.isEmpty());
     EXPECT_GE(adpcm.indexOf(streamed), 0);
-    EXPECT_GE(streamed.size(), adpcm.size() / 2);
+    EXPECT_TRUE(adpcm.endsWith(streamed.right(qMin<qsizetype>(streamed.size(), 64))))
+        << "the stream stops before the device's last frame";
 }
 
 // The application's side of the test above; runs only as its child.
