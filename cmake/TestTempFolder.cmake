@@ -1,21 +1,17 @@
 # cmake -DMODE=prepare|check -DDIR=<folder> -P TestTempFolder.cmake
-# The tests keep their temporary files in a folder of the build's own (see
-# tests/common/test_main.cpp). "prepare" empties it before the tests run;
-# "check" fails when anything is left in it after them, naming what.
+# The tests keep everything they write in a folder of the build's own: each
+# test process its home, XDG folders and temporary files in a folder below it
+# (cmake/test-home), which goes when the process has left nothing there.
+# "prepare" empties it before the tests run; "check" fails when anything is
+# left in it after them, naming what (the files left in a process's folder).
 if(MODE STREQUAL "prepare")
   file(REMOVE_RECURSE "${DIR}")
   file(MAKE_DIRECTORY "${DIR}")
 elseif(MODE STREQUAL "check")
-  file(GLOB left LIST_DIRECTORIES true RELATIVE "${DIR}" "${DIR}/*" "${DIR}/.*")
-  # Qt makes runtime-<user> here for a session without XDG_RUNTIME_DIR and
-  # every later process reuses it: only what is inside it counts.
-  foreach(entry IN LISTS left)
-    if(entry MATCHES "^runtime-" AND IS_DIRECTORY "${DIR}/${entry}")
-      list(REMOVE_ITEM left "${entry}")
-      file(GLOB inside LIST_DIRECTORIES true RELATIVE "${DIR}" "${DIR}/${entry}/*" "${DIR}/${entry}/.*")
-      list(APPEND left ${inside})
-    endif()
-  endforeach()
+  file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${DIR}" "${DIR}/*")
+  if(NOT left)
+    file(GLOB left LIST_DIRECTORIES true RELATIVE "${DIR}" "${DIR}/*" "${DIR}/.*")
+  endif()
   if(left)
     list(JOIN left "\n  " names)
     message(FATAL_ERROR "The tests left these in ${DIR}:\n  ${names}")
