@@ -40,8 +40,13 @@ function(quellix_add_tests folder)
   # The time-outs only catch a test that hangs: on a machine busy with other
   # work the longest tests (decoding minutes of speech) take several times
   # their usual half a minute.
+  # A suite named <Name>Child is the half of a test that its parent starts in
+  # a process of its own (on a private display, with its own services); run
+  # alone it has nothing to do and only skips, so it is not listed to CTest,
+  # where a skip says that something is missing.
   gtest_discover_tests(test_${folder}
     NO_PRETTY_VALUES
+    TEST_FILTER "-*Child.*"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 FIXTURES_REQUIRED temporary_folder)
