@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
@@ -158,6 +159,10 @@ TEST(MainWindowOpeningXvfbChild, KeyboardAndStacking)
     item.choose(QStringLiteral("打开Quellix"));
     ASSERT_TRUE(settleWithX());
     EXPECT_TRUE(mainWindow.isVisible());
-    EXPECT_EQ(focusedTopLevel(display), window);
+    // Qt asks for the keyboard once the server's word that the window is
+    // mapped has come back, through Qt's own reader thread, which a busy
+    // machine can leave behind a quiet round: wait for the focus itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settleWithX() && focusedTopLevel(display) == window; }, 10000))
+        << "the keyboard stayed with " << focusedTopLevel(display) << ", not the window " << window;
     mainWindow.hide();
 }
