@@ -132,8 +132,7 @@ void QXAuthorityManagementWindowController::initSubViews()
         QStringLiteral("%1 Quellix Pro %2")
             .arg(rozAppLocalizedString("请授权"), rozAppLocalizedString("所需要的权限，以使用设备语音功能")));
     // Taller, about the same middle, where a script's marks need it.
-    const int tipHeight = std::max(18, m_tipLabel->sizeHint().height());
-    m_tipLabel->setGeometry(0, 20 + (18 - tipHeight) / 2, kContentWidth, tipHeight);
+    m_tipLabel->setGeometry(m_tipLabel->grownInSlot(QRect(0, 20, kContentWidth, 18)));
     m_instructionsImageName = QStringLiteral("quanxian1");
     m_instructionsImageView->setPixmap(ImageMM::imageNamed(m_instructionsImageName));
 
@@ -218,9 +217,8 @@ void QXAuthorityManagementWindowController::layoutRows()
         const int textWidth = width - 10 - addWidth - 20 - kTextGap;
         // A title whose script needs more height for its marks grows about
         // its middle, and the description starts under it.
-        const int titleHeight = std::max(16, m_titleLabels[i]->sizeHint().height());
-        const int titleTop = 15 + (16 - titleHeight) / 2;
-        const int descriptionTop = std::max(kDescriptionTop, titleTop + titleHeight + 3);
+        const QRect title = m_titleLabels[i]->grownInSlot(QRect(10, 15, textWidth, 16));
+        const int descriptionTop = std::max(kDescriptionTop, title.bottom() + 1 + 3);
         QLabel *description = m_descriptionLabels[i];
         const int descriptionHeight =
             qMax(kRowHeight - descriptionTop, description->heightForWidth(textWidth) + kDescriptionBottom);
@@ -232,7 +230,7 @@ void QXAuthorityManagementWindowController::layoutRows()
 
         m_rows[i]->setGeometry(0, top, width, rowHeight + 2 + detailHeight);
         m_btnBgViewArr[i]->setGeometry(0, 0, width, rowHeight);
-        m_titleLabels[i]->setGeometry(10, titleTop, textWidth, titleHeight);
+        m_titleLabels[i]->setGeometry(title);
         description->setGeometry(10, descriptionTop, textWidth, descriptionHeight);
         detail->setGeometry(10, rowHeight + 2, width - 10, detailHeight);
         add->setGeometry(width - 20 - addWidth, (rowHeight - kAddHeight) / 2, addWidth, kAddHeight);

@@ -70,8 +70,9 @@ void QXGuideViewController::layoutForTexts()
     // A line grows about its middle where its script's marks need more
     // height, the second never above the first's bottom.
     const auto placeLine = [width](QXLabel *line, int top, int height, int below) {
-        const int needed = std::max(height, line->sizeHint().height());
-        line->setGeometry(kSide, std::max(below, top + (height - needed) / 2), width - 2 * kSide, needed);
+        QRect place = line->grownInSlot(QRect(kSide, top, width - 2 * kSide, height));
+        place.moveTop(std::max(below, place.top()));
+        line->setGeometry(place);
     };
     placeLine(m_tipLabel1, 24, 20, 0);
     placeLine(m_tipLabel2, 52, 18, m_tipLabel1->geometry().bottom() + 1);

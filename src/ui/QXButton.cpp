@@ -114,16 +114,22 @@ void QXButton::paintEvent(QPaintEvent *)
     }
 }
 
+qreal QXButton::pairLeft() const
+{
+    // The picture and the title side by side, the pair centred.
+    const QString title = text();
+    const qreal imageWidth = m_image.isNull() ? 0 : m_image.deviceIndependentSize().width();
+    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
+    const qreal spacing = (!m_image.isNull() && !title.isEmpty()) ? kImageTitleSpacing : 0;
+    return (width() - imageWidth - spacing - titleWidth) / 2;
+}
+
 QRectF QXButton::imageRect() const
 {
     if (m_image.isNull())
         return QRectF();
-    const QString title = text();
     const QSizeF imageSize = m_image.deviceIndependentSize();
-    const qreal titleWidth = title.isEmpty() ? 0 : fontMetrics().horizontalAdvance(title);
-    const qreal spacing = title.isEmpty() ? 0 : kImageTitleSpacing;
-    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2;
-    return readingWay(QRectF(QPointF(x, (height() - imageSize.height()) / 2), imageSize));
+    return readingWay(QRectF(QPointF(pairLeft(), (height() - imageSize.height()) / 2), imageSize));
 }
 
 QRectF QXButton::titleRect() const
@@ -131,11 +137,9 @@ QRectF QXButton::titleRect() const
     const QString title = text();
     if (title.isEmpty())
         return QRectF();
-    const QSizeF imageSize = m_image.isNull() ? QSizeF() : m_image.deviceIndependentSize();
-    const qreal titleWidth = fontMetrics().horizontalAdvance(title);
-    const qreal spacing = m_image.isNull() ? 0 : kImageTitleSpacing;
-    const qreal x = (width() - imageSize.width() - spacing - titleWidth) / 2 + imageSize.width() + spacing;
-    QRectF box(x, 0, titleWidth + 1, height());
+    const qreal x =
+        m_image.isNull() ? pairLeft() : pairLeft() + m_image.deviceIndependentSize().width() + kImageTitleSpacing;
+    QRectF box(x, 0, fontMetrics().horizontalAdvance(title) + 1, height());
     // Marks that would reach past the top or bottom move the title with them.
     box.translate(0, QXTextInk::shiftIntoView(font(), title, box, titleFlags(), height()));
     return readingWay(box);

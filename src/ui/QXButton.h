@@ -67,6 +67,9 @@ class QXButton : public QAbstractButton {
     // A rectangle placed for a left-to-right reading, turned for the
     // button's own reading direction.
     QRectF readingWay(const QRectF &leftToRight) const;
+    // Where the picture, or the title when there is none, starts in a
+    // left-to-right reading.
+    qreal pairLeft() const;
 
     QColor m_titleColor;
     QColor m_highlightBackGroundColor;

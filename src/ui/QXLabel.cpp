@@ -111,6 +111,12 @@ QRectF QXLabel::textBox() const
     return fromTop(QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font()).top());
 }
 
+QRect QXLabel::grownInSlot(const QRect &slot) const
+{
+    const int height = std::max(slot.height(), sizeHint().height());
+    return QRect(slot.x(), slot.y() - (height - slot.height()) / 2, slot.width(), height);
+}
+
 int QXLabel::textFlags() const
 {
     // The centred box places the first line; a descender below the box

@@ -27,6 +27,10 @@ class QXLabel : public QLabel {
     QRectF textBox() const;
     // The flags that text is drawn with in textBox().
     int textFlags() const;
+    // Where a one-line label placed in slot goes: the slot itself, or, where
+    // its script needs more height for its marks, a taller rectangle about
+    // the slot's middle.
+    QRect grownInSlot(const QRect &slot) const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -470,9 +470,7 @@ void AddCommandView::layoutCard()
     // A caption keeps the middle of its slot; one whose script needs more
     // height for its marks grows about it.
     const auto placeLabel = [](QXLabel *label, int top) {
-        const QSize hint = label->sizeHint();
-        const int height = std::max(kLabelHeight, hint.height());
-        label->setGeometry(kLabelLeft, top - (height - kLabelHeight) / 2, hint.width(), height);
+        label->setGeometry(label->grownInSlot(QRect(kLabelLeft, top, label->sizeHint().width(), kLabelHeight)));
     };
     const auto slotTop = [](const QXLabel *label) { return label->y() + label->height() / 2 - kLabelHeight / 2; };
     placeLabel(m_functionLabel1, 40 + 27 + 46);

@@ -116,9 +116,7 @@ int fitTitle(QXLabel *title)
 
 void placeCaption(QXLabel *caption, int x, int top)
 {
-    const QSize hint = caption->sizeHint();
-    const int height = std::max(kCaptionHeight, hint.height());
-    caption->setGeometry(x, top - (height - kCaptionHeight) / 2, hint.width(), height);
+    caption->setGeometry(caption->grownInSlot(QRect(x, top, caption->sizeHint().width(), kCaptionHeight)));
 }
 
 int centredOn(const QWidget *widget, int height)
