@@ -39,6 +39,9 @@ int quellixMain(int argc, char **argv)
     // the AI window's web engine uses; its plugin loader makes it then.
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("quellix"));
+    // What heads a message box with no title of its own, and ends the other
+    // windows' titles on X11; the program name stays lower case for paths.
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellix"));
     QXAppLook::apply();
 
     // A second launch brings the running application's window forward and ends.

@@ -73,19 +73,8 @@ Window focusedTopLevel(Display *display)
 // window manager not to give it the focus when it maps.
 long userTime(Display *display, Window w)
 {
-    const Atom atom = XInternAtom(display, "_NET_WM_USER_TIME", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    long value = -1;
-    if (XGetWindowProperty(display, w, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-            Success &&
-        data && count == 1)
-        value = long(*reinterpret_cast<unsigned long *>(data));
-    if (data)
-        XFree(data);
-    return value;
+    const QByteArray value = windowProperty(display, w, "_NET_WM_USER_TIME", XA_CARDINAL);
+    return value.size() == sizeof(long) ? *reinterpret_cast<const long *>(value.constData()) : -1;
 }
 
 } // namespace

@@ -154,3 +154,22 @@ public:
 private:
     Display *m_display;
 };
+
+// A property of a window as the server holds it, in bytes (32-bit items come
+// as longs, as Xlib hands them out), or empty when it has none of that type.
+inline QByteArray windowProperty(Display *display, Window w, const char *name, Atom type)
+{
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 1024, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        value = QByteArray(reinterpret_cast<const char *>(data), int(count * (format == 32 ? sizeof(long) : 1)));
+    }
+    if (data)
+        XFree(data);
+    return value;
+}

@@ -136,7 +136,8 @@ QImage expectScreen(const QList<PixelCheck> &checks, const QString &name, const 
         return std::all_of(checks.begin(), checks.end(),
                            [&](const PixelCheck &c) { return near(screen.pixelColor(c.at), c.colour, c.tolerance); });
     };
-    QTest::qWaitFor(shows, 10000);
+    // A screen that never shows them all is named pixel by pixel below.
+    static_cast<void>(QTest::qWaitFor(shows, 10000));
     if (!name.isEmpty())
         save(screen, name);
     for (const PixelCheck &c : checks)
