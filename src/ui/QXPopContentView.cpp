@@ -74,6 +74,10 @@ QXWordView *QXPopContentView::fanWordView()
         m_fanWordView = new QXWordView(this);
         m_fanWordView->setContentBgColor(Qt::white);
         m_fanWordView->setTextColor(QColor(112, 112, 112));
+        // The close button lies over the card's top right corner; its column
+        // stays free of text, whichever way the text runs and wherever its
+        // lines break.
+        m_fanWordView->setTextRightInset(kCloseSize - kCardInset);
         layoutParts();
     }
     return m_fanWordView;
