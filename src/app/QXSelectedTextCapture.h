@@ -2,6 +2,7 @@
 
 #include "app/QXClipboardStore.h"
 #include "mmkit/Scheduler.h"
+#include "ui/QXFloatingWindow.h"
 
 #include <QPointF>
 
@@ -85,7 +86,7 @@ class QXSelectedTextCapture {
     static bool isCopyKeyPressed(quint64 flags);
 
     void searchBtnClicked();
-    QWidget *searchWindow();
+    QXFloatingWindow *searchWindow();
     QXButton *searchBtn();
 
     bool isDragging() const { return m_isDragging; }
@@ -104,7 +105,7 @@ class QXSelectedTextCapture {
     QPointF m_lastPoint;
     QXClipboardStore::Snapshot m_saved;
     Scheduler::TimerId m_restoreTimer = 0;
-    std::unique_ptr<QWidget> m_searchWindow;
+    std::unique_ptr<QXFloatingWindow> m_searchWindow;
     QXButton *m_searchBtn = nullptr;
     std::vector<std::shared_ptr<MMEventMonitor>> m_monitors;
 };

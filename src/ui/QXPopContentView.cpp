@@ -74,6 +74,10 @@ QXWordView *QXPopContentView::fanWordView()
         m_fanWordView = new QXWordView(this);
         m_fanWordView->setContentBgColor(Qt::white);
         m_fanWordView->setTextColor(QColor(112, 112, 112));
+        // The close button lies over the card's top right corner; its column
+        // stays free of text, whichever way the text runs and wherever its
+        // lines break.
+        m_fanWordView->setTextRightInset(kCloseSize - kCardInset);
         layoutParts();
     }
     return m_fanWordView;
@@ -181,9 +185,33 @@ void QXPopContentView::playPendingFrames()
         return;
     m_framesPending = false;
     NSAnimateImageView *icon = typeImageView();
+    const bool badgeShown = !icon->images().isEmpty();
     icon->stopAnimation();
     icon->setImages(loadFrames(m_pendingFrameNames));
     icon->startAnimation();
+    if (badgeShown != !icon->images().isEmpty())
+        emit outlineChanged();
+}
+
+QPainterPath QXPopContentView::outline() const
+{
+    QPainterPath shape;
+    const auto add = [this, &shape](const QWidget *part, qreal radius) {
+        if (part == nullptr || !part->isVisibleTo(this))
+            return;
+        QPainterPath area;
+        area.addRoundedRect(QRectF(part->geometry()), radius, radius);
+        shape = shape.united(area);
+    };
+    add(m_fanWordView, QXWordView::kCornerRadius);
+    add(m_waveView, 0);
+    add(m_yiWordView, QXWordView::kCornerRadius);
+    if (m_typeImageView && !m_typeImageView->images().isEmpty()) {
+        QPainterPath badge;
+        badge.addEllipse(QRectF(m_typeImageView->geometry()).center(), kBadgeRadius, kBadgeRadius);
+        shape = shape.united(badge);
+    }
+    return shape;
 }
 
 void QXPopContentView::showEvent(QShowEvent *event)

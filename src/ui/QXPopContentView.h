@@ -2,6 +2,7 @@
 
 #include "mmkit/Scheduler.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
 class NSAnimateImageView;
@@ -25,6 +26,8 @@ class QXPopContentView : public QWidget {
     static constexpr int kTranslationTuck = 12; // the translation card starts this far above the strip's bottom
     static constexpr int kCloseSize = 30;
     static constexpr qint64 kLoopDelayMs = 500;
+    // The round badge the session pictures draw, centred in the icon.
+    static constexpr int kBadgeRadius = 32;
 
     QString fanText() const { return m_fanText; }
     void setFanText(const QString &text);
@@ -49,6 +52,14 @@ class QXPopContentView : public QWidget {
     static QStringList loopFrameNames();
 
     void layoutParts();
+
+    // What the card paints, in its own coordinates: the text cards, the
+    // strip between them and the badge while it shows.
+    QPainterPath outline() const;
+
+  signals:
+    // The outline changed without the card's size changing.
+    void outlineChanged();
 
   protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -32,6 +32,8 @@ QXPopupWindow::QXPopupWindow(Scheduler *scheduler)
     setGeometry(frameForContentHeight(kMinHeight));
     m_popContentView->setGeometry(rect());
     connect(closeBtn(), &QXButton::clicked, this, &QXPopupWindow::closeBtnClicked);
+    setOutline([this] { return m_popContentView->outline().translated(m_popContentView->pos()); }, Qt::white);
+    connect(m_popContentView, &QXPopContentView::outlineChanged, this, &QXPopupWindow::updateShape);
 }
 
 QXButton *QXPopupWindow::closeBtn() const
@@ -98,6 +100,7 @@ void QXPopupWindow::placeForContent()
 {
     WindowMM::setFrame(this, MMFrame(frameForContentHeight(m_popContentView->viewHeight())));
     m_popContentView->layoutParts();
+    updateShape();
 }
 
 void QXPopupWindow::resizeEvent(QResizeEvent *event)

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 
 namespace {
-constexpr qreal kCornerRadius = 5;
 constexpr int kTextSidePadding = 4;
 } // namespace
 

@@ -14,6 +14,7 @@ class QXShowTipContentView : public QWidget {
   public:
     explicit QXShowTipContentView(QWidget *parent = nullptr);
 
+    static constexpr qreal kCornerRadius = 5;
     static constexpr int kTextHeight = 30;
     static constexpr qreal kFontSize = 16;
     static constexpr qreal kSmallestFontSize = 10;

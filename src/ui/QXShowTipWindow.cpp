@@ -1,5 +1,6 @@
 #include "ui/QXShowTipWindow.h"
 
+#include "ui/ColorMM.h"
 #include "ui/ImageMM.h"
 #include "ui/QXShowTipContentView.h"
 #include "ui/QXUiServices.h"
@@ -10,6 +11,14 @@ QXShowTipWindow::QXShowTipWindow(Scheduler *scheduler)
 {
     setGeometry(tipFrame());
     m_tipContentView->setGeometry(rect());
+    setOutline(
+        [this] {
+            QPainterPath card;
+            card.addRoundedRect(QRectF(m_tipContentView->geometry()), QXShowTipContentView::kCornerRadius,
+                                QXShowTipContentView::kCornerRadius);
+            return card;
+        },
+        ColorMM::accentColor());
 }
 
 QXShowTipWindow::~QXShowTipWindow()

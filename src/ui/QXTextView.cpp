@@ -60,8 +60,14 @@ qreal QXTextView::measuredHeight(const QString &text, const QFont &font, qreal w
 void QXTextView::setString(const QString &string)
 {
     m_string = string;
-    m_textH = std::ceil(measuredHeight(string, font(), kMeasureWidth)) + kExtraHeight;
+    m_textH = std::ceil(measuredHeight(string, font(), m_measureWidth)) + kExtraHeight;
     update();
+}
+
+void QXTextView::setMeasureWidth(qreal width)
+{
+    m_measureWidth = width;
+    setString(m_string);
 }
 
 void QXTextView::setTextColor(const QColor &color)

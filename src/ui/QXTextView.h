@@ -22,9 +22,15 @@ class QXTextView : public QWidget {
     void setString(const QString &string);
     double textH() const { return m_textH; }
 
-    // Kept for owners; measuring always uses 300 pt.
+    // Kept for owners; measuring does not read it.
     double maxWidth() const { return m_maxWidth; }
     void setMaxWidth(double width) { m_maxWidth = width; }
+
+    // The width the text is measured at: 300 pt, or less for an owner that
+    // gives the text less room, so that the measured height holds the lines
+    // it draws. Measures the text again.
+    qreal measureWidth() const { return m_measureWidth; }
+    void setMeasureWidth(qreal width);
 
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
@@ -40,5 +46,6 @@ class QXTextView : public QWidget {
     QString m_string;
     double m_textH = kExtraHeight;
     double m_maxWidth = 0;
+    qreal m_measureWidth = kMeasureWidth;
     QColor m_textColor = Qt::black;
 };

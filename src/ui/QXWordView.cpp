@@ -10,10 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace {
-constexpr qreal kCornerRadius = 8;
-} // namespace
-
 QXWordView::QXWordView(QWidget *parent) : QXBaseView(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -91,6 +87,16 @@ void QXWordView::layoutForTextHeight(double h)
     MMMake::scrollToBottom(scrollView());
 }
 
+void QXWordView::setTextRightInset(qreal inset)
+{
+    m_textRightInset = inset;
+    textView()->setMeasureWidth(QXTextView::kMeasureWidth - inset);
+    if (m_stringValue.isEmpty())
+        layoutParts();
+    else
+        layoutForTextHeight(textView()->textH());
+}
+
 void QXWordView::setContentBgColor(const QColor &color)
 {
     m_background = color;
@@ -105,11 +111,12 @@ void QXWordView::setTextColor(const QColor &color)
 void QXWordView::layoutParts()
 {
     const int cardWidth = int(ViewAnimation::width(this));
-    const int areaWidth = qMax(0, cardWidth - int(2 * kMargin));
+    const int areaWidth = qMax(0, cardWidth - int(2 * kMargin + m_textRightInset));
     if (m_scrollView)
         m_scrollView->setGeometry(int(kMargin), int(kMargin), areaWidth, int(m_scrollViewHeight));
+    // Resized where it is: the text area keeps it scrolled where it was.
     if (m_contentView)
-        m_contentView->setGeometry(0, 0, areaWidth, int(m_contentHeight));
+        m_contentView->resize(areaWidth, int(m_contentHeight));
     if (m_textView)
         m_textView->setGeometry(0, 0, areaWidth, int(m_textViewHeight));
 }

@@ -20,6 +20,7 @@ class QXWordView : public QXBaseView {
     static constexpr qreal kMaxTextAreaHeight = 200;
     static constexpr qreal kMargin = 10;
     static constexpr qreal kVerticalMargins = 50;
+    static constexpr qreal kCornerRadius = 8;
 
     double viewHeight() const { return m_viewHeight; }
     void setViewHeight(double height) { m_viewHeight = height; }
@@ -31,6 +32,13 @@ class QXWordView : public QXBaseView {
     void setStringValue(const QString &text);
     // Sizes the text area, its content and viewHeight for a text block h tall.
     void layoutForTextHeight(double h);
+
+    // Keeps a column this wide at the card's right edge free of text, all
+    // the way down, for a button laid over the card's corner: the text area
+    // ends that much earlier, whatever the text's direction and wherever its
+    // lines break, and the text is measured that much narrower.
+    qreal textRightInset() const { return m_textRightInset; }
+    void setTextRightInset(qreal inset);
 
     void setContentBgColor(const QColor &color);
     void setTextColor(const QColor &color);
@@ -58,4 +66,5 @@ class QXWordView : public QXBaseView {
     double m_scrollViewHeight = 100;
     double m_textViewHeight = 0;
     double m_contentHeight = 0;
+    qreal m_textRightInset = 0;
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The corners of the content view's card, inside its soft shadow.
+constexpr qreal kCardCornerRadius = 8;
+
 QXTranslateContentView::Collaborators processCollaborators()
 {
     QXTranslateContentView::Collaborators c;
@@ -36,6 +39,15 @@ QXTranslateWindow::QXTranslateWindow(const QXTranslateContentView::Collaborators
     connect(m_closeBtn, &QXButton::clicked, this, &QXTranslateWindow::closeBtnClicked);
     setGeometry(frameForContentHeight(kMinHeight));
     m_popContentView->setGeometry(rect());
+    setOutline(
+        [this] {
+            const int inset = QXTranslateContentView::kInset;
+            QPainterPath card;
+            card.addRoundedRect(QRectF(m_popContentView->geometry()).adjusted(inset, inset, -inset, -inset),
+                                kCardCornerRadius, kCardCornerRadius);
+            return card;
+        },
+        Qt::white);
 }
 
 QRect QXTranslateWindow::frameForContentHeight(double viewHeight)

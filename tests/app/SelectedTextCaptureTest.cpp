@@ -1,8 +1,5 @@
-#include "AppTestSupport.h"
+#include "SelectedTextCaptureRig.h"
 
-#include "app/QXSelectedTextCapture.h"
-#include "mmkit/MMEventMonitor.h"
-#include "platform/fake/FakeEventSource.h"
 #include "ui/QXButton.h"
 #include "ui/QXTranslateWindowing.h"
 
@@ -31,33 +28,18 @@ class FakeTranslateWindow : public QXTranslateWindowing {
     QWidget *window() const override { return const_cast<QWidget *>(&widget); }
 };
 
-struct SelectedTextCaptureTest : FrameTest {
-    FakeEventSource others;
-    FakeClipboardStore clipboard;
-    RecordingDeviceLink device;
-    RecordingNeighbours neighbours;
+struct SelectedTextCaptureTest : FrameTest, SelectedTextCaptureRig {
     FakeTranslateWindow translateWindow;
     QWidget mainWindow;
-    QPointF pointer{100, 100};
-    QStringList posted;
     QList<QPointF> leftDowns;
     std::unique_ptr<QXSelectedTextCapture> capture;
 
     void SetUp() override
     {
         MMEventMonitor::setGlobalSource(&others);
-        QXSelectedTextCapture::Collaborators c;
-        c.info = &info();
-        c.scheduler = &scheduler;
-        c.clipboard = &clipboard;
-        c.device = &device;
-        c.postKey = [this](quint16 key, bool down, quint64 flags) {
-            posted << QStringLiteral("%1 %2 0x%3").arg(key).arg(down).arg(flags, 0, 16);
-        };
-        c.pointer = [this] { return pointer; };
+        QXSelectedTextCapture::Collaborators c = collaborators(info(), scheduler);
         c.translateWindow = [this] { return &translateWindow; };
         c.mainWindow = [this] { return &mainWindow; };
-        c.neighbours = &neighbours;
         c.leftMouseDown = [this](const QPointF &at) { leftDowns << at; };
         capture = std::make_unique<QXSelectedTextCapture>(std::move(c));
         capture->startMouseMonitors();
@@ -71,23 +53,6 @@ struct SelectedTextCaptureTest : FrameTest {
         MMEventMonitor::setGlobalSource(nullptr);
     }
 
-    void send(int type, QPointF at)
-    {
-        MMEvent e;
-        e.type = type;
-        e.screenLocation = at;
-        e.locationInWindow = at;
-        others.deliver(e);
-    }
-    // Press at `from`, drag, release at `to`; the pointer follows.
-    void drag(QPointF from, QPointF to)
-    {
-        pointer = from;
-        send(MMEventTypeLeftMouseDown, from);
-        send(MMEventTypeLeftMouseDragged, (from + to) / 2);
-        pointer = to;
-        send(MMEventTypeLeftMouseUp, to);
-    }
     // What the other application does with the copy chord: its selection
     // becomes the clipboard.
     void applicationCopies(const QString &selection) { clipboard.setText(selection); }

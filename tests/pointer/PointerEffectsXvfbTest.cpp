@@ -8,7 +8,6 @@
 #include "common/RequireInstalled.h"
 #include "../app/XvfbChildRun.h"
 #include "PointerTestRig.h"
-#include "common/ChildHome.h"
 
 #include "platform/linux/X11Compositing.h"
 #include "platform/linux/X11CursorVisibility.h"
@@ -30,8 +29,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // Xlib's macros clash with Qt's names: after every Qt header.
+#include "platform/CompositingManager.h"
 #include "platform/XvfbServer.h"
 
 #include <X11/extensions/XTest.h>
@@ -241,27 +242,10 @@ class PointerEffectsXvfb : public ::testing::Test {
         XvfbServer server;
         QX_REQUIRE_INSTALLED(server.binaryFound(), "Xvfb is not installed");
         ASSERT_TRUE(server.running());
-        const ChildHome home; // the compositing manager's
-        QProcess compositor;
-        if (withCompositor) {
-            const QString binary = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
-            ASSERT_FALSE(binary.isEmpty()) << "xcompmgr is not installed (scripts/install-deps)";
-            QProcessEnvironment env = home.environment();
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.displayName()));
-            compositor.setProcessEnvironment(env);
-            compositor.start(binary, {});
-            ASSERT_TRUE(compositor.waitForStarted(5000));
-            X11Compositing probe(server.displayName());
-            const QDeadlineTimer deadline(10000);
-            while (!probe.isCompositing() && !deadline.hasExpired())
-                QThread::msleep(20);
-            ASSERT_TRUE(probe.isCompositing());
-        }
+        std::optional<CompositingManager> compositor;
+        if (withCompositor)
+            ASSERT_TRUE(compositor.emplace(server.displayName()).running()) << QX_COMPOSITING_MANAGER_MISSING;
         runXvfbChild(server.displayName(), filter, kChildVariable);
-        if (withCompositor) {
-            compositor.terminate();
-            compositor.waitForFinished(5000);
-        }
     }
 };
 

@@ -5,13 +5,18 @@
 #include "ui/QXButton.h"
 #include "ui/QXPopContentView.h"
 #include "ui/QXPopupWindow.h"
+#include "ui/QXTextView.h"
 #include "ui/QXWordView.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,7 +50,116 @@ struct PopupGeometryCase {
 
 class PopupGeometry : public PopupWindowTest, public ::testing::WithParamInterface<PopupGeometryCase> {};
 
+struct CloseColumnCase {
+    const char *name;
+    const char *text;
+    Qt::LayoutDirection direction; // the application's, as its UI language sets it
+};
+
+class PopupCloseColumn : public PopupWindowTest, public ::testing::WithParamInterface<CloseColumnCase> {};
+
+// Puts the application's reading direction back when the test ends.
+struct ScopedLayoutDirection {
+    Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    explicit ScopedLayoutDirection(Qt::LayoutDirection direction) { QGuiApplication::setLayoutDirection(direction); }
+    ~ScopedLayoutDirection() { QGuiApplication::setLayoutDirection(before); }
+};
+
+// The pixels where the live text leaves ink, in the popup's coordinates, as
+// the card shows it: drawn by the text's own view, less what its text area
+// scrolls out of sight.
+QList<QPoint> liveTextInk(QXPopupWindow &popup)
+{
+    QXWordView *card = popup.popContentView()->fanWordView();
+    QXTextView *text = card->textView();
+    QImage image(text->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    text->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QWidget *viewport = card->scrollView()->viewport();
+    const QRect shown(viewport->mapTo(&popup, QPoint(0, 0)), viewport->size());
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at = text->mapTo(&popup, QPoint(x, y));
+            if (qAlpha(image.pixel(x, y)) > 0 && shown.contains(at))
+                ink << at;
+        }
+    }
+    return ink;
+}
+
+// The popup over a plain desktop, under <build>/screenshots/popup/.
+void savePopup(QXPopupWindow &popup, const QString &name)
+{
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/popup");
+    QDir().mkpath(dir);
+    const QImage shot = popup.grab().toImage();
+    QImage desktop(shot.size() + QSize(48, 48), QImage::Format_ARGB32);
+    desktop.fill(QColor(58, 66, 80));
+    QPainter(&desktop).drawImage(24, 24, shot);
+    EXPECT_TRUE(desktop.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+}
+
 } // namespace
+
+TEST_P(PopupCloseColumn, LiveTextLeavesTheCloseButtonsColumnFree)
+{
+    const CloseColumnCase c = GetParam();
+    const ScopedLayoutDirection direction(c.direction);
+    QXPopupWindow shown(&scheduler);
+    // As a session goes: the prompt first, then the recognised text.
+    shown.showSpeechView(QStringLiteral("请说话..."), 33);
+    shown.showSpeechView(QString::fromUtf8(c.text), 33);
+    const QRect button = shown.closeBtn()->geometry();
+    const QList<QPoint> ink = liveTextInk(shown);
+    savePopup(shown, QStringLiteral("close-column-") + QString::fromLatin1(c.name));
+
+    ASSERT_FALSE(ink.isEmpty()) << c.name;
+    // The first line runs beside the button, so its column is really tried.
+    EXPECT_TRUE(std::any_of(ink.begin(), ink.end(), [&](QPoint p) { return p.y() <= button.bottom(); })) << c.name;
+    int inColumn = 0;
+    QPoint first;
+    for (const QPoint p : ink) {
+        if (p.x() >= button.left()) {
+            if (inColumn++ == 0)
+                first = p;
+        }
+    }
+    EXPECT_EQ(inColumn, 0) << c.name << ": ink in the close button's column (x >= " << button.left() << "), first at "
+                           << first.x() << "," << first.y();
+    shown.dismissSpeechView();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PopupCloseColumn,
+    ::testing::Values(
+        CloseColumnCase{"chinese",
+                        "今天下午三点在会议室讨论新产品的发布计划，请大家准时参加，并提前准备好各自负责的材料。",
+                        Qt::LeftToRight},
+        CloseColumnCase{"english",
+                        "Please send the quarterly report to everyone on the marketing team before Friday afternoon "
+                        "so that we can review it together.",
+                        Qt::LeftToRight},
+        CloseColumnCase{"arabic",
+                        "يرجى إرسال التقرير الفصلي إلى جميع أعضاء فريق التسويق قبل ظهر يوم الجمعة حتى نتمكن من "
+                        "مراجعته معا.",
+                        Qt::RightToLeft},
+        CloseColumnCase{"arabic-one-line", "مرحبا بكم", Qt::RightToLeft},
+        CloseColumnCase{"thai", "กรุณาส่งรายงานประจำไตรมาสให้ทุกคนในทีมการตลาดก่อนบ่ายวันศุกร์เพื่อให้เราตรวจสอบร่วมกันได้",
+                        Qt::LeftToRight},
+        CloseColumnCase{"russian",
+                        "Пожалуйста, отправьте квартальный отчёт всем сотрудникам отдела маркетинга до пятницы.",
+                        Qt::LeftToRight},
+        CloseColumnCase{"one-long-word",
+                        "https://example.invalid/recognised/speech/without/any/space/to/break/it/at/all/anywhere",
+                        Qt::LeftToRight},
+        CloseColumnCase{"chinese-scrolled",
+                        "今天下午三点在会议室讨论新产品的发布计划，请大家准时参加。我们还要回顾上个季度的销售数据，"
+                        "分析市场变化，确定下一阶段的重点工作。会议结束后请各部门负责人留下，讨论预算分配的问题。"
+                        "另外，下周一上午十点有一个客户来访，需要安排人员接待并准备好产品演示所需的全部设备。"
+                        "请行政部门提前预订会议室，并通知前台做好登记工作。",
+                        Qt::LeftToRight}),
+    [](const auto &row) { return rowName(row.index, row.param.name); });
 
 TEST_P(PopupGeometry, SitsAtTheBottomRightAndGrowsUpwards)
 {

@@ -67,6 +67,12 @@ TEST(QXWordView, LongTextScrollsWithItsNewestLinesInView)
     QScrollBar *bar = card.scrollView()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+    // The owner then sizes the card to its height: the text stays scrolled,
+    // its last line at the foot of the text area.
+    card.resize(316, int(card.viewHeight()));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QWidget *viewport = card.scrollView()->viewport();
+    EXPECT_EQ(card.textView()->mapTo(viewport, QPoint(0, card.textView()->height())).y(), viewport->height());
 }
 
 TEST(QXWordView, EmptyTextKeepsTheHeightAndNilKeepsEverything)

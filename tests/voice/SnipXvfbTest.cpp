@@ -233,6 +233,15 @@ TEST(SnipXvfbChild, DragsAndCopy)
     const QColor outside = screen.pixelColor(20, 20), beneath = live.pixelColor(20, 20);
     EXPECT_LT(outside.red() + outside.green() + outside.blue(), beneath.red() + beneath.green() + beneath.blue());
     EXPECT_EQ(screen.pixelColor(120, 233), QColor(Qt::white)) << "the bar, above its first picture";
+    // The bar's rounded corners show the dimmed screen around it, never black.
+    const double keep = 1 - qRound(QXSnipOverlay::kDimAlpha * 255) / 255.0;
+    const QRect bar = x.snip->toolView()->geometry();
+    for (const QPoint corner : {bar.topLeft(), bar.topRight(), bar.bottomLeft(), bar.bottomRight()}) {
+        const QColor shown = screen.pixelColor(corner), under = live.pixelColor(corner);
+        EXPECT_NEAR(shown.red(), under.red() * keep, 3) << corner.x() << "," << corner.y();
+        EXPECT_NEAR(shown.green(), under.green() * keep, 3) << corner.x() << "," << corner.y();
+        EXPECT_NEAR(shown.blue(), under.blue() * keep, 3) << corner.x() << "," << corner.y();
+    }
 
     x.clickTool(QXSnip::Copy);
     ASSERT_TRUE(SnipOnX11::waitFor([&] { return !x.snip->isSniping(); }));
