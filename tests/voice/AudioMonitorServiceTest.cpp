@@ -507,9 +507,21 @@ TEST_F(VoiceSession, WhatTheRecognizerSendsAfterTheMicrophoneFailedChangesNothin
     EXPECT_EQ(popup.take(), QStringList({"dismiss"})) << "the failure goes after its time";
     EXPECT_TRUE(searches.isEmpty());
 
+    // A translation session's texts are not sent for translation either.
+    at(10.0);
+    press(37);
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    popup.take();
+    recognizer.reply("你好。", "你好。", 0);
+    EXPECT_TRUE(translations.isEmpty());
+    EXPECT_TRUE(popup.take().isEmpty());
+    at(11.0);
+    press(38);
+
     // The next session is heard again.
     capture.failure.clear();
-    at(10.0);
+    at(20.0);
+    popup.take();
     press(33);
     capture.startRecordWithBlock([](const QByteArray &) {});
     recognizer.reply("heard", "heard", 0);
