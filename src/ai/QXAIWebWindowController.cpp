@@ -262,6 +262,12 @@ void QXAIWebWindowController::ensureWebView()
 void QXAIWebWindowController::showWindow()
 {
     QWidget *w = window();
+    // Nothing may have built a page yet: a model without a chat address on a
+    // receiver that sends no chip authorisation gets neither of the two
+    // rebuilds. The window then builds its page itself rather than opening
+    // empty; a chat address or token that comes later rebuilds it as ever.
+    if (!m_isCompleteLoad)
+        initSubViews();
     ensureWebView();
     w->show();
     w->raise();

@@ -71,8 +71,9 @@ class QXAIWebWindowController : public QObject, public QXAIWebViewClient {
     // The window, made on first read.
     QWidget *window();
     bool isWindowLoaded() const { return m_window != nullptr; }
-    // Makes the web view (and loads the chosen page) on the first call, then
-    // brings the window up and makes it active.
+    // Builds the page when none was built since the last clearing, makes the
+    // web view (and loads the chosen page) on the first call, then brings the
+    // window up and makes it active.
     void showWindow();
     void orderOut();
     // Runs when the user closes the window with its title-bar button.

@@ -52,11 +52,13 @@ std::optional<QVariantMap> dictionary(const QVariant &data)
 
 const QString kKeyResetThrottleKey = QStringLiteral("QXAudioMonitorService.keyReset");
 
-// The popup's message for a session that failed: the one the recognizer
-// shows when it cannot reach its service.
-QString failureMessage()
+// The popup's message for a session that failed: what failed, the
+// microphone, or else the recognizer, as it says when it cannot reach its
+// service.
+QString failureMessage(bool microphoneFailed)
 {
-    return rozAppLocalizedString("连接服务器失败,请检查网络");
+    return microphoneFailed ? rozAppLocalizedString("麦克风不可用,请检查音频输入设备")
+                            : rozAppLocalizedString("连接服务器失败,请检查网络");
 }
 
 } // namespace
@@ -211,6 +213,8 @@ void QXAudioMonitorService::beginSession()
     m_hasStartAttempt = true;
     m_startTime = t;
     m_hadStart = true;
+    m_sessionOver = false;
+    m_microphoneFailed = false;
     m_isResetKey = false;
     m_yiResultText.clear();
     m_currentTranslateIndex = 0;
@@ -245,6 +249,14 @@ void QXAudioMonitorService::onResult(bool ok, const QString &text, bool isLast)
         if (!isFailureTipShown())
             m_popup.dismissSpeechView();
         m_isManualEnd = false;
+        return;
+    }
+    if (m_sessionOver) {
+        // The session has ended without its text; whatever the recognizer
+        // still sends for it leaves the popup as it is and goes nowhere.
+        if (isLast && !text.isEmpty())
+            QXToolManager::writeLog(
+                QStringLiteral("voice session: a final result came after the session had ended; its text is dropped"));
         return;
     }
     m_popup.setIsLast(isLast);
@@ -431,6 +443,7 @@ void QXAudioMonitorService::manualEndAsr()
     }
     resetPressType();
     m_isManualEnd = true;
+    m_sessionOver = true;
     m_hadStart = false;
 }
 
@@ -441,7 +454,7 @@ bool QXAudioMonitorService::isMicrophoneOnly() const
 
 void QXAudioMonitorService::showFailureTip(bool dismissLater)
 {
-    m_popup.showSpeechView(failureMessage(), 0);
+    m_popup.showSpeechView(failureMessage(m_microphoneFailed), 0);
     m_failureShown = true;
     m_scheduler.cancel(m_failureTipTimer);
     m_failureTipTimer = 0;
@@ -472,7 +485,10 @@ void QXAudioMonitorService::captureFailed(const QString &reason)
     if (!m_hadStart)
         return;
     // The session goes on until the key is released, without audio: the
-    // popup says so instead of asking the user to speak.
+    // popup says the microphone failed instead of asking the user to speak,
+    // and no text the recognizer still sends can be the user's words.
+    m_microphoneFailed = true;
+    m_sessionOver = true;
     stopNoSpeechTimer();
     showFailureTip(false);
 }
@@ -544,6 +560,8 @@ void QXAudioMonitorService::speechManagerRecognitionStatusChangeRecognizingAsr(c
                                                                                const QString &newText, qint64 status)
 {
     Q_UNUSED(newText)
+    if (m_sessionOver)
+        return;
     if (m_pressType != QXPressType::VoiceTranslationDown && m_pressType != QXPressType::VoiceTranslationUp)
         return;
     m_lastResultText = allText;

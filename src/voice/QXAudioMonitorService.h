@@ -35,7 +35,9 @@ class QXVoicePopup;
 // kEngineFinishBoundMs after the release. A session whose text is lost all
 // the same (the bound passed, the engine or the connection failed, the
 // microphone could not start) shows the failure message in the popup and
-// says why in the app log.
+// says why in the app log. The message names the microphone when that is
+// what failed, and what the recognizer still sends for a session that ended
+// so changes nothing on screen.
 class QXAudioMonitorService : public QXVoiceSessionControl,
                               public QXVoiceSessionLink,
                               public QXSpeechManagerRecognitionStatusChangeProtocol {
@@ -207,6 +209,10 @@ class QXAudioMonitorService : public QXVoiceSessionControl,
     bool m_waitedForEngine = false; // the end time-out has waited for the offline engine
     Scheduler::TimerId m_failureTipTimer = 0;
     bool m_failureShown = false; // the popup shows the failure message
+    // The session ended without its text (its microphone failed, or the end
+    // time-out passed): the recognizer's later results for it are dropped.
+    bool m_sessionOver = false;
+    bool m_microphoneFailed = false; // the running session's microphone failed
     QXAudioCapture *m_capture = nullptr;
     QString m_yiResultText;
     QStringList m_phraseArray;

@@ -69,6 +69,12 @@ TEST(AIWebWindow, DisabledModelsGetNoPageAndABuiltPageIsBuiltOnce)
         EXPECT_FALSE(rig.web->isCompleteLoad());
         EXPECT_FALSE(rig.web->isWindowLoaded());
         EXPECT_FALSE(rig.web->pendingPage().has_value());
+        // Opening the window builds no page for them either.
+        rig.web->showWindow();
+        EXPECT_FALSE(rig.web->isCompleteLoad());
+        ASSERT_NE(rig.view(), nullptr);
+        EXPECT_TRUE(rig.view()->loads.isEmpty());
+        rig.web->orderOut();
     }
 
     AIWindowRig rig;

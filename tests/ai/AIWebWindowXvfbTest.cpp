@@ -1,6 +1,7 @@
 // The AI window with the real web plugin, on a private X server, against a
 // loopback page whose functions post back what they receive.
 #include "AIWindowRig.h"
+#include "AIWindowShot.h"
 #include "app/XvfbChildRun.h"
 #include "common/TestFolders.h"
 #include "peers/HttpPeer.h"
@@ -62,35 +63,6 @@ QList<QJsonObject> calls(const HttpPeer &peer)
         if (r.target == "/got")
             out << QJsonDocument::fromJson(r.body).object();
     return out;
-}
-
-// Saves the window as the X server shows it, once the web view's part of it
-// holds more than one colour and differs from `before` (the page shown until
-// then): the engine draws in a process of its own, some time after the page
-// has loaded. Returns the web view's part.
-QImage screenshot(QWidget *window, QWidget *webView, const QString &name, const QImage &before = {})
-{
-    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/ai");
-    QDir().mkpath(dir);
-    const QRect area(webView->mapTo(window, QPoint(0, 0)), webView->size());
-    QImage shot;
-    QImage page;
-    const bool drawn = QTest::qWaitFor(
-        [&] {
-            shot = window->screen()->grabWindow(window->winId()).toImage();
-            page = shot.copy(area);
-            if (page == before)
-                return false;
-            for (int y = 0; y < page.height(); ++y)
-                for (int x = 0; x < page.width(); ++x)
-                    if (page.pixel(x, y) != page.pixel(0, 0))
-                        return true;
-            return false;
-        },
-        30000);
-    EXPECT_TRUE(drawn) << name.toStdString() << ": the page was never drawn";
-    shot.save(dir + "/" + name + ".png");
-    return page;
 }
 
 // Runs the child tests of the filter on a private X server, with the web
@@ -168,7 +140,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.workspace.opened.isEmpty(); }, 30000));
     EXPECT_EQ(rig.workspace.opened, QList<QUrl>{QUrl("https://example.test/opened")});
     EXPECT_TRUE(rig.log.contains("didReceiveScriptMessage:fileSelected {\"data\":\"ignored\"}")) << rig.log.join('\n').toStdString();
-    const QImage peerPage = screenshot(rig.web->window(), rig.web->webView()->widget(), "ai-window-peer-page");
+    const QImage peerPage = aiWindowShot(rig.web->window(), rig.web->webView()->widget(), "ai-window-peer-page");
 
     // The local page, in the other language.
     rig.info->setChatGPTURL({});
@@ -177,7 +149,7 @@ TEST(AIWebWindowXvfbChild, Page)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return rig.log.last().startsWith("didFinishNavigation:qrc:/ai/chrome.html"); }, 30000))
         << rig.log.join('\n').toStdString();
-    screenshot(rig.web->window(), rig.web->webView()->widget(), "ai-window-local-page", peerPage);
+    aiWindowShot(rig.web->window(), rig.web->webView()->widget(), "ai-window-local-page", peerPage);
     rig.web->orderOut();
 }
 

@@ -111,23 +111,33 @@ TEST(AIWindowTool, HidingLeavesFullScreenAtOnceAndOrdersOutASecondLater)
 TEST(AIWindowTool, RebuildOrdersTheWindowOutAndClearsItsShownMark)
 {
     ToolRig rig;
-    rig.device.info->setChatGPTURL("http://own.test/chat");
+    // Opened before any page was built: the window builds its own, the
+    // local page of a model without a chat address.
     rig.tool.showInWindow();
-    EXPECT_FALSE(rig.window.web->isCompleteLoad());
+    EXPECT_TRUE(rig.window.web->isCompleteLoad());
+    ASSERT_EQ(rig.window.view()->loads, QList<QUrl>{QUrl("qrc:/ai/chrome.html")});
+    rig.tool.showInWindow();
+    EXPECT_EQ(rig.window.view()->loads.size(), 1) << "a second show loads nothing";
+
+    // The chat address arrives with the device configuration.
+    rig.device.info->setChatGPTURL("http://own.test/chat");
     rig.tool.initSubViews();
     EXPECT_TRUE(rig.window.web->isCompleteLoad());
     EXPECT_FALSE(rig.window.web->window()->isVisible());
     EXPECT_FALSE(rig.tool.isShowAIWindow());
-    ASSERT_EQ(rig.window.view()->loads.size(), 1);
+    ASSERT_EQ(rig.window.view()->loads.size(), 2);
+    EXPECT_TRUE(rig.window.view()->loads[1].toString().startsWith("http://own.test/chat?"));
+    rig.tool.showInWindow();
+    EXPECT_EQ(rig.window.view()->loads.size(), 2) << "the built page is shown as it is";
 
     // Rebuilt again on the next device configuration.
     rig.device.info->setChatGPTURL("http://other.test/chat");
     rig.tool.initSubViews();
-    ASSERT_EQ(rig.window.view()->loads.size(), 2);
-    EXPECT_TRUE(rig.window.view()->loads[1].toString().startsWith("http://other.test/chat?"));
+    ASSERT_EQ(rig.window.view()->loads.size(), 3);
+    EXPECT_TRUE(rig.window.view()->loads[2].toString().startsWith("http://other.test/chat?"));
 
     rig.tool.refresh();
-    EXPECT_EQ(rig.window.view()->loads.size(), 3);
+    EXPECT_EQ(rig.window.view()->loads.size(), 4);
 }
 
 TEST(AIWindowTool, TheSpeechChipTokenReplyRebuildsThePage)

@@ -9,6 +9,7 @@
 // permissions must be found granted).
 
 #include "FreshProcessRun.h"
+#include "ai/AIWindowShot.h"
 
 #include "ai/QXAIWebPlugin.h"
 #include "ai/QXAIWebWindowController.h"
@@ -29,8 +30,8 @@
 #include "device/QXDeviceStateNotifications.h"
 #include "foundation/QXLanguageManager.h"
 #include "foundation/QXToolManager.h"
-#include "foundation/ROZLocalizedString.h"
 #include "foundation/QXUserInfoData.h"
+#include "foundation/ROZLocalizedString.h"
 #include "mmkit/AppPaths.h"
 #include "mmkit/MMEventMonitor.h"
 #include "mmkit/NotificationCenter.h"
@@ -42,7 +43,9 @@
 #include "pages/keys/KeySettingView.h"
 #include "pages/smart/SnipTranslateView.h"
 #include "peers/HttpPeer.h"
+#include "peers/WebSocketAsrPeer.h"
 #include "platform/GlobalHotKeys.h"
+#include "platform/PulseServer.h"
 #include "platform/Service.h"
 #include "platform/fake/FakeAudioDevices.h"
 #include "platform/fake/FakeBleCentral.h"
@@ -54,11 +57,18 @@
 #include "platform/fake/ReplayHidBackend.h"
 #include "ui/QXButton.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPopContentView.h"
 #include "ui/QXPopUpButton.h"
+#include "ui/QXPopupWindow.h"
+#include "ui/QXPopupWindowTool.h"
 #include "ui/QXTextField.h"
 #include "ui/QXUiNotifications.h"
+#include "voice/QXAudioMonitorService.h"
 #include "voice/QXCommandViewModel.h"
+#include "voice/QXSpeechManagerRecognitionStatusChangeProtocol.h"
 #include "voice/QXVoiceCommandMatcher.h"
+#include "voice/QXVoiceServices.h"
+#include "voice/QXWebApiAsrService.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +79,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
@@ -81,6 +92,9 @@
 namespace {
 
 constexpr char kChildVariable[] = "QX_STARTED_APPLICATION_CHILD";
+// The code of the UI language a child starts in ("zh" or "en"), where its
+// parent sets one.
+constexpr char kUiLanguageVariable[] = "QX_STARTED_APPLICATION_UI_LANGUAGE";
 
 // The device model's configuration as the cloud sends it: an AI chat page,
 // report rates, and one key whose single press offers voice input, the AI
@@ -109,17 +123,37 @@ HttpPeerAnswer reply(const QVariant &data)
         QJsonDocument::fromVariant(QVariantMap{{"rc", 0}, {"msg", "ok"}, {"data", data}}).toJson(QJsonDocument::Compact));
 }
 
+// What the recognizer read from the service, in order: the status and the
+// whole text.
+struct HeardTexts final : QXSpeechManagerRecognitionStatusChangeProtocol {
+    QStringList texts;
+    void speechManagerRecognitionStatusChangeRecognizingAsr(const QString &allText, const QString &,
+                                                            qint64 status) override
+    {
+        texts << QStringLiteral("%1 %2").arg(status).arg(allText);
+    }
+    using QXSpeechManagerRecognitionStatusChangeProtocol::speechManagerRecognitionStatusChangeRecognizingAsr;
+};
+
 bool allZero(const QByteArray &report)
 {
     return std::all_of(report.cbegin(), report.cend(), [](char b) { return b == 0; });
 }
+
+struct StartOptions {
+    // The device model's configuration names an AI chat page.
+    bool chatAddress = true;
+    // The AI window's web plugin from the build folder; else none, and the
+    // window shows without a page view.
+    bool webEngine = false;
+};
 
 // The application as quellixMain starts it, minus the Linux platform: the
 // platform's fakes stand in, the receiver is the replay of a transcript and
 // the maker's cloud the loopback peer.
 class StartedApplication {
   public:
-    explicit StartedApplication(const char *transcript)
+    explicit StartedApplication(const char *transcript, StartOptions options = {})
     {
         Scheduler::setMain(&scheduler);
         QXBLELink::setCentralFactory(radio.factory());
@@ -130,10 +164,14 @@ class StartedApplication {
         Service<AudioDevices>::install(&audio);
         Service<GlobalHotKeys>::install(&hotKeys);
         Service<Workspace>::install(&workspace);
-        // Nothing of the web engine in these runs: the AI window shows without a page view.
+#ifdef QUELLIX_AIWEB_PLUGIN
+        QXAIWebPlugin::setPathForTesting(options.webEngine ? QStringLiteral(QUELLIX_AIWEB_PLUGIN)
+                                                           : QStringLiteral("/nonexistent/libquellix_aiweb.so"));
+#else
         QXAIWebPlugin::setPathForTesting(QStringLiteral("/nonexistent/libquellix_aiweb.so"));
+#endif
 
-        peer.route("/getModelInfo", reply(configuration(peer.baseUrl() + "/chat")));
+        peer.route("/getModelInfo", reply(configuration(options.chatAddress ? peer.baseUrl() + "/chat" : QString())));
         peer.route("/commonCmd", reply(QVariantList{QVariantMap{{"cmdWord", QString::fromUtf8("打开地图")},
                                                                  {"cmdType", "website"},
                                                                  {"cmdExecute", "https://maps.example.test"}}}));
@@ -258,6 +296,20 @@ class StartedApplication {
     std::unique_ptr<AppDelegate> delegate;
 };
 
+// A UI language the windows are looked at in.
+struct UiLanguage {
+    quint64 index;
+    const char *code;
+    // Made the application's, as its language menu does.
+    void choose() const
+    {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(index);
+        NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+    }
+};
+constexpr UiLanguage kChinese{0, "zh"};
+constexpr UiLanguage kEnglish{2, "en"};
+
 constexpr quint16 kKeyS = 1;
 constexpr quint64 kOption = GlobalHotKeys::kOptionFlag;
 
@@ -316,6 +368,192 @@ TEST(StartedApplicationChild, TheDevicePageReachesTheAIWindow)
     page.refreshBtn()->click();
     EXPECT_FALSE(QFile::exists(storage + "/Cookies"));
     EXPECT_FALSE(QDir(storage + "/Local Storage").exists());
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, TheAIWindowOpensOnTheLocalPageWhenNothingBuiltOneBefore)
+{
+#ifdef QUELLIX_AIWEB_PLUGIN
+    XvfbServer server;
+    QX_REQUIRE_XVFB(server);
+    runInFreshProcess("StartedApplicationChild.TheAIWindowOpensOnTheLocalPageWhenNothingBuiltOneBefore", kChildVariable,
+                      server.displayName());
+#else
+    GTEST_SKIP() << "the AI window's web plugin is not built";
+#endif
+}
+
+TEST(StartedApplicationChild, TheAIWindowOpensOnTheLocalPageWhenNothingBuiltOneBefore)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // The engine's sandbox is off, as the application turns it off for root.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A model with the AI conversation but no chat page, on a receiver that
+    // sends no chip authorisation: neither rebuild of the page ever comes.
+    StartedApplication app("chip-plan-2-mouse-3151-22ab.hid", {.chatAddress = false, .webEngine = true});
+    app.waitForLayout();
+    QXUserInfoData &info = QXUserInfoData::sharedInstance();
+    ASSERT_TRUE(info.chatGPTURL().isEmpty());
+    ASSERT_TRUE(info.IFlytekChip_token().isEmpty());
+    QXAIWebWindowController &web = QXAIWindowTool::sharedInstance().webWindow();
+    ASSERT_FALSE(web.isCompleteLoad()) << "nothing built the page before the window opened";
+    MouseSettingViewController &page = app.devicePage();
+    ASSERT_FALSE(page.enterAIBtn()->isHidden()) << "the layout offers the AI conversation";
+
+    const QString loaded = QStringLiteral("didFinishNavigation:qrc:/ai/chrome.html");
+    for (const UiLanguage &language : {kEnglish, kChinese}) {
+        SCOPED_TRACE(language.code);
+        const qsizetype loadsBefore = app.log().count(loaded);
+        language.choose();
+        app.pasteboard.text.clear();
+
+        // "Open AI creation", as the user clicks it.
+        page.enterAIBtn()->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(web.window()));
+        ASSERT_NE(web.webView(), nullptr) << "the window opened without its page view";
+        EXPECT_TRUE(web.isCompleteLoad());
+        EXPECT_FALSE(web.pendingPage().has_value());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.log().count(loaded) > loadsBefore; }, 30000))
+            << app.log().toStdString();
+
+        // The page the engine shows is the local page, and it talks back:
+        // its heading and title come over the script bridge.
+        web.callJSFuncion(QStringLiteral("window.webkit.messageHandlers.iOS.postMessage({action: 'copyToClipboard', "
+                                         "text: document.querySelector('h1').textContent + ' | ' + document.title})"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !app.pasteboard.text.isEmpty(); }, 30000));
+        EXPECT_EQ(app.pasteboard.text, QStringLiteral("Quellix AI | AI"));
+        // Loaded once: the show built it, and (in the second language) the
+        // language change rebuilt it once.
+        EXPECT_EQ(app.log().count(loaded), loadsBefore + 1) << app.log().toStdString();
+
+        aiWindowShot(web.window(), web.webView()->widget(),
+                     QStringLiteral("ai-window-opened-on-local-page-%1").arg(QLatin1String(language.code)));
+        web.window()->close();
+    }
+
+    // A chat address that comes later still moves the window to its page
+    // (in Chinese, the address itself with its query).
+    info.setChatGPTURL(app.peer.baseUrl() + "/chat");
+    QXAIWindowTool::sharedInstance().initSubViews();
+    EXPECT_TRUE(QTest::qWaitFor([&app] { return !app.requests("/chat?").isEmpty(); }, 30000))
+        << app.log().toStdString();
+    endFreshProcess();
+}
+
+TEST(StartedApplicationTest, APointerVoiceSessionWithoutAMicrophoneSaysSoAndLateTextsChangeNothing)
+{
+    // The machine has a sound server but no audio input at all.
+    PulseServer sound({});
+    QX_REQUIRE_INSTALLED(sound.binaryFound(), "PulseAudio is not installed");
+    ASSERT_FALSE(sound.server().isEmpty()) << "the sound server did not start";
+    const auto unset = qScopeGuard([] {
+        qunsetenv("PULSE_SERVER");
+        qunsetenv(kUiLanguageVariable);
+    });
+    qputenv("PULSE_SERVER", sound.server().toLocal8Bit());
+    for (const UiLanguage &language : {kChinese, kEnglish}) {
+        SCOPED_TRACE(language.code);
+        qputenv(kUiLanguageVariable, language.code);
+        runInFreshProcess(
+            "StartedApplicationChild.APointerVoiceSessionWithoutAMicrophoneSaysSoAndLateTextsChangeNothing",
+            kChildVariable);
+    }
+}
+
+TEST(StartedApplicationChild, APointerVoiceSessionWithoutAMicrophoneSaysSoAndLateTextsChangeNothing)
+{
+    QX_FRESH_PROCESS_ONLY(kChildVariable);
+    // The recognition service answers the one block the session sends (the
+    // silence that closes a capture) with a partial text, and later a final one.
+    WebSocketAsrPeer asr;
+    asr.replyWhenStreamEnds(WebSocketAsrPeer::reply("MID", "late"));
+    // The presentation pointer: its voice key is held a second and a half.
+    StartedApplication app("pointer_voice_key_3151_23ab.txt");
+    UserDefaults::standard().setValue(QStringLiteral("QX_AsrServerURL_Key"), asr.url());
+    const UiLanguage &language = qgetenv(kUiLanguageVariable) == kEnglish.code ? kEnglish : kChinese;
+    language.choose();
+
+    QXPopupWindowTool &popup = QXPopupWindowTool::sharedInstance();
+    QXAudioMonitorService &session = QXAudioMonitorService::sharedInstance();
+    // What the voice popup shows, each time it changes: hidden, or the
+    // session sign's type, the text and whether the close button is there.
+    QStringList shown{QStringLiteral("hidden")};
+    const auto look = [&] {
+        QString now = QStringLiteral("hidden");
+        if (popup.isShow()) {
+            QXPopContentView *card = popup.popupWindow().popContentView();
+            now = QStringLiteral("%1 %2%3")
+                      .arg(card->pressType())
+                      .arg(card->fanText(), card->closeBtn()->isVisible() ? QStringLiteral(" [close]") : QString());
+        }
+        if (shown.last() != now)
+            shown << now;
+    };
+    const QString speak = QStringLiteral("33 %1 [close]").arg(rozAppLocalizedString("请说话..."));
+    const QString failure =
+        QStringLiteral("0 %1 [close]").arg(rozAppLocalizedString("麦克风不可用,请检查音频输入设备"));
+
+    ASSERT_TRUE(app.playUntil([&] {
+        look();
+        return session.hadStart();
+    })) << "the voice key started a session";
+    // The recognizer connects and starts the computer's microphone, which has
+    // nothing to record from.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            look();
+            return shown.last() == failure;
+        },
+        30000))
+        << shown.join(" / ").toStdString() << "\n"
+        << app.log().toStdString();
+    const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/voice");
+    QDir().mkpath(dir);
+    const QString path =
+        dir + QStringLiteral("/pointer-voice-without-microphone-%1.png").arg(QLatin1String(language.code));
+    EXPECT_TRUE(popup.popupWindow().grab().save(path)) << path.toStdString();
+    std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
+
+    // The key comes up; the service's texts arrive one after the other. The
+    // recognizer hands each to its listeners just before the session
+    // controller, so the popup is looked at after each.
+    QXWebApiAsrService &recognizer = QXVoiceServices::shared().recognizer();
+    HeardTexts heard;
+    recognizer.addStatusListener(&heard);
+    ASSERT_TRUE(app.playUntil([&] {
+        look();
+        return !session.hadStart();
+    }));
+    const auto hear = [&](qsizetype count) {
+        return QTest::qWaitFor(
+            [&] {
+                look();
+                return heard.texts.size() >= count;
+            },
+            30000);
+    };
+    ASSERT_TRUE(hear(1)) << asr.frames().size();
+    look();
+    asr.send(WebSocketAsrPeer::reply("LAST", "late text"));
+    ASSERT_TRUE(hear(2));
+    look();
+    EXPECT_EQ(heard.texts, QStringList({"0 late", "2 late text"}));
+    recognizer.removeStatusListener(&heard);
+    // On to the end time-out and past the failure's time.
+    for (int step = 0; step < 120; ++step) {
+        app.play(50);
+        look();
+    }
+
+    EXPECT_EQ(shown, QStringList({"hidden", speak, failure, "hidden"}))
+        << "the failure names the microphone, and nothing the service sent after it changed the popup";
+    EXPECT_TRUE(app.pasteboard.text.isEmpty()) << app.pasteboard.text.toStdString();
+    EXPECT_TRUE(app.keyboard.posted.isEmpty()) << "nothing was pasted";
+    const QString log = app.log();
+    EXPECT_TRUE(log.contains("voice session: the microphone failed (")) << log.toStdString();
+    EXPECT_TRUE(log.contains("voice session: a final result came after the session had ended; its text is dropped"))
+        << log.toStdString();
     endFreshProcess();
 }
 
@@ -532,15 +770,9 @@ TEST(StartedApplicationChild, ThePermissionButtonShowsTheThreeRowsWhenNothingWas
     ASSERT_FALSE(permissions.isWindowLoaded());
     ASSERT_TRUE(app.playUntil([] { return QXUserInfoData::sharedInstance().isConnect(); }));
 
-    QXLanguageManager &languages = QXLanguageManager::sharedInstance();
-    const struct {
-        quint64 index;
-        const char *code;
-    } shownIn[] = {{0, "zh"}, {2, "en"}};
-    for (const auto &language : shownIn) {
+    for (const UiLanguage &language : {kChinese, kEnglish}) {
         SCOPED_TRACE(language.code);
-        languages.setUiLanguageIndex(language.index);
-        NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+        language.choose();
         // The device page's gear, as the user clicks it.
         app.devicePage().permissionBtn()->click();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&permissions));

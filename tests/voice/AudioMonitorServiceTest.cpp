@@ -437,6 +437,7 @@ TEST_F(VoiceSession, AMicrophoneThatFailsShowsTheFailureInsteadOfAskingToSpeak)
 {
     FakeCapture capture;
     build(&capture);
+    const QString failure = "show 0 麦克风不可用,请检查音频输入设备";
 
     capture.failure = "no audio input device";
     capture.startRecordWithBlock([](const QByteArray &) {});
@@ -446,7 +447,7 @@ TEST_F(VoiceSession, AMicrophoneThatFailsShowsTheFailureInsteadOfAskingToSpeak)
     EXPECT_EQ(popup.take(), QStringList({"show 33 请说话..."}));
     // The recognizer starts the microphone once its connection is open.
     capture.startRecordWithBlock([](const QByteArray &) {});
-    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    EXPECT_EQ(popup.take(), QStringList({failure})) << "the failure names the microphone";
     EXPECT_FALSE(service->isNoSpeechTimerActive()) << "no \"didn't hear you\" over the failure";
     EXPECT_TRUE(appLogText().contains("voice session: the microphone failed (no audio input device)"));
 
@@ -454,11 +455,78 @@ TEST_F(VoiceSession, AMicrophoneThatFailsShowsTheFailureInsteadOfAskingToSpeak)
     press(34);
     EXPECT_TRUE(popup.take().isEmpty()) << "the failure stays up after the release";
     at(7.0);
-    EXPECT_EQ(popup.take(), QStringList({"show 0 连接服务器失败,请检查网络"}));
+    EXPECT_EQ(popup.take(), QStringList({failure}));
     at(9.0);
     EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
     service.reset();
     capture.startRecordWithBlock([](const QByteArray &) {});
+}
+
+TEST_F(VoiceSession, WhatTheRecognizerSendsAfterTheMicrophoneFailedChangesNothing)
+{
+    // With no audio the recognizer may still answer (the closing block of
+    // silence reaches the service): none of it is the user's words.
+    struct Reply {
+        const char *name;
+        double at; // seconds; the key is held from 1 to 2
+        const char *text;
+        qint64 status;
+    };
+    const Reply replies[] = {
+        {"a partial while the key is held", 1.5, "held", 0},
+        {"a partial after the release", 2.5, "late", 0},
+        {"a final result before the end time-out", 3.0, "late text", 2},
+        {"a final result after the end time-out", 5.5, "later text", 2},
+        {"a partial after that", 5.6, "latest", 0},
+    };
+    FakeCapture capture;
+    build(&capture);
+    capture.failure = "no audio input device";
+    at(1.0);
+    press(33);
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    ASSERT_EQ(popup.take(), QStringList({"show 33 请说话...", "show 0 麦克风不可用,请检查音频输入设备"}));
+
+    for (const Reply &r : replies) {
+        SCOPED_TRACE(r.name);
+        if (r.at > 2.0 && service->hadStart()) {
+            at(2.0);
+            press(34);
+        }
+        at(r.at);
+        // The end time-out shows the same failure again: the text it shows does not change.
+        const QStringList before = popup.take();
+        EXPECT_TRUE(before.isEmpty() || before == QStringList({"show 0 麦克风不可用,请检查音频输入设备"}))
+            << before.join('|').toStdString();
+        recognizer.reply(r.text, r.text, r.status);
+        EXPECT_TRUE(popup.take().isEmpty());
+        EXPECT_TRUE(popup.shown);
+        EXPECT_TRUE(delivery.texts.isEmpty());
+    }
+    at(8.0);
+    EXPECT_EQ(popup.take(), QStringList({"dismiss"})) << "the failure goes after its time";
+    EXPECT_TRUE(searches.isEmpty());
+
+    // A translation session's texts are not sent for translation either.
+    at(10.0);
+    press(37);
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    popup.take();
+    recognizer.reply("你好。", "你好。", 0);
+    EXPECT_TRUE(translations.isEmpty());
+    EXPECT_TRUE(popup.take().isEmpty());
+    at(11.0);
+    press(38);
+
+    // The next session is heard again.
+    capture.failure.clear();
+    at(20.0);
+    popup.take();
+    press(33);
+    capture.startRecordWithBlock([](const QByteArray &) {});
+    recognizer.reply("heard", "heard", 0);
+    EXPECT_EQ(popup.take(), QStringList({"show 33 请说话...", "show 33 heard"}));
+    service.reset(); // before the microphone it listens to
 }
 
 TEST_F(VoiceSession, ConfigurableKeysReachTheKeyActionsWithKindAndKey)

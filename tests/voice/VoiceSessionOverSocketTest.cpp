@@ -144,7 +144,11 @@ TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureInTheUiLangua
     const quint64 uiLanguage = languages.uiLanguageIndex();
     languages.setUiLanguageIndex(2); // English
     const auto restore = qScopeGuard([&] { languages.setUiLanguageIndex(uiLanguage); });
-    const QString failure = "show 0 Could not connect to the server. Please check the network";
+    const QString failure = "show 0 The microphone is not available. Please check the audio input device";
+    // The closing block of silence still reaches the service, which answers
+    // it with a partial and a final text: neither is the user's.
+    peer.replyAfterFrames(1, WebSocketAsrPeer::reply("MID", "late"));
+    peer.replyWhenStreamEnds(WebSocketAsrPeer::reply("LAST", "late text"));
 
     capture.failure = QStringLiteral("no audio input device");
     press(33);
@@ -153,13 +157,18 @@ TEST_F(SessionOverSocket, AMicrophoneThatCannotStartShowsTheFailureInTheUiLangua
     at(6.0);
     EXPECT_TRUE(popup.take().isEmpty()) << "no \"didn't hear you\" over the failure";
     press(34);
+    ASSERT_TRUE(peer.waitForFrames(1));
+    // The final text closes the connection once the recognizer has read both.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recognizer->isWebSocketOpen(); }, 5000));
+    EXPECT_TRUE(popup.take().isEmpty()) << "the late texts leave the failure as it is";
+    EXPECT_TRUE(delivery.texts.isEmpty());
     at(9.0);
     EXPECT_EQ(popup.take(), QStringList({failure}));
     at(11.0);
     EXPECT_EQ(popup.take(), QStringList({"dismiss"}));
-    EXPECT_TRUE(peer.frames().isEmpty());
     const QString log = appLogText();
     EXPECT_TRUE(log.contains("voice session: the microphone failed (no audio input device)"));
+    EXPECT_TRUE(log.contains("voice session: a final result came after the session had ended; its text is dropped"));
     EXPECT_TRUE(log.contains("voice session: no final result came from the recognizer 3000 ms after the release"));
 }
 

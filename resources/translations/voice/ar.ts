@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>تم التبديل إلى وضع الترجمة</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>الميكروفون غير متاح. يرجى التحقق من جهاز إدخال الصوت</translation>
+    </message>
 </context>
 </TS>

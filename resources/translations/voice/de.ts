@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Zum Übersetzungsmodus gewechselt</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Das Mikrofon ist nicht verfügbar. Bitte prüfen Sie das Audio-Eingabegerät</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Switched to translation mode</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>The microphone is not available. Please check the audio input device</translation>
+    </message>
 </context>
 </TS>

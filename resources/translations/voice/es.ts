@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Cambiado al modo de traducción</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>El micrófono no está disponible. Compruebe el dispositivo de entrada de audio</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Lumipat sa translation mode</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Hindi magamit ang mikropono. Pakisuri ang audio input device</translation>
+    </message>
 </context>
 </TS>

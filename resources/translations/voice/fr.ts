@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Mode traduction activé</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Le microphone n&apos;est pas disponible. Vérifiez le périphérique d&apos;entrée audio</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Passato alla modalità traduzione</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Il microfono non è disponibile. Controlla il dispositivo di ingresso audio</translation>
+    </message>
 </context>
 </TS>

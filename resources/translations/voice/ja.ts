@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>翻訳モードに切り替えました</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>マイクを使用できません。音声入力デバイスを確認してください</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>번역 모드로 전환했습니다</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>마이크를 사용할 수 없습니다. 오디오 입력 장치를 확인하세요</translation>
+    </message>
 </context>
 </TS>

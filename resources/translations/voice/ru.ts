@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Включён режим перевода</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Микрофон недоступен. Проверьте устройство ввода звука</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>เปลี่ยนเป็นโหมดแปลแล้ว</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>ไม่สามารถใช้ไมโครโฟนได้ โปรดตรวจสอบอุปกรณ์รับเสียง</translation>
+    </message>
 </context>
 </TS>

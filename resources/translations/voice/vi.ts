@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>Đã chuyển sang chế độ dịch</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>Không dùng được micrô. Vui lòng kiểm tra thiết bị đầu vào âm thanh</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>切换到翻译模式</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>麦克风不可用,请检查音频输入设备</translation>
+    </message>
 </context>
 </TS>

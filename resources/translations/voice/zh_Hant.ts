@@ -27,5 +27,9 @@
         <source>切换到翻译模式</source>
         <translation>切換到翻譯模式</translation>
     </message>
+    <message>
+        <source>麦克风不可用,请检查音频输入设备</source>
+        <translation>麥克風無法使用,請檢查音訊輸入裝置</translation>
+    </message>
 </context>
 </TS>
