@@ -390,17 +390,19 @@ void PreferencesViewController::layoutControls()
     // The titles share one column, as wide as the widest of them.
     int titleWidth = 0;
     for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
-        titleWidth = std::max(titleWidth, label->sizeHint().width());
+        titleWidth = std::max(titleWidth, label->naturalSizeHint().width());
     for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
         label->setFixedWidth(titleWidth);
-    m_colorLabel->setFixedWidth(m_colorLabel->sizeHint().width());
+    m_colorLabel->setFixedWidth(m_colorLabel->naturalSizeHint().width());
     // An end label grows where its script's marks need more height; the
     // two under a slider keep one height, so their texts share a line.
     for (auto [low, high] :
          {std::pair{m_speedLowLabel, m_speedHeightLabel}, std::pair{m_brightnessLowLabel, m_brightnessHeightLabel}}) {
-        const int height = std::max({kEndLabelHeight, low->sizeHint().height(), high->sizeHint().height()});
-        for (QXLabel *label : {low, high})
-            label->setFixedSize(label->sizeHint().width(), height);
+        const QSize lowText = low->naturalSizeHint();
+        const QSize highText = high->naturalSizeHint();
+        const int height = std::max({kEndLabelHeight, lowText.height(), highText.height()});
+        low->setFixedSize(lowText.width(), height);
+        high->setFixedSize(highText.width(), height);
     }
     placeModeRadios();
 }
