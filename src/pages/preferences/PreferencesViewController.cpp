@@ -14,6 +14,7 @@
 #include "ui/QXLabel.h"
 #include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
+#include "ui/QXVerticalScrollArea.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -141,10 +142,9 @@ void PreferencesViewController::configUI()
         return;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 50, 0, 0);
-    m_scrollView = new QScrollArea(this);
+    m_scrollView = new QXVerticalScrollArea(this);
     m_scrollView->setObjectName(QStringLiteral("preferencesScrollView"));
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
