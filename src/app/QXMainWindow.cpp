@@ -368,8 +368,14 @@ void QXMainWindow::fitMinimumSizeNow()
     const QSize minimum(m_leftView->minimumWidth() + across, down);
     if (minimum == minimumSize())
         return;
+    // A window manager may answer with a size of its own; the oldest asks
+    // are then forgotten.
+    constexpr qsizetype kAsksKept = 8;
+    if (m_askedSizes.size() > kAsksKept)
+        m_askedSizes.remove(0, m_askedSizes.size() - kAsksKept);
     // A larger minimum grows the window at once.
-    m_askedSizes << size().expandedTo(minimum);
+    if (size().expandedTo(minimum) != size())
+        m_askedSizes << size().expandedTo(minimum);
     setMinimumSize(minimum);
     const QSize wanted = m_chosenSize.expandedTo(minimum);
     if (!isMaximized() && !isFullScreen() && size() != wanted) {
