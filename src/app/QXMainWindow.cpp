@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -47,7 +48,8 @@ QXMainWindow::QXMainWindow(QXUserInfoData &info, std::function<void()> addStatus
 {
     QXAppResources::initialize();
     setWindowTitle(QStringLiteral("Quellix"));
-    resize(900, 620);
+    m_chosenSize = kDefaultSize;
+    resize(kDefaultSize);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,6 +161,10 @@ QXBaseViewController *QXMainWindow::buildPage(qint64 viewTag)
     // Reading the view loads the page, whether or not it is ever shown.
     stack->addWidget(slot->view(), 0, 0);
     slot->setVisible(viewTag == m_shownTag);
+    // A page asks again for its room, shown or hidden, whenever its layout
+    // has to be worked out anew.
+    slot->installEventFilter(this);
+    fitMinimumSizeLater();
     return slot;
 }
 
@@ -226,6 +232,7 @@ void QXMainWindow::configLeftItem()
     }
     fitLeftPaneToTitles();
     layoutLeftPane();
+    fitMinimumSizeLater();
 }
 
 void QXMainWindow::itemClicked(QXTabItem *sender)
@@ -283,6 +290,7 @@ void QXMainWindow::configTitle()
         m_btnArr[p]->setTitleName(m_btnConfigArr[p].name);
     fitLeftPaneToTitles();
     layoutLeftPane();
+    fitMinimumSizeLater();
     if (m_addStatusItem)
         m_addStatusItem();
 }
@@ -320,7 +328,60 @@ void QXMainWindow::setVisible(bool visible)
         fitLeftPaneNow();
         layoutLeftPane();
     }
+    if (visible && m_minimumSizeFitPending)
+        fitMinimumSizeNow();
     QWidget::setVisible(visible);
+}
+
+void QXMainWindow::fitMinimumSizeLater()
+{
+    m_minimumSizeFitPending = true;
+    // Hidden, the window fits as it is shown: measuring the pages' texts
+    // loads the font engines, which a start with the window closed spares.
+    if (m_minimumSizeFitQueued || !isVisible())
+        return;
+    m_minimumSizeFitQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_minimumSizeFitQueued = false;
+            if (m_minimumSizeFitPending && isVisible())
+                fitMinimumSizeNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void QXMainWindow::fitMinimumSizeNow()
+{
+    m_minimumSizeFitPending = false;
+    // The left pane's rows, with the low-battery mark's room under them.
+    constexpr int kMarkRoom = 20 + 31 + 20;
+    int across = 0;
+    int down = kRowTop + kRowHeight * int(m_btnArr.size()) + kMarkRoom;
+    for (const QXBaseViewController *page : m_pages) {
+        if (!page)
+            continue;
+        const QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
+        across = std::max(across, need.width());
+        down = std::max(down, need.height());
+    }
+    const QSize minimum(m_leftView->minimumWidth() + across, down);
+    if (minimum == minimumSize())
+        return;
+    // A window manager may answer with a size of its own; the oldest asks
+    // are then forgotten.
+    constexpr qsizetype kAsksKept = 8;
+    if (m_askedSizes.size() > kAsksKept)
+        m_askedSizes.remove(0, m_askedSizes.size() - kAsksKept);
+    // A larger minimum grows the window at once.
+    if (size().expandedTo(minimum) != size())
+        m_askedSizes << size().expandedTo(minimum);
+    setMinimumSize(minimum);
+    const QSize wanted = m_chosenSize.expandedTo(minimum);
+    if (!isMaximized() && !isFullScreen() && size() != wanted) {
+        m_askedSizes << wanted;
+        resize(wanted);
+    }
 }
 
 void QXMainWindow::fitLeftPaneNow()
@@ -347,7 +408,21 @@ bool QXMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_leftView && event->type() == QEvent::Resize)
         layoutLeftPane();
+    if (event->type() == QEvent::LayoutRequest && watched != m_leftView)
+        fitMinimumSizeLater();
     return QWidget::eventFilter(watched, event);
+}
+
+void QXMainWindow::resizeEvent(QResizeEvent *event)
+{
+    // A size the window did not ask for is the user's (or the window
+    // manager's) choice.
+    const qsizetype asked = m_askedSizes.indexOf(event->size());
+    if (asked >= 0)
+        m_askedSizes.remove(0, asked + 1);
+    else
+        m_chosenSize = event->size();
+    QWidget::resizeEvent(event);
 }
 
 void QXMainWindow::showEvent(QShowEvent *event)

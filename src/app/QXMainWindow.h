@@ -36,6 +36,7 @@ class QXMainWindow : public QWidget {
     static constexpr int kTitleRightMargin = 16;
     static constexpr int kRowTop = 80;
     static constexpr int kRowHeight = 48;
+    static constexpr QSize kDefaultSize{900, 620};
 
     // addStatusItem: rebuilds the status item after the titles changed.
     QXMainWindow(QXUserInfoData &info, std::function<void()> addStatusItem, QWidget *parent = nullptr);
@@ -98,6 +99,7 @@ class QXMainWindow : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     std::vector<PageEntry> pageTable();
@@ -111,6 +113,13 @@ class QXMainWindow : public QWidget {
     // notes that its pane needs fitting and fits it as it is shown.
     void fitLeftPaneToTitles();
     void fitLeftPaneNow();
+    // Keeps the window's minimum size at what the left pane and every page
+    // built so far need in the current language, so that a window made
+    // small cuts nothing (a page taller than that scrolls). Pages change
+    // their needs as they follow a new language or device, so the fit runs
+    // once their work is done; a hidden window fits as it is shown.
+    void fitMinimumSizeLater();
+    void fitMinimumSizeNow();
     void showPage(qint64 viewTag);
 
     QXUserInfoData &m_info;
@@ -124,6 +133,15 @@ class QXMainWindow : public QWidget {
     std::array<QXBaseViewController *, QXLeftMenu::kPageCount> m_pages{};
     qint64 m_shownTag = -1;
     bool m_leftPaneFitPending = false;
+    bool m_minimumSizeFitPending = false;
+    bool m_minimumSizeFitQueued = false;
+    // The size the window has unless its minimum asks for more: the default
+    // size, or the one the user gave it. A language that needs a larger
+    // window grows it; one that needs less brings it back to this.
+    QSize m_chosenSize;
+    // Sizes the window asked for itself, whose resizes may still be on
+    // their way: they are not the user's choice.
+    QList<QSize> m_askedSizes;
     QList<QXLeftMenuRow> m_btnConfigArr;
     QList<QXTabItem *> m_btnArr;
     qint64 m_selectIndex = 0;

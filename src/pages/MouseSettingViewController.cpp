@@ -29,6 +29,7 @@
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
 #include "ui/QXUiNotifications.h"
+#include "ui/QXVerticalScrollArea.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -390,9 +391,8 @@ void MouseSettingViewController::buildViews()
 
     auto *body = new QHBoxLayout;
     body->setSpacing(kColumnGap);
-    m_scrollView = new QScrollArea(this);
+    m_scrollView = new QXVerticalScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(true);
     m_contentView = new QWidget;
     m_contentView->setObjectName(QStringLiteral("contentView"));
@@ -677,14 +677,34 @@ void MouseSettingViewController::fitImageColumn()
     // What the widest key row needs, and a scroll bar beside it.
     const int keys = m_contentView->minimumSizeHint().width() + m_scrollView->verticalScrollBar()->sizeHint().width();
     const int room = width() - kPageLeft - kPageRight - kColumnGap - keys;
-    const int floor = std::max({kMinImageSide, m_enterAIBtn->minimumWidth(), m_resetKeyFunctionBtn->minimumWidth()});
-    const int side = std::clamp(room, floor, kImageSide);
+    const int side = std::clamp(room, imageFloor(), kImageSide);
     m_mouseTypeImageView->setFixedSize(side, side);
     if (m_productPixmap.isNull() || m_productPixmap.deviceIndependentSize().width() <= side)
         m_mouseTypeImageView->setPixmap(m_productPixmap);
     else
         m_mouseTypeImageView->setPixmap(m_productPixmap.scaled(QSize(side, side) * m_productPixmap.devicePixelRatio(),
                                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+int MouseSettingViewController::imageFloor() const
+{
+    // The AI button lies on the picture; a hidden one asks for nothing.
+    const int ai = m_enterAIBtn->isHidden() ? 0 : m_enterAIBtn->minimumWidth();
+    return std::min(kImageSide, std::max(kMinImageSide, ai));
+}
+
+QSize MouseSettingViewController::minimumSizeHint() const
+{
+    QSize hint = QXBaseViewController::minimumSizeHint();
+    if (!m_mouseTypeImageView || !m_enterAIBtn || !m_resetKeyFunctionBtn || m_mouseTypeImageView->isHidden())
+        return hint;
+    // The layout counts the picture at the side it has now; the reset
+    // button under it may be the wider of the two.
+    const int side = m_mouseTypeImageView->width();
+    const int button = m_resetKeyFunctionBtn->isHidden() ? 0 : m_resetKeyFunctionBtn->minimumWidth();
+    hint.rwidth() -= std::max(side, button) - std::max(imageFloor(), button);
+    hint.rheight() += kImageSide - side;
+    return hint;
 }
 
 void MouseSettingViewController::resizeEvent(QResizeEvent *event)

@@ -111,6 +111,10 @@ class MouseSettingViewController : public QXBaseViewController {
     QList<KeySettingView *> keyViews() { ensureViews(); return m_keyViews; }
     MouseSettingModelPtr auxiliarySetModel() const { return m_auxiliarySetModel; }
 
+    // Room for the key rows and the picture column at the smallest the
+    // picture shrinks to; up and down, room for the picture at its largest.
+    QSize minimumSizeHint() const override;
+
   protected:
     void viewDidLoad() override;
     void loadLateViews() override;
@@ -122,6 +126,9 @@ class MouseSettingViewController : public QXBaseViewController {
     // texts leave room for (300 at most).
     void setProductPixmap(const QPixmap &pixmap);
     void fitImageColumn();
+    // The side the picture never shrinks below: the AI button on it shows
+    // whole.
+    int imageFloor() const;
     void applyFunctions(const QVariant &functions);
     void storeMouseSettingArr();
     void buildViews();

@@ -367,8 +367,20 @@ void LaserPenSettingViewController::placeRightColumn()
     struct Arrangement {
         int lengthGap, lengthColumns, voiceColumns;
     };
+    // The page needs room for the column in its narrowest arrangement.
+    const Arrangement narrowest{kLengthGap / 2, 2, 1};
+    arrangeRightColumn(narrowest.lengthGap, narrowest.lengthColumns, narrowest.voiceColumns);
+    const QSize column = m_rightColumn->minimumSizeHint();
+    // Its wrapped captions take more lines at that width than the hint says.
+    const int columnHeight = std::max(column.height(), m_rightColumn->heightForWidth(column.width()));
+    const QSize needed(x + column.width() + kMinRightMargin,
+                       std::max(kPreviewY + columnHeight, m_functionView->geometry().bottom() + 1));
+    if (needed != m_neededSize) {
+        m_neededSize = needed;
+        updateGeometry();
+    }
     for (const Arrangement &a : {Arrangement{kLengthGap, 3, 2}, Arrangement{kLengthGap / 2, 3, 2},
-                                 Arrangement{kLengthGap / 2, 3, 1}, Arrangement{kLengthGap / 2, 2, 1}}) {
+                                 Arrangement{kLengthGap / 2, 3, 1}, narrowest}) {
         arrangeRightColumn(a.lengthGap, a.lengthColumns, a.voiceColumns);
         if (m_rightColumn->minimumSizeHint().width() <= room)
             break;
@@ -378,6 +390,11 @@ void LaserPenSettingViewController::placeRightColumn()
     m_rightColumn->setGeometry(x, kPreviewY, w, qMax(height() - kPreviewY, 300));
     // Lay out now, so that new texts are measured before anything is drawn.
     m_rightColumn->layout()->activate();
+}
+
+QSize LaserPenSettingViewController::minimumSizeHint() const
+{
+    return m_neededSize.isValid() ? m_neededSize : QXBaseViewController::minimumSizeHint();
 }
 
 void LaserPenSettingViewController::arrangeRightColumn(int lengthGap, int lengthColumns, int voiceColumns)

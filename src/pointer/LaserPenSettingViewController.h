@@ -99,6 +99,10 @@ class LaserPenSettingViewController : public QXBaseViewController {
     static QImage resizeImage(const QImage &image, const QSize &size);
     static QImage resizeImage1(const QImage &image, const QSize &size);
 
+    // Room for the picture and its switches, and beside them the right
+    // column in the narrowest arrangement it takes.
+    QSize minimumSizeHint() const override;
+
   protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
@@ -136,6 +140,8 @@ class LaserPenSettingViewController : public QXBaseViewController {
     QGridLayout *m_voiceGrid = nullptr;
     QList<QHBoxLayout *> m_voiceCells;
     int m_voiceColumns = 2;
+    // What minimumSizeHint() gives, worked out as the column is placed.
+    QSize m_neededSize;
     QLabel *m_countDownLabel = nullptr;
     QXButton *m_countDownSwitchBtn = nullptr;
     QList<QXButton *> m_countDownBtnArr;

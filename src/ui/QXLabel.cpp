@@ -111,6 +111,20 @@ QRectF QXLabel::textBox() const
     return fromTop(QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(rect()), font()).top());
 }
 
+QSize QXLabel::naturalSizeHint() const
+{
+    QXLabel probe;
+    probe.setTextFormat(textFormat());
+    probe.setFont(font());
+    probe.setAlignment(alignment());
+    probe.setWordWrap(wordWrap());
+    probe.setMargin(margin());
+    probe.setIndent(indent());
+    probe.setContentsMargins(contentsMargins());
+    probe.setText(text());
+    return probe.sizeHint();
+}
+
 QRect QXLabel::grownInSlot(const QRect &slot) const
 {
     const int height = std::max(slot.height(), sizeHint().height());

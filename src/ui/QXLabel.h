@@ -27,6 +27,11 @@ class QXLabel : public QLabel {
     QRectF textBox() const;
     // The flags that text is drawn with in textBox().
     int textFlags() const;
+    // The hints for the text alone. QLabel's hints never fall below the
+    // label's minimum size, and keep what they were worked out as until the
+    // text or font changes; a width fixed from an earlier hint would only
+    // ever grow. Measured on a fresh label with the same text and look.
+    QSize naturalSizeHint() const;
     // Where a one-line label placed in slot goes: the slot itself, or, where
     // its script needs more height for its marks, a taller rectangle about
     // the slot's middle.

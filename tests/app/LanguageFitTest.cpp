@@ -59,6 +59,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -175,12 +176,13 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
     }
     void expectWhole(QWidget *surface, const QString &name) { expectWhole(surface, name, options()); }
 
-    void save(QWidget *window, const QString &name)
+    void save(QWidget *window, const QString &name) { saveImage(window->grab().toImage(), name); }
+    void saveImage(const QImage &image, const QString &name)
     {
         const QString dir = QStringLiteral(QUELLIX_BINARY_DIR "/screenshots/languages");
         QDir().mkpath(dir);
         const QString path = dir + QLatin1Char('/') + name + QLatin1Char('-') + code() + QStringLiteral(".png");
-        ASSERT_TRUE(window->grab().toImage().save(path)) << path.toStdString();
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
         std::cout << "[ screenshot ] " << path.toStdString() << std::endl;
     }
 
@@ -233,13 +235,41 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
         ASSERT_NE(page, nullptr) << name.toStdString();
         showPage(window, tag);
         ASSERT_TRUE(page->isVisible()) << name.toStdString();
-        EXPECT_EQ(window.width(), 900) << name.toStdString() << ": the window keeps its default width";
-        EXPECT_EQ(window.height(), 620) << name.toStdString() << ": the window keeps its default height";
+        // The default size, or the minimum where the language's pages need more.
+        EXPECT_EQ(window.size(), QXMainWindow::kDefaultSize.expandedTo(window.minimumSize()))
+            << name.toStdString() << ": the window leaves its default size for no need";
+        // A left pane widened for its titles leaves the pages a little less.
+        EXPECT_LE(window.width() - QXMainWindow::kDefaultSize.width(), 16)
+            << name.toStdString() << ": the pages ask for far more than the default size";
+        EXPECT_EQ(window.height(), QXMainWindow::kDefaultSize.height()) << name.toStdString();
         for (qint64 other = 0; other < QXLeftMenu::kPageCount; ++other) {
             if (window.isPageBuilt(other))
                 EXPECT_LE(window.page(other)->minimumSizeHint().width(), window.rightView()->width())
                     << "page " << other << " asks for more than the right pane";
         }
+        inspectShownPage(window, page, name);
+    }
+
+    // The page shown in a window made as small as the window lets it be in
+    // the language: what the page needs there comes whole or scrolls.
+    void checkPageAtMinimumSize(QXMainWindow &window, qint64 tag, const QString &name)
+    {
+        QXBaseViewController *page = window.page(tag);
+        ASSERT_NE(page, nullptr) << name.toStdString();
+        showPage(window, tag);
+        ASSERT_TRUE(page->isVisible()) << name.toStdString();
+        window.resize(window.minimumSize());
+        ASSERT_TRUE(LayoutFit::settle(&window)) << name.toStdString();
+        EXPECT_EQ(window.size(), window.minimumSize())
+            << name.toStdString() << " in " << code().toStdString() << ": the window grew past its minimum to "
+            << window.width() << "x" << window.height();
+        inspectShownPage(window, page, name);
+    }
+
+    // The shown page's faults, its slider labels and its picture, and one
+    // more picture scrolled to its end where it is taller than the pane.
+    void inspectShownPage(QXMainWindow &window, QXBaseViewController *page, const QString &name)
+    {
         EXPECT_EQ(page->geometry(), window.rightView()->rect()) << name.toStdString() << " fills the right pane";
         expectWhole(page, name);
         if (auto *preferences = qobject_cast<PreferencesViewController *>(page)) {
@@ -263,9 +293,51 @@ class LanguageFitTest : public FrameTest, public ::testing::WithParamInterface<i
             ASSERT_TRUE(LayoutFit::settle(page)) << name.toStdString();
             save(&window, name + QStringLiteral("-end"));
             bar->setValue(was);
+            ASSERT_TRUE(LayoutFit::settle(page)) << name.toStdString();
         }
     }
+
+    // A change of language as a user makes it on the software page's
+    // drop-down, followed by what the application does on it: the toolkit
+    // takes the language's reading direction and the left menu is rebuilt.
+    static void switchLanguage(QXMainWindow &window, int index)
+    {
+        SystemLanguageView *languages = window.page(QXLeftMenu::TagSoftwareManager)->findChild<SystemLanguageView *>();
+        ASSERT_NE(languages, nullptr);
+        languages->languageSettingBtn()->showSelectIndex(index, true);
+        ROZLocalization::useToolkitLanguage(index);
+        window.configLeftItem();
+        ASSERT_EQ(QXLanguageManager::sharedInstance().uiLanguageIndex(), quint64(index));
+        ASSERT_TRUE(LayoutFit::settle(&window));
+    }
+
+    // Each page as the window shows it, by view tag.
+    static QHash<qint64, QImage> pictures(QXMainWindow &window, const QList<qint64> &tags)
+    {
+        QHash<qint64, QImage> found;
+        for (qint64 tag : tags) {
+            showPage(window, tag);
+            found.insert(tag, window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+        return found;
+    }
 };
+
+// The smallest rectangle holding every pixel in which two pictures of one
+// size differ; empty when they are the same.
+QRect differingPart(const QImage &a, const QImage &b)
+{
+    QRect part;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (lineA[x] != lineB[x])
+                part |= QRect(x, y, 1, 1);
+        }
+    }
+    return part;
+}
 
 } // namespace
 
@@ -298,6 +370,72 @@ TEST_P(LanguageFitTest, MainWindowPagesAfterTheLanguageIsSwitched)
     ASSERT_EQ(QXLanguageManager::sharedInstance().uiLanguageIndex(), quint64(GetParam()));
     for (const MousePage &p : kMousePages)
         checkPage(*window, p.tag, QStringLiteral("switched-") + QString::fromLatin1(p.name));
+    // The window's minimum now follows what the pages need in the language.
+    for (const MousePage &p : kMousePages)
+        checkPageAtMinimumSize(*window, p.tag, QStringLiteral("switched-minimum-") + QString::fromLatin1(p.name));
+}
+
+// The same pages in a window made as small as it lets itself be, each page
+// shown first there: a page shown later may ask for more room, and then the
+// window grows to it.
+TEST_P(LanguageFitTest, MainWindowPagesAtTheMinimumSize)
+{
+    setUpMouse();
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    for (const MousePage &p : kMousePages)
+        checkPageAtMinimumSize(*window, p.tag, QStringLiteral("minimum-") + QString::fromLatin1(p.name));
+}
+
+// Switches back and forth through languages of both reading directions,
+// ending in the language, leave every page drawn as a fresh start in it
+// draws it, and the window's minimum where that start has it.
+TEST_P(LanguageFitTest, MainWindowPagesAfterRoundTripsAsAtAFreshStart)
+{
+    setUpMouse();
+    QList<qint64> tags;
+    for (const MousePage &p : kMousePages)
+        tags << p.tag;
+    QHash<qint64, QImage> fresh;
+    QSize freshMinimum;
+    {
+        // Every page seen once first: the window may grow for a page as it
+        // is first built.
+        const std::unique_ptr<QXMainWindow> window = mainWindow();
+        pictures(*window, tags);
+        fresh = pictures(*window, tags);
+        freshMinimum = window->minimumSize();
+    }
+
+    QXLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    QXLanguageManager::sharedInstance().shouldRefreshData();
+    ROZLocalization::useToolkitLanguage(0);
+    const std::unique_ptr<QXMainWindow> window = mainWindow();
+    pictures(*window, tags);
+    const int english = int(codes().indexOf(QStringLiteral("EN_US")));
+    const int arabic = int(codes().indexOf(QStringLiteral("AR_EG")));
+    const int german = int(codes().indexOf(QStringLiteral("DE_DE")));
+    for (const int index : {GetParam(), english, 0, english, arabic, german, 0, english, GetParam()}) {
+        switchLanguage(*window, index);
+        if (HasFatalFailure())
+            return;
+        // Now and then a user looks at every page between two switches.
+        if (index == arabic)
+            pictures(*window, tags);
+    }
+    const QHash<qint64, QImage> after = pictures(*window, tags);
+    EXPECT_EQ(window->minimumSize(), freshMinimum) << code().toStdString();
+    for (const MousePage &p : kMousePages) {
+        const QImage &was = fresh.value(p.tag);
+        const QImage &now = after.value(p.tag);
+        showPage(*window, p.tag);
+        save(window.get(), QStringLiteral("round-trips-") + QString::fromLatin1(p.name));
+        ASSERT_EQ(now.size(), was.size()) << p.name;
+        const QRect part = differingPart(was, now);
+        EXPECT_TRUE(part.isNull()) << p.name << " in " << code().toStdString() << " differs from a fresh start within "
+                                   << LayoutFit::where(part).toStdString();
+        if (!part.isNull())
+            saveImage(was, QStringLiteral("round-trips-") + QString::fromLatin1(p.name) + QStringLiteral("-fresh"));
+    }
 }
 
 // A presentation pointer: its own settings page in the first row.
@@ -308,6 +446,7 @@ TEST_P(LanguageFitTest, PointerPage)
     info().setIsLaser(true);
     const std::unique_ptr<QXMainWindow> window = mainWindow();
     checkPage(*window, QXLeftMenu::TagLaserPenSetting, QStringLiteral("pointer"));
+    checkPageAtMinimumSize(*window, QXLeftMenu::TagLaserPenSetting, QStringLiteral("minimum-pointer"));
 }
 
 // The command editor over the personalization page it opens on, for a

@@ -17,9 +17,11 @@
 #include "pointer/LaserPenSettingViewController.h"
 #include "ui/QXLabel.h"
 #include "ui/QXTabItem.h"
+#include "ui/QXUiNotifications.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -378,5 +380,57 @@ TEST_F(MainWindowTest, LeftMenuFitsItsLongestTitleInEveryLanguage)
     }
     // Some language needs more than the narrowest pane.
     EXPECT_GT(widest, QXMainWindow::kLeftWidth);
+    window->hide();
+}
+
+// The window's minimum follows what its pages need in the language: one
+// whose pages need more than the default size grows the window, and back
+// in one that needs less the window returns to the size it had; a size the
+// user gave the window is kept wherever the minimum allows it.
+TEST_F(MainWindowTest, TheSizeFollowsTheLanguagesMinimumAndKeepsTheUsersChoice)
+{
+    setDevice(56, 1, false);
+    window->configLeftItem();
+    window->show();
+    for (QXTabItem *item : window->btnArr())
+        window->itemClicked(item);
+    const auto switchTo = [this](quint64 language) {
+        QXLanguageManager::sharedInstance().setUiLanguageIndex(language);
+        QXLanguageManager::sharedInstance().shouldRefreshData();
+        NotificationCenter::defaultCenter().post(kUpdateTitleNotification);
+        window->configLeftItem();
+        for (QXTabItem *item : window->btnArr())
+            window->itemClicked(item);
+    };
+    const quint64 chinese = 0;
+    const auto french = quint64(QXLanguageManager::uiLanguageCodes().indexOf(QStringLiteral("FR_FR")));
+    QTRY_VERIFY(window->minimumWidth() > QXMainWindow::kLeftWidth);
+    const QSize chineseMinimum = window->minimumSize();
+    EXPECT_EQ(window->size(), QXMainWindow::kDefaultSize);
+
+    switchTo(french);
+    QTRY_VERIFY(window->minimumWidth() > QXMainWindow::kDefaultSize.width());
+    const QSize frenchMinimum = window->minimumSize();
+    QTRY_COMPARE(window->size(), QXMainWindow::kDefaultSize.expandedTo(frenchMinimum));
+    switchTo(chinese);
+    QTRY_COMPARE(window->minimumSize(), chineseMinimum);
+    QTRY_COMPARE(window->size(), QXMainWindow::kDefaultSize);
+
+    // Larger than any minimum: kept through the switches.
+    window->resize(1000, 700);
+    QTRY_COMPARE(window->size(), QSize(1000, 700));
+    switchTo(french);
+    QTRY_COMPARE(window->minimumSize(), frenchMinimum);
+    EXPECT_EQ(window->size(), QSize(1000, 700));
+
+    // As small as Chinese allows: grown for French, and small again after.
+    switchTo(chinese);
+    QTRY_COMPARE(window->minimumSize(), chineseMinimum);
+    window->resize(chineseMinimum);
+    QTRY_COMPARE(window->size(), chineseMinimum);
+    switchTo(french);
+    QTRY_COMPARE(window->size(), chineseMinimum.expandedTo(frenchMinimum));
+    switchTo(chinese);
+    QTRY_COMPARE(window->size(), chineseMinimum);
     window->hide();
 }

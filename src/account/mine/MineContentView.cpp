@@ -11,6 +11,7 @@
 #include "ui/QXButton.h"
 #include "ui/QXFont.h"
 #include "ui/QXLabel.h"
+#include "ui/QXPlacedParts.h"
 #include "ui/QXReadingDirection.h"
 
 #include <QLabel>
@@ -145,6 +146,13 @@ void MineContentView::updateDeviceInfo()
     layoutControls();
 }
 
+QSize MineContentView::minimumSizeHint() const
+{
+    // As much room again after the parts as before them.
+    constexpr int kSide = 42;
+    return QXPlacedParts::reach(this) + QSize(kSide, 0);
+}
+
 void MineContentView::resizeEvent(QResizeEvent *event)
 {
     QXBaseView::resizeEvent(event);
@@ -180,4 +188,6 @@ void MineContentView::layoutControls()
     place(tipLabel6(), left, tipLabel5()->y() + 22 + 15, false);
     place(snLabel(), valueLeft, tipLabel6()->y() + 11, true);
     QXReadingDirection::mirrorChildren(this);
+    // What the page around asks for follows the new places.
+    updateGeometry();
 }

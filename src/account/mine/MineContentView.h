@@ -41,6 +41,9 @@ class MineContentView : public QXBaseView {
     static const QString kAutoDelRecordSwitchKey;
     static const QString kLedOffSwitchKey;
 
+    // Room for every caption, value and switch where they are placed.
+    QSize minimumSizeHint() const override;
+
   protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 const QColor kText(38, 12, 12);
 
@@ -167,6 +169,25 @@ void MineHeaderView::resizeEvent(QResizeEvent *event)
     layoutControls();
 }
 
+QSize MineHeaderView::minimumSizeHint() const
+{
+    constexpr int kGap = 35;
+    int farEdge = 0;
+    for (const QWidget *button : {m_loginBtn, m_rechargeBtn}) {
+        if (button && !button->isHidden())
+            farEdge = std::max(farEdge, 125 + button->width());
+    }
+    if (m_moneyLabel && !m_moneyLabel->isHidden() && !m_moneyLabel->text().isEmpty())
+        farEdge += kGap + m_moneyLabel->width();
+    int nearEdge = 0;
+    for (const QWidget *line : {m_nameLabel, m_locationLabel}) {
+        if (line && !line->isHidden())
+            nearEdge = std::max(nearEdge,
+                                (isRightToLeft() ? width() - line->geometry().left() : line->geometry().right() + 1));
+    }
+    return QSize(nearEdge + kGap + farEdge, height());
+}
+
 void MineHeaderView::layoutControls()
 {
     QLabel *avatar = headerImageView();
@@ -185,6 +206,8 @@ void MineHeaderView::layoutControls()
     QXSheetKit::fitLabel(moneyLabel(), 22);
     moneyLabel()->move(rechargeBtn()->x() - 35 - moneyLabel()->width(), avatarCentre - 11);
     QXReadingDirection::mirrorChildren(this);
+    // What the page around asks for follows the new places.
+    updateGeometry();
 }
 
 void MineHeaderView::loginBtnClicked()

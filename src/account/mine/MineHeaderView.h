@@ -34,6 +34,10 @@ class MineHeaderView : public QXBaseView {
     void loginSuccess();
     void getUserInfo();
 
+    // Room for the name and place beside the picture and, kept apart from
+    // them, the expiry line and buttons that stand in from the far edge.
+    QSize minimumSizeHint() const override;
+
   protected:
     void resizeEvent(QResizeEvent *event) override;
 

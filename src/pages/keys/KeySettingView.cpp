@@ -58,7 +58,7 @@ void KeySettingView::alignRows()
 {
     int width = 85;
     for (KeySettingSubView *row : std::as_const(m_rows))
-        width = std::max(width, row->titleLabel()->text().isEmpty() ? 0 : row->titleLabel()->sizeHint().width());
+        width = std::max(width, row->titleLabel()->text().isEmpty() ? 0 : row->titleLabel()->naturalSizeHint().width());
     for (KeySettingSubView *row : std::as_const(m_rows))
         row->setTitleWidth(width);
 }

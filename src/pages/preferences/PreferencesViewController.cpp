@@ -14,6 +14,7 @@
 #include "ui/QXLabel.h"
 #include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
+#include "ui/QXVerticalScrollArea.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -141,10 +142,9 @@ void PreferencesViewController::configUI()
         return;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 50, 0, 0);
-    m_scrollView = new QScrollArea(this);
+    m_scrollView = new QXVerticalScrollArea(this);
     m_scrollView->setObjectName(QStringLiteral("preferencesScrollView"));
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
@@ -390,17 +390,19 @@ void PreferencesViewController::layoutControls()
     // The titles share one column, as wide as the widest of them.
     int titleWidth = 0;
     for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
-        titleWidth = std::max(titleWidth, label->sizeHint().width());
+        titleWidth = std::max(titleWidth, label->naturalSizeHint().width());
     for (QXLabel *label : {m_modeLabel, m_speedLabel, m_brightnessLabel, m_useBehaviorLabel})
         label->setFixedWidth(titleWidth);
-    m_colorLabel->setFixedWidth(m_colorLabel->sizeHint().width());
+    m_colorLabel->setFixedWidth(m_colorLabel->naturalSizeHint().width());
     // An end label grows where its script's marks need more height; the
     // two under a slider keep one height, so their texts share a line.
     for (auto [low, high] :
          {std::pair{m_speedLowLabel, m_speedHeightLabel}, std::pair{m_brightnessLowLabel, m_brightnessHeightLabel}}) {
-        const int height = std::max({kEndLabelHeight, low->sizeHint().height(), high->sizeHint().height()});
-        for (QXLabel *label : {low, high})
-            label->setFixedSize(label->sizeHint().width(), height);
+        const QSize lowText = low->naturalSizeHint();
+        const QSize highText = high->naturalSizeHint();
+        const int height = std::max({kEndLabelHeight, lowText.height(), highText.height()});
+        low->setFixedSize(lowText.width(), height);
+        high->setFixedSize(highText.width(), height);
     }
     placeModeRadios();
 }

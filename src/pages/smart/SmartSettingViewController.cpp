@@ -6,13 +6,17 @@
 #include "pages/smart/SnipTranslateView.h"
 #include "pages/smart/TranslateSettingView.h"
 #include "ui/MMMake.h"
+#include "ui/QXPlacedParts.h"
 #include "ui/QXReadingDirection.h"
+#include "ui/QXVerticalScrollArea.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 SmartSettingViewController::SmartSettingViewController(QWidget *parent)
     : SmartSettingViewController(Collaborators{}, parent)
@@ -46,9 +50,8 @@ void SmartSettingViewController::buildContentView()
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, kScrollTop, 0, 0);
-    m_scrollView = new QScrollArea(this);
+    m_scrollView = new QXVerticalScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The document keeps the size the page gives it: the viewport's width
     // and the taller of the rows' needs and the viewport.
@@ -123,6 +126,18 @@ void SmartSettingViewController::fitDocument()
 {
     const QSize viewport = m_scrollView->viewport()->size();
     m_contentView->resize(viewport.width(), qMax(int(m_lastScrollViewHeight), viewport.height()));
+}
+
+QSize SmartSettingViewController::minimumSizeHint() const
+{
+    QSize hint = QXBaseViewController::minimumSizeHint();
+    if (!m_scrollView)
+        return hint;
+    int rows = 0;
+    for (const QWidget *row : m_rows)
+        rows = std::max(rows, QXPlacedParts::reach(row).width());
+    hint.setWidth(std::max(hint.width(), kRowInset + rows + m_scrollView->verticalScrollBar()->sizeHint().width()));
+    return hint;
 }
 
 void SmartSettingViewController::setRowInset(QLayout *column) const

@@ -45,6 +45,9 @@ class SmartSettingViewController : public QXBaseViewController {
     double lastInputViewHeight() const { return m_lastInputViewHeight; }
     double lastScrollViewHeight() const { return m_lastScrollViewHeight; }
 
+    // Room for the rows' parts across, with the scroll bar's beside them.
+    QSize minimumSizeHint() const override;
+
   protected:
     void viewDidLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

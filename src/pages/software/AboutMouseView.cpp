@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kDarkText(38, 12, 12);
@@ -276,6 +278,14 @@ void AboutMouseView::resizeEvent(QResizeEvent *event)
 {
     QXBaseView::resizeEvent(event);
     layoutRow();
+}
+
+QSize AboutMouseView::minimumSizeHint() const
+{
+    int across = m_custompro ? 2 * kButtonWidth + 20 + 60 : 2 * kButtonWidth + 10;
+    for (const QXLabel *line : {m_titleLabel, m_versionLabel, m_tipLabel})
+        across = std::max(across, line->minimumSizeHint().width());
+    return QSize(across, height());
 }
 
 void AboutMouseView::layoutRow()

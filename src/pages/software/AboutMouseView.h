@@ -66,6 +66,10 @@ class AboutMouseView : public QXBaseView {
     CustomProgress *custompro() const { return m_custompro; }
     QXLabel *progressLabel() const { return m_progressLabel; }
 
+    // Room for its lines whole and its buttons side by side, with the
+    // progress after them once there is one.
+    QSize minimumSizeHint() const override;
+
   protected:
     void resizeEvent(QResizeEvent *event) override;
 

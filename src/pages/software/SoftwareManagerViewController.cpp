@@ -2,12 +2,16 @@
 
 #include "pages/software/SystemLanguageView.h"
 #include "ui/MMMake.h"
+#include "ui/QXPlacedParts.h"
 #include "ui/QXReadingDirection.h"
+#include "ui/QXVerticalScrollArea.h"
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,10 +48,9 @@ void SoftwareManagerViewController::configUI()
         return;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kTopGap, 0, 0);
-    m_scrollView = new QScrollArea(this);
+    m_scrollView = new QXVerticalScrollArea(this);
     m_scrollView->setObjectName(QStringLiteral("softwareScrollView"));
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
@@ -77,6 +80,16 @@ bool SoftwareManagerViewController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_contentView && (event->type() == QEvent::Resize || QXReadingDirection::changesDirection(event)))
         placeRows();
     return QXBaseViewController::eventFilter(watched, event);
+}
+
+QSize SoftwareManagerViewController::minimumSizeHint() const
+{
+    QSize hint = QXBaseViewController::minimumSizeHint();
+    if (!m_scrollView)
+        return hint;
+    const int rows = std::max(QXPlacedParts::reach(m_languageView).width(), m_aboutView->minimumSizeHint().width());
+    hint.setWidth(std::max(hint.width(), kRowLeft + rows + m_scrollView->verticalScrollBar()->sizeHint().width()));
+    return hint;
 }
 
 void SoftwareManagerViewController::placeRows()

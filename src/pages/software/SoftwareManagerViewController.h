@@ -26,6 +26,9 @@ class SoftwareManagerViewController : public QXBaseViewController {
     SystemLanguageView *languageView() const { return m_languageView; }
     AboutMouseView *aboutView() const { return m_aboutView; }
 
+    // Room for the rows across, with the scroll bar's beside them.
+    QSize minimumSizeHint() const override;
+
   protected:
     void viewDidLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
