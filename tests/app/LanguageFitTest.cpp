@@ -1,13 +1,14 @@
 // Every surface of the application in each of the 17 UI languages, as at a
 // first start (the built-in language lists and default targets): the main
 // window's pages at the window's default size, the command editor in both
-// modes, the account sheets and the personal-centre panels. Each fails on a
-// visible text its rectangle or its surroundings cut (its drawn ink, marks
-// above and below included), a drop-down that cuts one of its items, a
-// control cut by its surroundings, two controls on top of each other, a
-// Chinese text left untranslated, a slider whose end labels stand against
-// its direction, or, in a language read right to left, a surface that does
-// not read one way; and writes one picture per surface and language under
+// modes, the account sheets, the personal-centre panels and the floating
+// cards. Each fails on a visible text its rectangle or its surroundings cut
+// (the ink of whatever widget draws it, marks above and below included), a
+// drop-down that cuts one of its items, a control cut by its surroundings,
+// two controls on top of each other, a control that meets a caption's
+// letters, a Chinese text left untranslated, a slider whose end labels
+// stand against its direction, or, in a language read right to left, a
+// paragraph flush left or a surface that does not read one way; and writes one picture per surface and language under
 // <build>/screenshots/languages/, drawn as the application draws it. Each
 // check waits for the posted layout work to be done, never for a time.
 

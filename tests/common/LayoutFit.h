@@ -3,8 +3,11 @@
 // What a user would see as a broken layout, found from the widgets
 // themselves: a visible text that its rectangle cuts (font metrics against
 // geometry, descenders included), a text whose drawn ink (marks above the
-// ascent and below the descent included) runs out of what the widget and
-// its ancestors show, a drop-down that cuts one of its items instead of
+// ascent and below the descent included), caught from the painter of any
+// widget that draws one, runs out of what the widget and its ancestors
+// show or is cut by the rectangle it is drawn in, a control that meets a
+// caption's letters, a paragraph flush left in a right-to-left reading, a
+// drop-down that cuts one of its items instead of
 // eliding it, a control that an ancestor cuts or that leaves the surface,
 // two controls of one surface on top of each other, a Chinese source text
 // left untranslated in a language written without Chinese characters, and,
