@@ -170,6 +170,8 @@ void QXAuthorityManagementWindowController::initSubViews()
         m_descriptionLabels << description;
 
         QLabel *detail = wrappedLabel(row, 9, kGrey);
+        // Room above the first line for the marks a script puts over it.
+        detail->setContentsMargins(0, 2, 0, 0);
         m_detailLabels << detail;
 
         auto *add = new QXButton(row);

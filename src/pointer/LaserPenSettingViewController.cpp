@@ -60,6 +60,8 @@ constexpr int kModeRowStep = 44;
 // The countdown radios' gap, and the least room kept right of the column.
 constexpr int kLengthGap = 120 - 80;
 constexpr int kMinRightMargin = 20;
+// The mode labels' width where every title is shorter.
+constexpr int kModeLabelWidth = 280 - 24 - 25 - 10 - 39;
 
 QString localized(const char *key)
 {
@@ -110,9 +112,10 @@ LaserPenSettingViewController::LaserPenSettingViewController(Collaborators c, QW
     : QXBaseViewController(parent), m_c(std::move(c))
 {
     setObjectName(QStringLiteral("LaserPenSettingViewController"));
-    // A preview of the effects with its controls laid over it, and the list
-    // of effects beside it: a picture, kept as drawn.
-    QXReadingDirection::keepLeftToRight(this);
+    // The preview, the list of effects and the column of settings trade
+    // sides in a language read from right to left, as the rows inside them
+    // do; the preview itself is a picture and stays as drawn.
+    QXReadingDirection::followDirection(this, [this] { layoutParts(); });
 }
 
 LaserPenSettingViewController::~LaserPenSettingViewController()
@@ -173,6 +176,7 @@ void LaserPenSettingViewController::configUI()
     // The sample picture with the preview layers over it.
     m_previewImageView = new RoundedPicture(this);
     m_previewImageView->setObjectName(QStringLiteral("previewImageView"));
+    QXReadingDirection::keepLeftToRight(m_previewImageView);
     m_previewImageView->setGeometry(kPreviewX, kPreviewY, kPreviewW, kPreviewH);
     m_previewView = new QXPreviewLayerView(m_previewImageView);
     m_previewView->setObjectName(QStringLiteral("previewView"));
@@ -227,19 +231,15 @@ void LaserPenSettingViewController::configUI()
     m_functionView->setObjectName(QStringLiteral("functionView"));
     m_functionView->setGeometry(kPreviewX, kPreviewY + kPreviewH + 20, 280, 220);
     for (int i = 0; i < 4; ++i) {
-        const int y = i * kModeRowStep;
         auto *radio = new QXButton(m_functionView);
         radio->setObjectName(QStringLiteral("functionRadio%1").arg(i));
         radio->setCheckable(true);
         radio->setProperty("tag", i);
-        radio->setGeometry(0, y + 2, 24, 24);
         setRadioImage(radio, false);
         connect(radio, &QXButton::clicked, this, [this, radio] { radioBtnClicked(radio); });
         auto *label = makeLabel(m_functionView);
-        label->setGeometry(24 + 25, y, 280 - 24 - 25 - 10 - 39, 29);
         auto *toggle = new QXButton(m_functionView);
         toggle->setObjectName(QStringLiteral("modeSwitch%1").arg(i));
-        toggle->setGeometry(280 - 39, y, 39, 29);
         setSwitchImage(toggle, false);
         connect(toggle, &QXButton::clicked, this, [this, toggle] { doSelectSwitch(toggle); });
         m_functionBtnArr << radio;
@@ -353,7 +353,27 @@ void LaserPenSettingViewController::configUI()
     grid->setColumnStretch(2, 1);
     column->addLayout(grid);
     column->addStretch(1);
+    layoutParts();
+}
+
+void LaserPenSettingViewController::layoutParts()
+{
+    if (!m_rightColumn)
+        return;
+    // Each part placed for a reading from left to right, then all turned
+    // together where the page reads from right to left.
+    m_previewImageView->setGeometry(kPreviewX, kPreviewY, kPreviewW, kPreviewH);
+    const int labelW = qMax(kModeLabelWidth, m_modeLabelWidth);
+    m_functionView->setGeometry(kPreviewX, kPreviewY + kPreviewH + 20, 24 + 25 + labelW + 10 + 39, 220);
+    for (int i = 0; i < m_functionBtnArr.size(); ++i) {
+        const int y = i * kModeRowStep;
+        m_functionBtnArr[i]->setGeometry(0, y + 2, 24, 24);
+        m_functionLabelArr[i]->setGeometry(24 + 25, y, labelW, 29);
+        m_switchBtnArr[i]->setGeometry(24 + 25 + labelW + 10, y, 39, 29);
+    }
+    QXReadingDirection::mirrorChildren(m_functionView);
     placeRightColumn();
+    QXReadingDirection::mirrorChildren(this);
 }
 
 void LaserPenSettingViewController::placeRightColumn()
@@ -421,24 +441,19 @@ void LaserPenSettingViewController::arrangeRightColumn(int lengthGap, int length
 void LaserPenSettingViewController::resizeEvent(QResizeEvent *event)
 {
     QXBaseViewController::resizeEvent(event);
-    placeRightColumn();
+    layoutParts();
 }
 
 void LaserPenSettingViewController::configTitle()
 {
     // The mode list is 280 wide, wider where a language's label needs it.
-    int labelW = 280 - 24 - 25 - 10 - 39;
+    m_modeLabelWidth = 0;
     for (int i = 0; i < m_functionLabelArr.size(); ++i) {
         m_functionLabelArr[i]->setText(localized(kModeTitles[i]));
-        labelW = qMax(labelW, m_functionLabelArr[i]->fontMetrics().horizontalAdvance(m_functionLabelArr[i]->text()) + 2);
+        m_modeLabelWidth =
+            qMax(m_modeLabelWidth,
+                 m_functionLabelArr[i]->fontMetrics().horizontalAdvance(m_functionLabelArr[i]->text()) + 2);
     }
-    for (int i = 0; i < m_functionLabelArr.size(); ++i) {
-        QLabel *label = m_functionLabelArr[i];
-        label->resize(labelW, label->height());
-        m_switchBtnArr[i]->move(24 + 25 + labelW + 10, m_switchBtnArr[i]->y());
-    }
-    if (m_functionView)
-        m_functionView->resize(24 + 25 + labelW + 10 + 39, m_functionView->height());
     if (m_countDownLabel)
         m_countDownLabel->setText(localized(ROZ_NOOP("倒计时和警告")));
     for (int i = 0; i < 3 && i < m_countDownBtnArr.size(); ++i) {
@@ -463,7 +478,7 @@ void LaserPenSettingViewController::configTitle()
         m_voiceFunctionLabel->setText(localized(ROZ_NOOP("语音键功能")));
     for (int i = 0; i < m_voiceLabelArr.size(); ++i)
         m_voiceLabelArr[i]->setText(localized(kVoiceTitles[i]));
-    placeRightColumn();
+    layoutParts();
 }
 
 void LaserPenSettingViewController::configData()

@@ -114,6 +114,7 @@ class LaserPenSettingViewController : public QXBaseViewController {
     void setRadioImage(QXButton *button, bool selected);
     void selectOnly(const QList<QXButton *> &radios, QXButton *chosen);
     void layOutBarRows(const QList<QWidget *> &rows);
+    void layoutParts();
     void placeRightColumn();
     void arrangeRightColumn(int lengthGap, int lengthColumns, int voiceColumns);
 
@@ -133,6 +134,7 @@ class LaserPenSettingViewController : public QXBaseViewController {
     QList<QXButton *> m_functionBtnArr;
     QList<QLabel *> m_functionLabelArr;
     QList<QXButton *> m_switchBtnArr;
+    int m_modeLabelWidth = 0; // the widest mode title, once titled
 
     QWidget *m_rightColumn = nullptr;
     QGridLayout *m_lengthsGrid = nullptr;

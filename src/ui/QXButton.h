@@ -50,10 +50,13 @@ class QXButton : public QAbstractButton {
     QSize minimumSizeHint() const override;
 
     // Where the picture and the title are drawn (the picture first in the
-    // reading direction), and the flags the title is drawn with.
+    // reading direction), and the flags the title is drawn with. The title's
+    // rectangle places it but does not cut it: marks that a script stacks
+    // above its letters or that reach past a glyph's advance show as far as
+    // the button's own edges.
     QRectF imageRect() const;
     QRectF titleRect() const;
-    static int titleFlags() { return int(Qt::AlignLeft | Qt::AlignVCenter); }
+    static int titleFlags() { return int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip); }
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 #include "ui/QXFont.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <cmath>
@@ -10,10 +11,12 @@
 namespace {
 
 // Lays text out in lines of the given width, leading included, each line
-// followed by the view's line spacing; answers the total height.
-qreal layOut(QTextLayout &layout, qreal width)
+// followed by the view's line spacing and placed across with alignment;
+// answers the total height.
+qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignAbsolute)
 {
     QTextOption option;
+    option.setAlignment(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -82,9 +85,10 @@ void QXTextView::paintEvent(QPaintEvent *)
         return;
     // Drawn with the wrapping it was measured with, so that it never needs
     // more lines than measured; the last line that fits is cut short with an
-    // ellipsis when more text follows.
+    // ellipsis when more text follows. The lines start at the side the view
+    // reads from.
     QTextLayout layout(layoutText(m_string), font());
-    layOut(layout, width());
+    layOut(layout, width(), QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     QPainter painter(this);
     painter.setPen(m_textColor);
     painter.setFont(font());
@@ -98,7 +102,8 @@ void QXTextView::paintEvent(QPaintEvent *)
         if (i + 1 < layout.lineCount() && !nextFits) {
             const QString rest = m_string.mid(line.textStart()).replace(QLatin1Char('\n'), QLatin1Char(' '));
             const QString elided = painter.fontMetrics().elidedText(rest, Qt::ElideRight, width());
-            painter.drawText(QPointF(0, line.y() + line.ascent()), elided);
+            const qreal x = isRightToLeft() ? width() - painter.fontMetrics().horizontalAdvance(elided) : 0;
+            painter.drawText(QPointF(x, line.y() + line.ascent()), elided);
             break;
         }
         line.draw(&painter, QPointF(0, 0));

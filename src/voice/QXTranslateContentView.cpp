@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kAccent(0, 175, 204);
@@ -207,7 +209,10 @@ void QXTranslateContentView::layoutParts()
     rounded.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(m_contentView->size())), kCornerRadius, kCornerRadius);
     m_contentView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
     const int w = m_contentView->width();
-    m_languageBtn->setGeometry((w - kPopUpWidth) / 2, 0, kPopUpWidth, kHeaderHeight);
+    // As wide as the header leaves between the close button's columns, so
+    // that a language's name is shortened only when it does not fit there.
+    const int popUpWidth = std::max(kPopUpWidth, w - 2 * kCloseColumn);
+    m_languageBtn->setGeometry((w - popUpWidth) / 2, 0, popUpWidth, kHeaderHeight);
     const int paneWidth = qMax(0, w - 2 * kInset);
     const int fanHeight = int(m_fanWordViewHeight);
     m_fanWordView->setGeometry(kInset, kHeaderHeight, paneWidth, fanHeight);

@@ -15,7 +15,8 @@ class QXUserInfoData;
 // holding the target-language pop-up, the source pane and under it the
 // result pane. It measures the height the window should take (viewHeight).
 // A language the user picks is stored for the current flow, announced, and
-// the shown source text is translated again.
+// the shown source text is translated again. In a language read from right
+// to left the card reads that way too.
 class QXTranslateContentView : public QXBaseView {
     Q_OBJECT
   public:
@@ -34,6 +35,9 @@ class QXTranslateContentView : public QXBaseView {
     static constexpr int kInset = 2;
     static constexpr int kHeaderHeight = 40;
     static constexpr int kPopUpWidth = 200;
+    // The header's corner that the window's close button takes, at the
+    // side the card reads to; the pop-up keeps clear of it at both sides.
+    static constexpr int kCloseColumn = 40;
 
     void configUI() override;
     // Reloads the pop-up's rows for the current flow, keeping the selection.

@@ -1,15 +1,18 @@
 #include "voice/QXTranslateView.h"
 
 #include "foundation/ROZLocalizedString.h"
+#include "platform/AudioMedia.h"
+#include "platform/Service.h"
 #include "ui/ImageMM.h"
 #include "ui/NSAnimateImageView.h"
 #include "ui/PasteboardMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopupWindowTool.h"
-#include "platform/AudioMedia.h"
-#include "platform/Service.h"
+#include "ui/QXReadingDirection.h"
 #include "voice/AppAudioTool.h"
 #include "voice/TKTTSManager.h"
+
+#include <QStyle>
 
 QXTranslateView::QXTranslateView(QWidget *parent, QXPopupWindowTool *popup)
     : QXWordView(parent), m_popup(popup ? popup : &QXPopupWindowTool::sharedInstance())
@@ -17,6 +20,7 @@ QXTranslateView::QXTranslateView(QWidget *parent, QXPopupWindowTool *popup)
     // A flat pane inside the window's card.
     setGraphicsEffect(nullptr);
     configUI();
+    QXReadingDirection::followDirection(this, [this] { layoutButtons(); });
 }
 
 QXTranslateView::~QXTranslateView() = default;
@@ -91,8 +95,10 @@ void QXTranslateView::resizeEvent(QResizeEvent *event)
 
 void QXTranslateView::layoutButtons()
 {
-    const QRect corner(width() - kButtonInset - kButtonSize, height() - kButtonInset - kButtonSize, kButtonSize,
-                       kButtonSize);
+    // The corner the pane's text reads towards.
+    const QRect corner = QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(width() - kButtonInset - kButtonSize, height() - kButtonInset - kButtonSize, kButtonSize, kButtonSize));
     m_fuzhiBtn->setGeometry(corner);
     m_playBtn->setGeometry(corner);
     m_playImageView->setGeometry((width() - kButtonSize) / 2, height() - kButtonSize, kButtonSize, kButtonSize);

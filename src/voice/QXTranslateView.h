@@ -13,7 +13,9 @@ class StreamPlayer;
 class TKTTSManager;
 
 // One text pane of the translation window: a white text card whose height
-// follows its text, with a copy button in its lower right corner. The
+// follows its text, with a copy button in its lower corner at the side the
+// pane reads to (the right, or the left in a language read from right to
+// left). The
 // read-aloud button and its animation are built but stay hidden, so nothing
 // reaches the read-aloud operations below in this application.
 class QXTranslateView : public QXWordView {

@@ -6,7 +6,10 @@
 #include "ui/ImageMM.h"
 #include "ui/QXButton.h"
 #include "ui/QXPopupWindowTool.h"
+#include "ui/QXReadingDirection.h"
 #include "ui/WindowMM.h"
+
+#include <QStyle>
 
 namespace {
 
@@ -37,6 +40,7 @@ QXTranslateWindow::QXTranslateWindow(const QXTranslateContentView::Collaborators
     m_closeBtn->setBackgroundColor(Qt::transparent);
     m_closeBtn->setFocusPolicy(Qt::NoFocus);
     connect(m_closeBtn, &QXButton::clicked, this, &QXTranslateWindow::closeBtnClicked);
+    QXReadingDirection::followDirection(this, [this] { placeCloseButton(); });
     setGeometry(frameForContentHeight(kMinHeight));
     m_popContentView->setGeometry(rect());
     setOutline(
@@ -103,7 +107,14 @@ void QXTranslateWindow::resizeEvent(QResizeEvent *event)
 {
     QXFloatingWindow::resizeEvent(event);
     m_popContentView->setGeometry(rect());
+    placeCloseButton();
+}
+
+void QXTranslateWindow::placeCloseButton()
+{
     const int inner = 2 * QXTranslateContentView::kInset;
-    m_closeBtn->setGeometry(width() - inner - kCloseSize, inner, kCloseSize, kCloseSize);
+    const QRect leftToRight(m_popContentView->width() - inner - kCloseSize, inner, kCloseSize, kCloseSize);
+    m_closeBtn->setGeometry(
+        QStyle::visualRect(m_popContentView->layoutDirection(), m_popContentView->rect(), leftToRight));
     m_closeBtn->raise();
 }

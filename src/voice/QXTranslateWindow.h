@@ -22,7 +22,7 @@ class QXTranslateWindow final : public QXFloatingWindow, public QXTranslateWindo
     static constexpr int kMinHeight = 100;
     static constexpr int kRightOffset = 340;
     static constexpr int kBottomOffset = 100;
-    static constexpr int kCloseSize = 40;
+    static constexpr int kCloseSize = QXTranslateContentView::kCloseColumn;
 
     // Where the window goes on the main screen for a content height.
     static QRect frameForContentHeight(double viewHeight);
@@ -50,6 +50,8 @@ class QXTranslateWindow final : public QXFloatingWindow, public QXTranslateWindo
 
   private:
     void place();
+    // The close button in the header's corner at the side the card reads to.
+    void placeCloseButton();
 
     QXTranslateContentView *m_popContentView;
     QXButton *m_closeBtn;

@@ -1,13 +1,14 @@
 // Every surface of the application in each of the 17 UI languages, as at a
 // first start (the built-in language lists and default targets): the main
 // window's pages at the window's default size, the command editor in both
-// modes, the account sheets and the personal-centre panels. Each fails on a
-// visible text its rectangle or its surroundings cut (its drawn ink, marks
-// above and below included), a drop-down that cuts one of its items, a
-// control cut by its surroundings, two controls on top of each other, a
-// Chinese text left untranslated, a slider whose end labels stand against
-// its direction, or, in a language read right to left, a surface that does
-// not read one way; and writes one picture per surface and language under
+// modes, the account sheets, the personal-centre panels and the floating
+// cards. Each fails on a visible text its rectangle or its surroundings cut
+// (the ink of whatever widget draws it, marks above and below included), a
+// drop-down that cuts one of its items, a control cut by its surroundings,
+// two controls on top of each other, a control that meets a caption's
+// letters, a Chinese text left untranslated, a slider whose end labels
+// stand against its direction, or, in a language read right to left, a
+// paragraph flush left or a surface that does not read one way; and writes one picture per surface and language under
 // <build>/screenshots/languages/, drawn as the application draws it. Each
 // check waits for the posted layout work to be done, never for a time.
 
@@ -40,20 +41,23 @@
 #include "pages/keys/KeySettingView.h"
 #include "pages/preferences/PreferencesViewController.h"
 #include "pages/software/SystemLanguageView.h"
-#include "ui/QXPopUpButton.h"
 #include "platform/ShortcutBinder.h"
 #include "platform/fake/FakeGlobalHotKeys.h"
 #include "platform/linux/LinuxAlerts.h"
 #include "platform/linux/LinuxFolderChooser.h"
 #include "ui/QXBaseViewController.h"
 #include "ui/QXPopContentView.h"
+#include "ui/QXPopUpButton.h"
 #include "ui/QXPopupWindow.h"
+#include "ui/QXPopupWindowTool.h"
 #include "ui/QXShowTipContentView.h"
 #include "ui/QXShowTipWindow.h"
 #include "ui/QXTabItem.h"
 #include "ui/QXTextField.h"
 #include "ui/QXUiNotifications.h"
 #include "voice/QXSnipToolView.h"
+#include "voice/QXTranslateView.h"
+#include "voice/QXTranslateWindow.h"
 #include "voice/QXVoiceCommandItem.h"
 
 #include <QApplication>
@@ -732,6 +736,51 @@ TEST_P(LanguageFitTest, FileDialogs)
     });
     whileOpen(QStringLiteral("file-or-folder"),
               [&] { chooser.chooseFileOrFolder(rozAppLocalizedString(QStringLiteral("打开")), true); });
+}
+
+// The selected-text card as the application first shows it: the built-in
+// target languages with the stored target named in its header, a selected
+// text and its translation. In a language read from right to left it reads
+// that way whole: header, close button, texts and copy buttons.
+TEST_P(LanguageFitTest, SelectedTextCard)
+{
+    QXPopupWindowTool tool(&scheduler);
+    NotificationCenter notifications;
+    QXTranslateContentView::Collaborators c;
+    c.info = &info();
+    c.languages = &QXLanguageManager::sharedInstance();
+    c.popup = &tool;
+    c.notifications = &notifications;
+    c.retranslate = [](const QString &) {};
+    info().setIsScreenshotsTranslate(false);
+    QXTranslateWindow card(c);
+    card.showInWindow();
+    const QString selected = QStringLiteral("The quick brown fox jumps over the lazy dog, twice in one afternoon.");
+    card.setFanText(selected);
+    card.setYiText(QStringLiteral("快速的棕色狐狸在一个下午里两次跳过了那只懒狗。"));
+    ASSERT_TRUE(LayoutFit::settle(&card));
+    LayoutFit::Options o = options();
+    // The texts are the user's; the header names a built-in language.
+    const auto builtIn = o.isUserData;
+    o.isUserData = [&](const QWidget *w) {
+        for (const QWidget *a = w; a; a = a->parentWidget()) {
+            if (qobject_cast<const QXTranslateView *>(a))
+                return true;
+        }
+        return builtIn(w);
+    };
+    expectWhole(&card, QStringLiteral("selected-text-card"), o);
+    QXPopUpButton *header = card.popContentView()->languageBtn();
+    const QString shown = header->titleLabel()->text();
+    if (shown != header->stringValue()) {
+        // Shortened only where the whole name cannot fit beside the arrow.
+        const qreal whole = header->titleLabel()->fontMetrics().horizontalAdvance(header->stringValue());
+        EXPECT_GT(whole + 2 * 20, header->titleLabel()->textBox().width())
+            << code().toStdString() << ": the header shortens \"" << header->stringValue().toStdString() << "\" to \""
+            << shown.toStdString() << "\" with room to spare";
+    }
+    save(&card, QStringLiteral("selected-text-card"));
+    card.dismissWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest, ::testing::Range(0, 17),

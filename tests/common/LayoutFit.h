@@ -3,8 +3,11 @@
 // What a user would see as a broken layout, found from the widgets
 // themselves: a visible text that its rectangle cuts (font metrics against
 // geometry, descenders included), a text whose drawn ink (marks above the
-// ascent and below the descent included) runs out of what the widget and
-// its ancestors show, a drop-down that cuts one of its items instead of
+// ascent and below the descent included), caught from the painter of any
+// widget that draws one, runs out of what the widget and its ancestors
+// show or is cut by the rectangle it is drawn in, a control that meets a
+// caption's letters, a paragraph flush left in a right-to-left reading, a
+// drop-down that cuts one of its items instead of
 // eliding it, a control that an ancestor cuts or that leaves the surface,
 // two controls of one surface on top of each other, a Chinese source text
 // left untranslated in a language written without Chinese characters, and,
@@ -27,7 +30,11 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,8 +45,11 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QTextItem>
+#include <QTransform>
 #include <QWidget>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -277,6 +287,27 @@ inline std::optional<DrawnText> drawnText(const QWidget *w)
     return std::nullopt;
 }
 
+// The bounding box of the pixels of a sheet at least as opaque as a faint
+// edge, null for a sheet with none.
+constexpr int kFaintInk = 64;
+
+inline QRect opaquePart(const QImage &sheet)
+{
+    int left = sheet.width(), top = sheet.height(), right = -1, bottom = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (qAlpha(line[x]) < kFaintInk)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Where the text's ink lands, in the coordinates of the rectangle it is
 // drawn in: the text is drawn as the widget draws it, onto a sheet with
 // room on every side, and the sheet's covered pixels are measured, so
@@ -296,39 +327,261 @@ inline QRect inkOf(const DrawnText &d)
         painter.setPen(Qt::black);
         painter.drawText(d.rect, d.flags | int(Qt::TextDontClip), d.text);
     }
-    constexpr int kFaint = 64;
-    int left = sheet.width(), top = sheet.height(), right = -1, bottom = -1;
-    for (int y = 0; y < sheet.height(); ++y) {
+    const QRect ink = opaquePart(sheet);
+    return ink.isNull() ? ink : ink.translated(box.x() - room, box.y() - room);
+}
+
+// How many pixels of a sheet inside area are at least as opaque as a faint
+// edge.
+inline qsizetype inkPixels(const QImage &sheet, const QRect &area)
+{
+    const QRect inside = area.intersected(sheet.rect());
+    qsizetype count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
-        for (int x = 0; x < sheet.width(); ++x) {
-            if (qAlpha(line[x]) < kFaint)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += qAlpha(line[x]) >= kFaintInk ? 1 : 0;
     }
-    if (right < 0)
-        return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(box.x() - room, box.y() - room);
+    return count;
+}
+
+// The texts a widget draws in its own paint event, its children's left out:
+// the ink of all of them, and each run of text as the painter hands it on
+// (its advance box and the baseline it stands on), in the widget's own
+// coordinates. Taken from the painter itself, so that every widget that
+// draws text counts, whatever draws it (a label, a style, a hand-written
+// paint event), and ink that the widget's edges would cut still shows.
+struct OwnText {
+    struct Run {
+        QRectF box;
+        qreal baseline = 0;
+    };
+    QRect ink;
+    // Ink inside the widget that the clip it draws its text with takes away
+    // (a text drawn in a rectangle too small for its marks), in pixels.
+    qsizetype clippedInk = 0;
+    QList<Run> runs;
+};
+
+namespace detail {
+
+// A paint engine that keeps nothing but text: each text item is drawn at
+// once, in black and unclipped, onto a sheet with room on every side.
+class TextCatcher final : public QPaintEngine {
+  public:
+    TextCatcher(QImage *sheet, QImage *clippedSheet, int room, OwnText *caught)
+        : QPaintEngine(QPaintEngine::AllFeatures), m_sheet(sheet), m_clippedSheet(clippedSheet), m_room(room),
+          m_caught(caught)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawRects(const QRect *, int) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawLines(const QLine *, int) override {}
+    void drawEllipse(const QRectF &) override {}
+    void drawEllipse(const QRect &) override {}
+    void drawPoints(const QPointF *, int) override {}
+    void drawPoints(const QPoint *, int) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // A text in a colour nobody sees is not drawn.
+        if (painter()->pen().style() == Qt::NoPen || painter()->pen().color().alpha() == 0 || item.text().isEmpty())
+            return;
+        const QTransform toWidget = painter()->deviceTransform();
+        // Once whole, once with the clip the widget set (the widget's own
+        // edges are not part of it).
+        for (QImage *onto : {m_sheet, m_clippedSheet}) {
+            QPainter sheet(onto);
+            sheet.setTransform(toWidget * QTransform::fromTranslate(m_room, m_room));
+            if (onto == m_clippedSheet && painter()->hasClipping())
+                sheet.setClipPath(painter()->clipPath());
+            sheet.setPen(Qt::black);
+            sheet.drawTextItem(p, item);
+        }
+        const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        m_caught->runs << OwnText::Run{toWidget.mapRect(box), toWidget.map(p).y()};
+    }
+
+  private:
+    QImage *m_sheet;
+    QImage *m_clippedSheet;
+    int m_room;
+    OwnText *m_caught;
+};
+
+// What a widget paints onto: its size and resolution, the catcher's engine.
+class TextCatchingDevice final : public QPaintDevice {
+  public:
+    TextCatchingDevice(const QWidget *w, QImage *sheet, QImage *clippedSheet, int room, OwnText *caught)
+        : m_widget(w), m_engine(sheet, clippedSheet, room, caught)
+    {
+    }
+    ~TextCatchingDevice() override = default;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_widget->width();
+        case PdmHeight:
+            return m_widget->height();
+        case PdmWidthMM:
+            return qRound(m_widget->width() * 25.4 / m_widget->logicalDpiX());
+        case PdmHeightMM:
+            return qRound(m_widget->height() * 25.4 / m_widget->logicalDpiY());
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_widget->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_widget->logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    const QWidget *m_widget;
+    mutable TextCatcher m_engine;
+};
+
+} // namespace detail
+
+// Widgets whose own text scrolls by design: a field's text and the
+// contents of a scrolled view stand partly outside them on purpose.
+inline bool textScrolls(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return true;
+    const auto *area = w->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(w->parentWidget()) : nullptr;
+    return area && area->viewport() == w && !qobject_cast<const QScrollArea *>(area);
+}
+
+inline OwnText ownText(QWidget *w)
+{
+    OwnText caught;
+    if (w->width() <= 0 || w->height() <= 0)
+        return caught;
+    const int room = 48;
+    QImage sheet(w->size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QImage clippedSheet = sheet;
+    {
+        detail::TextCatchingDevice device(w, &sheet, &clippedSheet, room, &caught);
+        // The widget paints with this painter's settings, which start as a
+        // painter on the widget itself would.
+        QPainter painter(&device);
+        painter.setPen(QPen(w->palette().brush(w->foregroundRole()), 1));
+        painter.setBrush(w->palette().brush(w->backgroundRole()));
+        painter.setFont(w->font());
+        painter.setLayoutDirection(w->layoutDirection());
+        w->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    if (caught.runs.isEmpty())
+        return caught;
+    caught.ink = opaquePart(sheet).translated(-room, -room);
+    // What the widget's edges cut is judged apart (inkCut); here only what
+    // its own clip takes inside them.
+    const QRect inside(QPoint(room, room), w->size());
+    caught.clippedInk = inkPixels(sheet, inside) - inkPixels(clippedSheet, inside);
+    return caught;
 }
 
 // Why the text's ink runs out of what the widget and its ancestors up to
 // root show, or empty.
-inline QString inkCut(const QWidget *w, const QWidget *root)
+inline QString inkCut(const QWidget *w, const QWidget *root, const OwnText &text)
 {
-    const std::optional<DrawnText> drawn = drawnText(w);
-    if (!drawn)
+    if (text.ink.isNull() || textScrolls(w))
         return QString();
-    const QRect ink = inkOf(*drawn);
-    if (ink.isNull())
-        return QString();
+    // The antialiased edge of a glyph's bearing may hang a pixel past the
+    // widget's edge, or lose a pixel or two to the rectangle it is drawn in,
+    // without a letter losing a part a reader sees.
+    constexpr int kOverhang = 1;
+    constexpr qsizetype kLostEdge = 2;
     const QPoint origin = w->mapTo(root, QPoint(0, 0));
     const QRect shown = visiblePart(w, root).translated(-origin);
-    if (shown.contains(ink))
+    if (!shown.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).contains(text.ink))
+        return QStringLiteral("ink cut: its ink ") + where(text.ink) + QStringLiteral(" runs out of ") + where(shown);
+    if (text.clippedInk > kLostEdge)
+        return QStringLiteral("ink cut: the rectangle its text is drawn in takes %1 pixels of its ink ")
+                   .arg(text.clippedInk) +
+               where(text.ink);
+    return QString();
+}
+
+inline QString inkCut(QWidget *w, const QWidget *root)
+{
+    return inkCut(w, root, ownText(w));
+}
+
+// The lines of a text, each from the left of its first run to the right of
+// its last, top to bottom: runs on one baseline make one line.
+inline QList<QPair<qreal, qreal>> textLines(const OwnText &text)
+{
+    QMap<int, QPair<qreal, qreal>> byBaseline;
+    for (const OwnText::Run &run : text.runs) {
+        const int baseline = qRound(run.baseline);
+        auto it = byBaseline.find(baseline);
+        if (it == byBaseline.end())
+            byBaseline.insert(baseline, {run.box.left(), run.box.right()});
+        else
+            *it = {std::min(it->first, run.box.left()), std::max(it->second, run.box.right())};
+    }
+    return byBaseline.values();
+}
+
+// A paragraph of a widget that reads right to left must stand flush right:
+// lines that start at one left edge and end raggedly on the right read
+// the other way.
+inline QString paragraphAgainstItsReading(const QWidget *w, const OwnText &text)
+{
+    if (!w->isRightToLeft())
         return QString();
-    return QStringLiteral("ink cut: its ink ") + where(ink) + QStringLiteral(" runs out of ") + where(shown);
+    const QList<QPair<qreal, qreal>> lines = textLines(text);
+    if (lines.size() < 2)
+        return QString();
+    qreal leftLow = lines[0].first, leftHigh = leftLow, rightLow = lines[0].second, rightHigh = rightLow;
+    for (const auto &[left, right] : lines) {
+        leftLow = std::min(leftLow, left);
+        leftHigh = std::max(leftHigh, left);
+        rightLow = std::min(rightLow, right);
+        rightHigh = std::max(rightHigh, right);
+    }
+    constexpr qreal kEven = 1; // sub-pixel advances
+    if (leftHigh - leftLow > kEven || rightHigh - rightLow <= kEven)
+        return QString();
+    return QStringLiteral("a paragraph of %1 lines stands flush left (at x %2) in a right-to-left reading")
+        .arg(lines.size())
+        .arg(leftLow);
+}
+
+// What a widget paints itself (its children left out), as the box of its
+// pixels that are not faint, in its own coordinates.
+inline QRect paintedPart(QWidget *w)
+{
+    QImage sheet(w->size(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    w->render(&sheet, QPoint(), QRegion(), QWidget::RenderFlags());
+    return opaquePart(sheet);
 }
 
 // A drop-down must show each text it can show (each item, and what it shows
@@ -342,7 +595,7 @@ inline QStringList popUpProblems(QXPopUpButton *popUp, const QWidget *root)
     const QStringList items = popUp->itemsArr();
     // What it shows now is checked with the other texts of the surface.
     const auto check = [&](const QString &whole, bool now) {
-        const QXLabel *title = popUp->titleLabel();
+        QXLabel *title = popUp->titleLabel();
         const QString name = describe(popUp) + QStringLiteral(" showing \"") + whole + QLatin1Char('"');
         const QString onScreen = title->text();
         if (onScreen != whole) {
@@ -519,6 +772,53 @@ inline QStringList mirrorProblems(QWidget *root)
     return found;
 }
 
+// The faults of the texts a surface draws, whatever draws them: ink that
+// runs out of what shows of its widget, a paragraph that does not stand at
+// the side its widget reads from, and a text that another control's
+// painting (a switch's knob beside its caption) covers or touches.
+inline QStringList textProblems(QWidget *root, const QList<QWidget *> &controls)
+{
+    QStringList found;
+    QHash<QWidget *, QRect> painted;
+    const auto paintedInRoot = [&](QWidget *c) {
+        auto it = painted.find(c);
+        if (it == painted.end()) {
+            const QRect own = paintedPart(c);
+            it = painted.insert(c, own.isNull() ? own : own.translated(c->mapTo(root, QPoint(0, 0))));
+        }
+        return *it;
+    };
+    const QList<QWidget *> all = root->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0 || w->isWindow())
+            continue;
+        const OwnText text = ownText(w);
+        if (text.ink.isNull())
+            continue;
+        if (const QString cut = inkCut(w, root, text); !cut.isEmpty())
+            found << describe(w) + QStringLiteral(": ") + cut;
+        if (const QString way = paragraphAgainstItsReading(w, text); !way.isEmpty())
+            found << describe(w) + QStringLiteral(": ") + way;
+        // A control beside a text keeps a few pixels clear of its letters,
+        // one above or below it at least a pixel, so that they never meet.
+        constexpr int kBeside = 5;
+        const QRect ink = text.ink.translated(w->mapTo(root, QPoint(0, 0))).adjusted(-kBeside, -1, kBeside, 1);
+        // A field's own text is not a caption, nor what a field draws a
+        // control that could cover one.
+        if (qobject_cast<QLineEdit *>(w))
+            continue;
+        for (QWidget *c : controls) {
+            if (c == w || c->isAncestorOf(w) || w->isAncestorOf(c) || isGround(c) || qobject_cast<QLineEdit *>(c) ||
+                !visiblePart(c, root).intersects(ink))
+                continue;
+            if (const QRect other = paintedInRoot(c); other.intersects(ink))
+                found << describe(w) + QStringLiteral(": its text ") + where(ink.adjusted(kBeside, 1, -kBeside, -1)) +
+                             QStringLiteral(" meets what ") + describe(c) + QStringLiteral(" draws at ") + where(other);
+        }
+    }
+    return found;
+}
+
 // Every fault of the surface, one line each; empty when it is whole.
 inline QStringList problems(QWidget *root, const Options &options = {})
 {
@@ -533,8 +833,6 @@ inline QStringList problems(QWidget *root, const Options &options = {})
             continue;
         if (const QString cut = textCut(w); !cut.isEmpty())
             found << describe(w) + QStringLiteral(": text cut, ") + cut;
-        if (const QString cut = inkCut(w, root); !cut.isEmpty())
-            found << describe(w) + QStringLiteral(": ") + cut;
         if (auto *popUp = qobject_cast<QXPopUpButton *>(w))
             found << popUpProblems(popUp, root);
         const QRect whole(w->mapTo(root, QPoint(0, 0)), w->size());
@@ -564,6 +862,9 @@ inline QStringList problems(QWidget *root, const Options &options = {})
                 found << describe(controls[i]) + QStringLiteral(" overlaps ") + describe(controls[j]);
         }
     }
+    // The texts last: painting them must not change what the checks above
+    // see.
+    found << textProblems(root, controls);
     if (root->isRightToLeft())
         found << mirrorProblems(root);
     return found;

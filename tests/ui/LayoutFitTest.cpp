@@ -7,6 +7,8 @@
 #include "ui/QXReadingDirection.h"
 #include "ui/QXSliderCell.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -160,4 +162,116 @@ TEST_F(LayoutFitTest, APartThatTurnsWithItsSurfaceIsWhole)
     EXPECT_EQ(row->title->x(), 300 - 10 - 60);
     EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
     EXPECT_EQ(row->title->x(), 300 - 10 - 60) << "the check puts the surface back";
+}
+
+namespace {
+
+// A widget that paints its own texts, one line each at a given place and
+// in a given rectangle, as a hand-written paint event does.
+class PaintedTexts : public QWidget {
+  public:
+    struct Line {
+        QRect rect;
+        int flags;
+        QString text;
+    };
+    PaintedTexts(QWidget *parent, QList<Line> lines) : QWidget(parent), m_lines(std::move(lines))
+    {
+        QFont f = font();
+        f.setPixelSize(16);
+        setFont(f);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (const Line &line : std::as_const(m_lines))
+            painter.drawText(line.rect, line.flags, line.text);
+    }
+
+  private:
+    QList<Line> m_lines;
+};
+
+} // namespace
+
+// Whatever draws a text, its ink is measured as it paints it: a text that
+// runs past the widget's edge, or that the rectangle it is drawn in cuts
+// inside the widget (a title too low for the marks over its letters).
+TEST_F(LayoutFitTest, ATextPaintedByHandIsMeasuredAsItIsDrawn)
+{
+    const int top = int(Qt::AlignLeft | Qt::AlignTop);
+    const int centred = int(Qt::AlignLeft | Qt::AlignVCenter);
+    struct Case {
+        const char *name;
+        QRect frame;
+        PaintedTexts::Line line;
+        const char *fault; // empty: whole
+    };
+    const Case cases[] = {
+        {"inside", QRect(10, 10, 120, 40), {QRect(4, 4, 110, 30), top, QStringLiteral("Hbg")}, ""},
+        {"past the bottom", QRect(10, 10, 120, 12), {QRect(4, 0, 110, 30), top, QStringLiteral("Hbg")}, "runs out of"},
+        {"cut by its rectangle",
+         QRect(10, 10, 120, 40),
+         {QRect(4, 16, 110, 8), centred, QStringLiteral("Hbg")},
+         "the rectangle its text is drawn in takes"},
+        {"unclipped",
+         QRect(10, 10, 120, 40),
+         {QRect(4, 16, 110, 8), centred | int(Qt::TextDontClip), QStringLiteral("Hbg")},
+         ""},
+    };
+    for (const Case &c : cases) {
+        auto *widget = new PaintedTexts(&surface, {c.line});
+        widget->setGeometry(c.frame);
+        const QStringList found = LayoutFit::problems(&surface);
+        if (*c.fault == 0)
+            EXPECT_EQ(found, QStringList()) << c.name;
+        else
+            EXPECT_EQ(found.filter(QString::fromUtf8(c.fault)).size(), 1)
+                << c.name << ": " << found.join('\n').toStdString();
+        delete widget;
+    }
+}
+
+// In a right-to-left reading a paragraph stands flush right; lines that
+// share a left edge and end raggedly read the other way.
+TEST_F(LayoutFitTest, AParagraphStandsAtTheSideItsWidgetReadsFrom)
+{
+    const int flags = int(Qt::AlignTop | Qt::AlignAbsolute);
+    const QString first = QStringLiteral("A first and longer line"), second = QStringLiteral("a short one");
+    struct Case {
+        Qt::LayoutDirection direction;
+        Qt::AlignmentFlag side;
+        bool fault;
+    };
+    const Case cases[] = {{Qt::RightToLeft, Qt::AlignLeft, true},
+                          {Qt::RightToLeft, Qt::AlignRight, false},
+                          {Qt::LeftToRight, Qt::AlignLeft, false}};
+    for (const Case &c : cases) {
+        auto *widget = new PaintedTexts(
+            &surface, {{QRect(0, 0, 280, 24), flags | c.side, first}, {QRect(0, 30, 280, 24), flags | c.side, second}});
+        widget->setGeometry(10, 10, 280, 60);
+        widget->setLayoutDirection(c.direction);
+        EXPECT_EQ(LayoutFit::problems(&surface).filter(QStringLiteral("stands flush left")).size(), c.fault ? 1 : 0)
+            << int(c.direction) << " " << int(c.side);
+        delete widget;
+    }
+}
+
+// A switch right against its caption's letters meets them; a few pixels
+// apart, it does not.
+TEST_F(LayoutFitTest, AControlBesideACaptionKeepsClearOfItsLetters)
+{
+    QXLabel *caption = label(QStringLiteral("Countdown"), QRect(10, 10, 100, 24));
+    caption->resize(caption->sizeHint().width(), 24);
+    QPixmap knob(20, 20);
+    knob.fill(Qt::darkGray);
+    auto *toggle = new QXButton(&surface);
+    toggle->setImage(knob);
+    toggle->setGeometry(caption->geometry().right() + 1, 10, 20, 24);
+    const QStringList found = LayoutFit::problems(&surface);
+    EXPECT_EQ(found.filter(QStringLiteral(" meets what ")).size(), 1) << found.join('\n').toStdString();
+    toggle->move(caption->geometry().right() + 12, 10);
+    EXPECT_EQ(LayoutFit::problems(&surface), QStringList());
 }
