@@ -808,8 +808,11 @@ inline QStringList textProblems(QWidget *root, const QList<QWidget *> &controls)
         if (qobject_cast<QLineEdit *>(w))
             continue;
         for (QWidget *c : controls) {
+            // A scroll bar stands outside the viewport whose document it
+            // scrolls, which clips that document's texts before they reach
+            // it: it never covers a caption, however close.
             if (c == w || c->isAncestorOf(w) || w->isAncestorOf(c) || isGround(c) || qobject_cast<QLineEdit *>(c) ||
-                !visiblePart(c, root).intersects(ink))
+                qobject_cast<QScrollBar *>(c) || !visiblePart(c, root).intersects(ink))
                 continue;
             if (const QRect other = paintedInRoot(c); other.intersects(ink))
                 found << describe(w) + QStringLiteral(": its text ") + where(ink.adjusted(kBeside, 1, -kBeside, -1)) +
