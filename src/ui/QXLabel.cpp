@@ -45,44 +45,46 @@ void QXLabel::setBackgroundColor(const QColor &color)
     setAutoFillBackground(color.isValid());
 }
 
-namespace {
-
-// A single line's hint, tall enough for its text to sit where it usually
-// does with the ink of its marks inside, so that labels side by side keep
-// one baseline.
-QSize withRoomForInk(const QXLabel *label, QSize hint)
+QSize QXLabel::withRoomForInk(QSize hint) const
 {
-    if (!label->drawsItsOwnText() || label->wordWrap())
+    // Tall enough for the text to sit where it usually does with the ink of
+    // its marks inside, so that labels side by side keep one baseline.
+    if (!drawsItsOwnText() || wordWrap())
         return hint;
-    const QFont font = label->font();
-    const int flags = label->textFlags();
+    const QFont &font = this->font();
+    const int flags = textFlags();
+    InkRoom &room = m_inkRoom;
+    if (room.from == hint.height() && room.flags == flags && room.text == text() && room.font == font) {
+        hint.setHeight(room.height);
+        return hint;
+    }
+    room = InkRoom{text(), font, flags, hint.height(), hint.height()};
     for (int height = hint.height(); height < hint.height() + 64; ++height) {
         const qreal top = QXBaseTextFieldCell::adjustedFrameToVerticallyCenterText(QRectF(0, 0, 1, height), font).top();
         const QRectF box(kHorizontalPadding, top, 1e6, height - top);
-        if (QXTextInk::fits(font, label->text(), box, flags, height)) {
+        if (QXTextInk::fits(font, room.text, box, flags, height)) {
+            room.height = height;
             hint.setHeight(height);
             return hint;
         }
     }
-    const QXTextInk::Extent ink = QXTextInk::verticalExtent(font, label->text(), 0, false);
-    hint.setHeight(std::max(hint.height(), int(std::ceil(ink.height())) + 2));
+    const QXTextInk::Extent ink = QXTextInk::verticalExtent(font, room.text, 0, false);
+    room.height = std::max(hint.height(), int(std::ceil(ink.height())) + 2);
+    hint.setHeight(room.height);
     return hint;
 }
-
-} // namespace
 
 QSize QXLabel::sizeHint() const
 {
     const QSize hint = QLabel::sizeHint();
-    return withRoomForInk(this,
-                          pixmap().isNull() && !text().isEmpty() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
+    return withRoomForInk(pixmap().isNull() && !text().isEmpty() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
 }
 
 QSize QXLabel::minimumSizeHint() const
 {
     const QSize hint = QLabel::minimumSizeHint();
     return withRoomForInk(
-        this, pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
+        pixmap().isNull() && !text().isEmpty() && !wordWrap() ? hint + QSize(2 * kHorizontalPadding, 0) : hint);
 }
 
 bool QXLabel::drawsItsOwnText() const

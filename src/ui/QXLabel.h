@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 
 // Static text that lets the mouse through to what lies underneath. Plain
@@ -39,4 +40,20 @@ class QXLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+
+  private:
+    // A single line's hint made tall enough for the ink of its text.
+    QSize withRoomForInk(QSize hint) const;
+
+    // The last answer of the ink check: layouts ask for the hints over and
+    // over, and the answer holds while the text, font, flags and the height
+    // it starts from stay.
+    struct InkRoom {
+        QString text;
+        QFont font;
+        int flags = 0;
+        int from = -1;
+        int height = 0;
+    };
+    mutable InkRoom m_inkRoom;
 };

@@ -67,6 +67,8 @@ void QXTabItem::showEvent(QShowEvent *event)
     if (!m_imageShown)
         showImage();
     QXButton::showEvent(event);
+    // The title's height was left at its usual one while hidden.
+    layoutParts();
 }
 
 void QXTabItem::setTitleName(const QString &name)
@@ -96,8 +98,10 @@ void QXTabItem::layoutParts()
         m_imageView->setGeometry(kIconLeft, iconTop, kIconSize, kIconSize);
     if (m_titleLabel) {
         const int left = kIconLeft + kIconSize + kTitleGap;
-        // Taller where a script's marks need it.
-        const int titleHeight = std::max(kTitleHeight, m_titleLabel->sizeHint().height());
+        // Taller where a script's marks need it. Measuring loads the fonts, so
+        // a row not yet on screen (the main window is built hidden at launch)
+        // waits until it is shown.
+        const int titleHeight = isVisible() ? std::max(kTitleHeight, m_titleLabel->sizeHint().height()) : kTitleHeight;
         m_titleLabel->setGeometry(left, (height() - titleHeight) / 2, qMax(0, width() - left), titleHeight);
     }
     QXReadingDirection::mirrorChildren(this);

@@ -58,19 +58,41 @@ Extent measure(const QFont &font, const QString &text, qreal width, bool wrap)
 
 } // namespace
 
+namespace {
+
+// What a measure depends on (the width only where the text wraps), kept as
+// values that hash and compare cheaply: widgets ask on every paint and size
+// hint.
+struct Question {
+    QFont font;
+    qreal width = 0;
+    bool wrap = false;
+    QString text;
+    bool operator==(const Question &other) const
+    {
+        return wrap == other.wrap && width == other.width && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const Question &question, size_t seed = 0)
+{
+    return qHashMulti(seed, question.font, question.width, question.wrap, question.text);
+}
+
+} // namespace
+
 Extent verticalExtent(const QFont &font, const QString &text, qreal width, bool wrap)
 {
     // Widgets ask on every paint and size hint; the answers are kept.
-    static QHash<QString, Extent> known;
+    static QHash<Question, Extent> known;
     if (text.isEmpty())
         return Extent();
-    const QString key =
-        font.key() + QLatin1Char('\x1f') + (wrap ? QString::number(width) : QString()) + QLatin1Char('\x1f') + text;
-    if (const auto it = known.constFind(key); it != known.cend())
+    Question question{font, wrap ? width : 0, wrap, text};
+    if (const auto it = known.constFind(question); it != known.cend())
         return *it;
     if (known.size() > 4096)
         known.clear();
-    return known.insert(key, measure(font, text, width, wrap)).value();
+    return known.insert(std::move(question), measure(font, text, width, wrap)).value();
 }
 
 namespace {

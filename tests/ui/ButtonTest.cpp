@@ -132,6 +132,23 @@ TEST(QXTabItem, TitleLivesInTheLabelAndTheButtonTitleStaysEmpty)
     EXPECT_TRUE(item.title().isEmpty());
 }
 
+// A row built hidden, as the main window's rows are at launch, measures its
+// title once shown: a Thai title's marks above and below get their height
+// then, about the row's middle.
+TEST(QXTabItem, ARowBuiltHiddenGivesItsTitleTheHeightOfItsMarksOnceShown)
+{
+    QWidget window;
+    auto *item = new QXTabItem(&window);
+    item->setTitleName(QStringLiteral("คำสั่งเสียง"));
+    item->setGeometry(0, 0, 200, 44);
+    const QSize hint = item->titleLabel()->sizeHint();
+    ASSERT_GT(hint.height(), 20) << "no font with Thai marks taller than the usual title";
+    window.show();
+    ASSERT_TRUE(item->isVisible());
+    EXPECT_EQ(item->titleLabel()->height(), hint.height());
+    EXPECT_EQ(item->titleLabel()->y(), (44 - hint.height()) / 2);
+}
+
 // A button's picture comes first in its reading direction.
 TEST(QXButton, ThePictureComesFirstInTheReadingDirection)
 {
