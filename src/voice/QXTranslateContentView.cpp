@@ -19,8 +19,6 @@ namespace {
 
 const QColor kAccent(0, 175, 204);
 const QColor kPaneText(112, 112, 112);
-constexpr qreal kCornerRadius = 8;
-
 // The header's pop-up: the bar is its background, so it draws no border.
 class HeaderPopUpButton final : public QXPopUpButton {
   public:
@@ -41,7 +39,8 @@ class InnerCard final : public QWidget {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath card;
-        card.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+        card.addRoundedRect(QRectF(rect()), QXTranslateContentView::kCornerRadius,
+                            QXTranslateContentView::kCornerRadius);
         p.setClipPath(card);
         p.fillRect(rect(), Qt::white);
         p.fillRect(QRect(0, 0, width(), QXTranslateContentView::kHeaderHeight), kAccent);

@@ -33,6 +33,8 @@ class QXTranslateContentView : public QXBaseView {
     ~QXTranslateContentView() override;
 
     static constexpr int kInset = 2;
+    // The corners of the card inside the shadow.
+    static constexpr qreal kCornerRadius = 8;
     static constexpr int kHeaderHeight = 40;
     static constexpr int kPopUpWidth = 200;
     // The header's corner that the window's close button takes, at the

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The corners of the content view's card, inside its soft shadow.
-constexpr qreal kCardCornerRadius = 8;
-
 QXTranslateContentView::Collaborators processCollaborators()
 {
     QXTranslateContentView::Collaborators c;
@@ -48,7 +45,7 @@ QXTranslateWindow::QXTranslateWindow(const QXTranslateContentView::Collaborators
             const int inset = QXTranslateContentView::kInset;
             QPainterPath card;
             card.addRoundedRect(QRectF(m_popContentView->geometry()).adjusted(inset, inset, -inset, -inset),
-                                kCardCornerRadius, kCardCornerRadius);
+                                QXTranslateContentView::kCornerRadius, QXTranslateContentView::kCornerRadius);
             return card;
         },
         Qt::white);
